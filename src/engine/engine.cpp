@@ -1,0 +1,2 @@
+// Turn engine and computer opponent (modules added per role in this folder).
+namespace kestrane {}
