@@ -270,6 +270,7 @@ struct GameState {
     UnitId HoveredEnemy = 0;
     std::uint8_t RubberBandActive = 0;
     std::uint8_t MiniMapScale = 0;
+    std::uint8_t MiniMapOffsetX = 0, MiniMapOffsetY = 0;  // margins centring the mini-map
     std::uint8_t AirDeploymentMode = 0;
     std::uint8_t UnitsToDeploy = 0;
     UnitId DeployingUnit = 0;
