@@ -1,0 +1,155 @@
+// Move area: the king's-move search over the cells a unit can reach within its Speed, in
+// display mode (marks on the map, drawn) or grid mode (MoveRangeGrid only). Touches only the
+// tens digit of tile codes and POZADINA words it marked itself, and MoveRangeGrid.
+#include "state/move_area.h"
+
+#include "battle/screen_services.h"
+#include "state/game.h"
+#include "state/tile_codes.h"
+
+namespace kestrane {
+namespace {
+
+constexpr int kMarkUnits = MoveAreaMark;  // +50: tens digit raised by 5
+
+// Tile codes of 37000 and above (tile base 370..599, families 10..16) are overlays and land;
+// the search asks this for every neighbour, so it reads the code directly.
+constexpr bool IsLandTileCode(std::uint16_t code) { return code >= 37000 && code < PlayerIdBase; }
+constexpr bool HasMark(std::uint16_t code) { return (code % 100) / 10 >= 5; }
+constexpr bool IsUnmanagedPlayerSlot(unsigned v) { return v >= PlayerIdBase + 91u && v <= PlayerIdBase + 99u; }
+
+// The corner a diagonal step crosses in the cell it leaves: NW 1, NE 2, SE 3, SW 4.
+constexpr int CornerOfStep(int dx, int dy) {
+    if (dy < 0) return dx < 0 ? 1 : 2;
+    return dx > 0 ? 3 : 4;
+}
+
+// Bit c set when a piece in corner c of (x, y) stops a diagonal step (display mode: visible only).
+unsigned BlockedCorners(const GameState& s, int x, int y, bool gridMode) {
+    if (s.GpM(x, y) == 0) return 0;
+    const CornerInfo info = DecodeCornerCell(s, x, y);
+    unsigned mask = 0;
+    for (const CornerEntry& e : info.Entries)
+        if (e.Code != 0 && (gridMode || e.Hidden == 0)) mask |= 1u << e.Corner;
+    return mask;
+}
+
+UnitHalf HalfOf(unsigned id) { return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front; }
+
+// Whether the occupant v of a cell lets the search in.
+bool OccupantPasses(const GameState& s, std::uint16_t v, bool gridMode) {
+    if (v < PlayerIdBase) return true;
+    if (gridMode) return false;
+    if (IsUnmanagedPlayerSlot(v)) return true;
+    return IsComputerId(v) && IsUnitId(v) && s.Units[v].VID == 0;
+}
+
+void MarkCell(Game& game, std::uint16_t v, int x, int y) {
+    ScreenServices& screen = game.Screen();
+    if (v < PlayerIdBase) {
+        const auto code = static_cast<std::uint16_t>(v + kMarkUnits);
+        game.state.MapGrid(x, y) = code;
+        screen.DrawTerrainCell(code, x, y);
+    } else {
+        game.state.Units[v].POZADINA = static_cast<std::uint16_t>(game.state.Units[v].POZADINA + kMarkUnits);
+        screen.DrawUnit(v, HalfOf(v));
+    }
+    screen.CopyCellToView(x, y);
+}
+
+}  // namespace
+
+void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
+    GameState& s = game.state;
+    const unsigned blocked = BlockedCorners(s, px, py, search.gridMode);
+    for (int dx = -1; dx <= 1; ++dx) {
+        const int nx = px + dx;
+        if (nx < 1 || nx > s.MapWidth) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int ny = py + dy;
+            if ((dx == 0 && dy == 0) || ny < 1 || ny > s.MapHeight) continue;
+            const std::uint16_t v = s.MapGrid(nx, ny);
+            if (!OccupantPasses(s, v, search.gridMode)) continue;
+            const std::uint16_t code = v < PlayerIdBase ? v : s.Units[v].POZADINA;
+            if (search.gridMode ? s.MoveRangeGrid(nx - search.unitX, ny - search.unitY) == 1 : HasMark(code))
+                continue;
+            if (IsLandTileCode(code) && !search.aircraft) continue;
+            if (dx != 0 && dy != 0 && (blocked & (1u << CornerOfStep(dx, dy))) != 0) continue;
+
+            if (search.nextCount >= MoveAreaFrontierCapacity)
+                ThrowRangeCheck(search.nextCount, 0, MoveAreaFrontierCapacity - 1);
+            search.next[static_cast<std::size_t>(search.nextCount++)] =
+                MoveAreaCell{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
+            if (search.gridMode)
+                s.MoveRangeGrid(nx - search.unitX, ny - search.unitY) = 1;
+            else
+                MarkCell(game, v, nx, ny);
+        }
+    }
+}
+
+void ComputeMoveArea(Game& game, UnitId unit, bool gridMode) {
+    GameState& s = game.state;
+    const UnitRecord& u = s.Units[unit];
+    if (u.Speed == 0) return;
+    s.MoveRangeGrid.Fill(0);
+    int steps = u.Speed % 128;
+    // No class is faster than 7; deeper searches would leave the offset grid.
+    if (steps > MoveAreaMaxSteps) steps = MoveAreaMaxSteps;
+    if (steps == 0 || u.X == 0 || u.Y == 0) return;
+
+    MoveAreaSearch search;
+    search.gridMode = gridMode;
+    search.unit = unit;
+    search.unitX = u.X;
+    search.unitY = u.Y;
+    search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+
+    std::array<MoveAreaCell, MoveAreaFrontierCapacity> current{};
+    int currentCount = 1;
+    current[0] = MoveAreaCell{u.X, u.Y};
+    for (int level = 0; level < steps && currentCount > 0; ++level) {
+        search.nextCount = 0;
+        for (int i = 0; i < currentCount; ++i) {
+            const MoveAreaCell c = current[static_cast<std::size_t>(i)];
+            ExpandMoveAreaCell(game, search, c.x, c.y);
+        }
+        current = search.next;
+        currentCount = search.nextCount;
+    }
+}
+
+void ShowMoveArea(Game& game, UnitId unit, bool show) {
+    if (show)
+        ComputeMoveArea(game, unit, false);
+    else
+        HideMoveArea(game, unit);
+}
+
+void HideMoveArea(Game& game, UnitId unit) {
+    GameState& s = game.state;
+    ScreenServices& screen = game.Screen();
+    const UnitRecord& u = s.Units[unit];
+    const int r = u.Speed;
+    for (int x = u.X - r; x <= u.X + r; ++x) {
+        if (x < 1 || x > s.MapWidth) continue;
+        for (int y = u.Y - r; y <= u.Y + r; ++y) {
+            if (y < 1 || y > s.MapHeight) continue;
+            const std::uint16_t v = s.MapGrid(x, y);
+            if (v < PlayerIdBase) {
+                if (!HasMark(v)) continue;
+                const auto code = static_cast<std::uint16_t>(v - kMarkUnits);
+                s.MapGrid(x, y) = code;
+                screen.DrawTerrainCell(code, x, y);
+            } else if ((IsComputerId(v) || IsUnmanagedPlayerSlot(v)) && IsUnitId(v) && HasMark(s.Units[v].POZADINA)) {
+                s.Units[v].POZADINA = static_cast<std::uint16_t>(s.Units[v].POZADINA - kMarkUnits);
+                screen.DrawUnit(v, HalfOf(v));
+            } else {
+                continue;
+            }
+            screen.CopyCellToView(x, y);
+        }
+    }
+}
+
+}  // namespace kestrane
