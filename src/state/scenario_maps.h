@@ -72,7 +72,7 @@ inline constexpr std::uint8_t USA = AllianceBit(1), AXIS = AllianceBit(2), BRIT 
 // clang-format off
 inline constexpr auto ScenarioMapTable = [] {
     using namespace map_spec;
-    return std::array<ScenarioMapSpec, 37>{{
+    return std::array<ScenarioMapSpec, 35>{{
     // ---- Region 1: North Atlantic --------------------------------------------------------
     {101, 96, 64, 1,
      "North Atlantic: Canada and Newfoundland down the west edge (x1..12, y4..40), Greenland top-left "
