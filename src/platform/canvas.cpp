@@ -1,0 +1,240 @@
+// Canvas and off-screen bitmap: figures, text and pictures on a 32-bit image.
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "platform/picture_files.h"
+
+namespace kestrane::platform {
+
+namespace {
+
+constexpr QRgb kNoMark = 0xFF000000u;
+constexpr QRgb kFillMark = 0xFF000001u;
+constexpr QRgb kPenMark = 0xFF000002u;
+
+QRgb Combine(PenMode mode, QRgb colour, QRgb dest) {
+    switch (mode) {
+        case PenMode::Copy: return 0xFF000000u | colour;
+        case PenMode::Xor: return 0xFF000000u | ((colour ^ dest) & 0x00FFFFFFu);
+        case PenMode::NotXor: return 0xFF000000u | (~(colour ^ dest) & 0x00FFFFFFu);
+    }
+    return dest;
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Pictures are combined pixel by pixel in 32-bit form.
+QImage As32(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+FontSpec FontSpec::Pixels(std::string name, int pixels, bool bold) {
+    FontSpec f;
+    f.Name = std::move(name);
+    f.PixelSize = pixels;
+    f.Bold = bold;
+    return f;
+}
+
+FontSpec FontSpec::Points(std::string name, int points, bool bold) {
+    return Pixels(std::move(name), PointsToPixels(points), bold);
+}
+
+QFont FontSpec::ToQFont() const {
+    QFont f(QString::fromStdString(Name));
+    f.setPixelSize(PixelSize < 1 ? 1 : PixelSize);
+    f.setBold(Bold);
+    f.setItalic(Italic);
+    f.setUnderline(Underline);
+    f.setStrikeOut(StrikeOut);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+void Canvas::Changed(const QRect& area) {
+    QRect r = area.intersected(target_->rect());
+    if (onChanged_ && !r.isEmpty()) onChanged_(r);
+}
+
+void Canvas::ApplyFigure(const QRect& figure, const std::function<void(QPainter&, bool)>& paint) {
+    int margin = penWidth_;
+    QRect bounds = figure.adjusted(-margin, -margin, margin, margin).intersected(target_->rect());
+    if (bounds.isEmpty()) return;
+    QImage mask(bounds.size(), QImage::Format_RGB32);
+    mask.fill(kNoMark);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-bounds.topLeft());
+        if (brushStyle_ == BrushStyle::Solid) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgb(kFillMark));
+            paint(p, true);
+        }
+        QPen pen{QColor::fromRgb(kPenMark)};
+        pen.setWidth(penWidth_);
+        pen.setCapStyle(penWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        paint(p, false);
+    }
+    const QRgb pen = penColor_.rgb() & 0x00FFFFFFu;
+    const QRgb brush = brushColor_.rgb() & 0x00FFFFFFu;
+    for (int y = 0; y < bounds.height(); ++y) {
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(bounds.top() + y)) + bounds.left();
+        for (int x = 0; x < bounds.width(); ++x) {
+            if (m[x] == kPenMark) d[x] = Combine(penMode_, pen, d[x]);
+            else if (m[x] == kFillMark) d[x] = Combine(penMode_, brush, d[x]);
+        }
+    }
+    Changed(bounds);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    QRect area = RectLTRB(x1, y1, x2, y2).normalized();
+    if (area.width() < 1 || area.height() < 1) return;
+    // Qt's outline of (x, y, w, h) covers w + 1 columns; the class library's covers w.
+    QRect outline(area.left(), area.top(), area.width() - 1, area.height() - 1);
+    ApplyFigure(area, [&](QPainter& p, bool fill) {
+        if (fill) p.fillRect(area, p.brush());
+        else p.drawRect(outline);
+    });
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QRect area = RectLTRB(x1, y1, x2, y2).normalized();
+    if (area.width() < 1 || area.height() < 1) return;
+    QRect outline(area.left(), area.top(), area.width() - 1, area.height() - 1);
+    ApplyFigure(area, [&](QPainter& p, bool) { p.drawEllipse(outline); });
+}
+
+void Canvas::LineTo(int x, int y) {
+    QPoint from = penPos_;
+    QPoint to(x, y);
+    penPos_ = to;
+    if (from == to) return;
+    BrushStyle saved = brushStyle_;
+    brushStyle_ = BrushStyle::Clear;
+    QRect area = QRect(from, to).normalized();
+    ApplyFigure(area, [&](QPainter& p, bool fill) {
+        if (fill) return;
+        p.drawLine(from, to);
+        // The class library's line ends one pixel short of its end point.
+        if (penWidth_ == 1) {
+            p.setPen(QColor::fromRgb(kNoMark));
+            p.drawPoint(to);
+        }
+    });
+    brushStyle_ = saved;
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2) {
+    QRect area = RectLTRB(x1, y1, x2, y2).normalized();
+    {
+        QPainter p(target_);
+        p.fillRect(area, brushColor_);
+    }
+    Changed(area);
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+    QFont font = font_.ToQFont();
+    QFontMetrics fm(font);
+    QString s = Latin1(text);
+    QRect box(x, y, fm.horizontalAdvance(s), fm.height());
+    {
+        QPainter p(target_);
+        if (brushStyle_ == BrushStyle::Solid) p.fillRect(box, brushColor_);
+        p.setFont(font);
+        p.setPen(font_.Color);
+        p.drawText(QPoint(x, y + fm.ascent()), s);
+    }
+    Changed(box.adjusted(-2, -2, 2, 2));
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(font_.ToQFont()).horizontalAdvance(Latin1(text));
+}
+
+int Canvas::TextHeight(const std::string&) const { return QFontMetrics(font_.ToQFont()).height(); }
+
+void Canvas::Draw(int x, int y, const QImage& picture) {
+    {
+        QPainter p(target_);
+        p.drawImage(x, y, picture);
+    }
+    Changed(QRect(QPoint(x, y), picture.size()));
+}
+
+void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) {
+    QRect area = RectLTRB(x1, y1, x2, y2);
+    {
+        QPainter p(target_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(area, picture);
+    }
+    Changed(area);
+}
+
+void Canvas::DrawTransparent(int x, int y, const QImage& picture, QColor key) {
+    QImage src = As32(picture);
+    QRect area = QRect(QPoint(x, y), src.size()).intersected(target_->rect());
+    const QRgb k = key.rgb() & 0x00FFFFFFu;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row - y));
+        QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(row));
+        for (int col = area.left(); col <= area.right(); ++col) {
+            QRgb v = s[col - x] & 0x00FFFFFFu;
+            if (v != k) d[col] = 0xFF000000u | v;
+        }
+    }
+    Changed(area);
+}
+
+void Canvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2,
+                      int sy2) {
+    QRect dest = RectLTRB(dx1, dy1, dx2, dy2);
+    {
+        QPainter p(target_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(dest, source.Image(), RectLTRB(sx1, sy1, sx2, sy2));
+    }
+    Changed(dest);
+}
+
+QColor Canvas::Pixel(int x, int y) const {
+    if (!target_->rect().contains(x, y)) return QColor();
+    return QColor::fromRgb(target_->pixel(x, y));
+}
+
+void Canvas::SetPixel(int x, int y, QColor c) {
+    if (!target_->rect().contains(x, y)) return;
+    target_->setPixel(x, y, c.rgb());
+    Changed(QRect(x, y, 1, 1));
+}
+
+Bitmap::Bitmap(int width, int height, QColor fill) { SetSize(width, height, fill); }
+
+void Bitmap::SetSize(int width, int height, QColor fill) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(fill);
+}
+
+void Bitmap::Assign(const QImage& picture) { image_ = picture.convertToFormat(QImage::Format_RGB32); }
+
+void Bitmap::LoadFromFile(const std::string& path) { Assign(LoadPicture(path)); }
+
+QColor AutoTransparentColor(const QImage& picture) {
+    if (picture.isNull()) return QColor(Qt::white);
+    return QColor::fromRgb(picture.pixel(0, picture.height() - 1));
+}
+
+}  // namespace kestrane::platform

@@ -1,0 +1,137 @@
+// Drawing surfaces: an off-screen bitmap and the canvas that draws on it, with the class
+// library's pixel conventions (a rectangle from (x1, y1) to (x2, y2) covers x1..x2-1 and
+// y1..y2-1; LineTo stops before its end point) and its pen modes (copy, XOR, NOT-XOR).
+// Figures are rasterised once into a coverage mask and then combined with the surface, so
+// every pixel of a figure is touched exactly once and an XOR figure drawn twice vanishes.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace kestrane::platform {
+
+enum class PenMode { Copy, Xor, NotXor };
+enum class BrushStyle { Solid, Clear };
+
+// The rectangle that the class library's (x1, y1, x2, y2) means: right and bottom excluded.
+inline QRect RectLTRB(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+
+// Points are converted at 96 pixels per inch, as the screens were laid out.
+inline int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+struct FontSpec {
+    std::string Name = "Arial";
+    int PixelSize = 12;  // character height in pixels
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    QColor Color = Qt::black;
+
+    static FontSpec Pixels(std::string name, int pixels, bool bold = false);
+    static FontSpec Points(std::string name, int points, bool bold = false);
+    QFont ToQFont() const;
+};
+
+class Canvas {
+public:
+    explicit Canvas(QImage* target) : target_(target) {}
+
+    // Called with the changed area after each operation (a paint box shows it at once).
+    void SetOnChanged(std::function<void(const QRect&)> onChanged) { onChanged_ = std::move(onChanged); }
+
+    QImage& Image() { return *target_; }
+    const QImage& Image() const { return *target_; }
+    int Width() const { return target_->width(); }
+    int Height() const { return target_->height(); }
+
+    // Pen and brush.
+    void SetPenColor(QColor c) { penColor_ = c; }
+    QColor PenColor() const { return penColor_; }
+    void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenMode(PenMode m) { penMode_ = m; }
+    PenMode GetPenMode() const { return penMode_; }
+    void SetBrushColor(QColor c) { brushColor_ = c; }
+    QColor BrushColor() const { return brushColor_; }
+    void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
+    BrushStyle GetBrushStyle() const { return brushStyle_; }
+    void SetFont(const FontSpec& f) { font_ = f; }
+    const FontSpec& Font() const { return font_; }
+
+    // Figures in the pen mode: outline with the pen, inside with the brush unless it is clear.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    void LineTo(int x, int y);
+    QPoint PenPos() const { return penPos_; }
+    // Brush only, copied (the pen mode does not apply).
+    void FillRect(int x1, int y1, int x2, int y2);
+
+    // Text with the font; top-left at (x, y); a solid brush fills the text's box first.
+    void TextOut(int x, int y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+
+    // Pictures, copied as they are (their own transparency is kept).
+    void Draw(int x, int y, const QImage& picture);
+    void StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture);
+    // Every pixel of `key` colour in the picture lets the surface show through.
+    void DrawTransparent(int x, int y, const QImage& picture, QColor key);
+    // Copies a rectangle of another surface, stretched when the sizes differ.
+    void CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2, int sy2);
+
+    QColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, QColor c);
+
+private:
+    void Changed(const QRect& area);
+    // Draws a figure into a mask (pen and brush marks) and combines it with the surface.
+    void ApplyFigure(const QRect& bounds, const std::function<void(class QPainter&, bool fill)>& paint);
+
+    QImage* target_;
+    std::function<void(const QRect&)> onChanged_;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    PenMode penMode_ = PenMode::Copy;
+    QColor brushColor_ = Qt::white;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    FontSpec font_;
+    QPoint penPos_;
+};
+
+// An off-screen bitmap with its canvas (the surfaces of the class library's bitmaps).
+class Bitmap {
+public:
+    Bitmap(int width = 0, int height = 0, QColor fill = Qt::white);
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    // Loads a BMP or JPEG picture; the bitmap takes the picture's size. Throws DataFileError.
+    void LoadFromFile(const std::string& path);
+    void Assign(const QImage& picture);
+    void SetSize(int width, int height, QColor fill = Qt::white);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    QImage& Image() { return image_; }
+    const QImage& Image() const { return image_; }
+    Canvas& GetCanvas() { return canvas_; }
+    const Canvas& GetCanvas() const { return canvas_; }
+
+private:
+    QImage image_;
+    Canvas canvas_{&image_};
+};
+
+// The colour the class library takes as transparent for a picture in its automatic mode:
+// the bottom-left pixel.
+QColor AutoTransparentColor(const QImage& picture);
+
+}  // namespace kestrane::platform

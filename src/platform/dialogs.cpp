@@ -1,0 +1,51 @@
+// Message boxes and file dialogs over Qt; the file dialogs are Qt's own (no desktop portal).
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kestrane::platform {
+
+namespace {
+constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                        QMessageBox::Critical};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString CaptionOr(const std::string& caption) {
+    return caption.empty() ? QApplication::applicationName() : Q(caption);
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+}  // namespace
+
+void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
+    QMessageBox box(kIcons[static_cast<int>(icon)], CaptionOr(caption), Q(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Question, CaptionOr(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::AskOpenFile(const std::string& startFolder, const std::string& filter) {
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), Q(startFolder), Q(filter),
+                                               nullptr, QFileDialog::DontUseNativeDialog));
+}
+
+std::optional<std::string> QtDialogs::AskSaveFile(const std::string& startFolder, const std::string& proposedName,
+                                                  const std::string& filter) {
+    QString start = QDir(Q(startFolder)).filePath(Q(proposedName));
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, Q(filter), nullptr,
+                                               QFileDialog::DontUseNativeDialog));
+}
+
+}  // namespace kestrane::platform

@@ -1,0 +1,139 @@
+// Forms: fixed client size, modal and modeless showing, activation order, own canvas.
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "platform/paint_box.h"
+
+namespace kestrane::platform {
+
+namespace {
+std::vector<Form*> shownForms;  // in the order shown; the last one is on top
+Form* activeForm = nullptr;
+
+void Forget(Form* f) {
+    shownForms.erase(std::remove(shownForms.begin(), shownForms.end(), f), shownForms.end());
+    if (activeForm == f) activeForm = nullptr;
+}
+}  // namespace
+
+Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetClientSize(clientWidth, clientHeight);
+    canvas_.SetOnChanged([this](const QRect& area) {
+        if (!inPaint_) RepaintNow(*this, area);
+    });
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    Forget(this);
+    if (loop_) loop_->quit();
+}
+
+void Form::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(color_);
+}
+
+void Form::SetBorderless(bool borderless) { setWindowFlag(Qt::FramelessWindowHint, borderless); }
+
+void Form::CenterOnScreen() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->geometry();
+        move(r.left() + (r.width() - width()) / 2, r.top() + (r.height() - height()) / 2);
+    }
+}
+
+bool Form::IsActive() const { return activeForm == this && showing_; }
+Form* Form::ActiveForm() { return activeForm; }
+
+void Form::Activate() {
+    activeForm = this;
+    if (QGuiApplication::platformName() != "offscreen") {  // it has no window stack
+        raise();
+        activateWindow();
+    }
+    if (OnActivate) OnActivate();
+}
+
+void Form::ShowModeless() {
+    Forget(this);
+    shownForms.push_back(this);
+    showing_ = true;
+    show();
+    Activate();
+}
+
+int Form::ShowModal() {
+    result_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    ShowModeless();
+    if (showing_) {  // the activation may already have closed it
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec();
+        loop_ = nullptr;
+    }
+    setWindowModality(Qt::NonModal);
+    // The form shown before this one becomes active again, inside the caller's handler.
+    if (!activeForm && !shownForms.empty()) shownForms.back()->Activate();
+    return result_;
+}
+
+void Form::Close(int result) {
+    if (!showing_) return;
+    result_ = result;
+    bool wasActive = activeForm == this;
+    showing_ = false;
+    Forget(this);
+    hide();
+    if (OnClose) OnClose();
+    if (loop_) loop_->quit();
+    else if (wasActive && !activeForm && !shownForms.empty()) shownForms.back()->Activate();
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    PaintScope scope;
+    inPaint_ = true;
+    image_.fill(color_);
+    if (OnPaint) OnPaint();
+    inPaint_ = false;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(event->rect(), image_, event->rect());
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // Key preview: the form sees every key meant for its focused control (or itself) first.
+    if (event->type() == QEvent::KeyPress && OnKeyDown && IsActive()) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != this) target = this;
+        if (watched == target) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            OnKeyDown(key->key(), key->modifiers());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && OnClick) {
+        QPoint p = event->position().toPoint();
+        OnClick(p.x(), p.y());
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    Close(0);
+    event->accept();
+}
+
+}  // namespace kestrane::platform

@@ -1,0 +1,65 @@
+// Forms: top-level windows with a fixed client size, created hidden, shown modal (a nested
+// event loop that returns when the form closes) or modeless. The layer keeps the order of the
+// shown forms itself, so activation does not depend on a window manager: showing a form
+// activates it, closing the active form activates the one shown before it. The form's own
+// canvas is an off-screen image drawn under the child widgets; OnPaint draws on it.
+#pragma once
+
+#include <QEventLoop>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/canvas.h"
+
+namespace kestrane::platform {
+
+class Form : public QWidget {
+public:
+    Form(int clientWidth, int clientHeight, QWidget* parent = nullptr);
+    ~Form() override;
+
+    void SetClientSize(int width, int height);
+    // The fill of the client area before each paint.
+    void SetColor(QColor c) { color_ = c; }
+    void SetBorderless(bool borderless);
+    void CenterOnScreen();
+
+    // Runs a nested event loop until Close; returns the result given to Close.
+    int ShowModal();
+    void ShowModeless();
+    void Close(int result = 0);
+    bool IsShowing() const { return showing_; }
+    bool IsModal() const { return loop_ != nullptr; }
+    bool IsActive() const;
+    static Form* ActiveForm();
+
+    Canvas& GetCanvas() { return canvas_; }
+
+    // Handlers of the screens.
+    std::function<void()> OnActivate;
+    std::function<void()> OnPaint;  // draws on GetCanvas(); runs at every paint of the form
+    std::function<void()> OnClose;
+    std::function<void(int key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    std::function<void(int x, int y)> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Activate();
+    void Finish();
+
+    QImage image_;
+    Canvas canvas_{&image_};
+    QColor color_ = QColor(192, 192, 192);
+    QEventLoop* loop_ = nullptr;
+    int result_ = 0;
+    bool showing_ = false;
+    bool inPaint_ = false;
+};
+
+}  // namespace kestrane::platform

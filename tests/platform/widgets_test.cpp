@@ -1,0 +1,126 @@
+// Paint boxes, forms, timers and message boxes on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include "platform/paint_box.h"
+#include "platform/timer.h"
+
+namespace kestrane::platform {
+namespace {
+
+class CountingPaintBox : public PaintBox {
+public:
+    using PaintBox::PaintBox;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        ++paints;
+        PaintBox::paintEvent(e);
+    }
+};
+
+TEST(PaintBox, DrawingIsPaintedBeforeTheCallReturns) {
+    Form form(100, 100);
+    CountingPaintBox box(&form, 1, 1, 42, 42);
+    form.ShowModeless();
+    QApplication::processEvents();
+    int before = box.paints;
+    box.GetCanvas().SetBrushColor(Qt::red);
+    box.GetCanvas().Rectangle(0, 0, 10, 10);  // no event processing from here on
+    EXPECT_EQ(box.paints, before + 1);
+    {
+        PaintBox::Batch batch(box);
+        for (int i = 0; i < 5; ++i) box.GetCanvas().Rectangle(i, i, 20, 20);
+        EXPECT_EQ(box.paints, before + 1);
+    }
+    EXPECT_EQ(box.paints, before + 2);
+    EXPECT_EQ(box.grab().toImage().pixel(5, 5), QColor(Qt::red).rgb());
+    form.Close();
+}
+
+TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
+    Form menu(200, 150), dialog(80, 60);
+    std::vector<std::string> events;
+    menu.OnActivate = [&] { events.push_back("menu"); };
+    dialog.OnActivate = [&] {
+        events.push_back("dialog");
+        QTimer::singleShot(0, [&] { dialog.Close(7); });
+    };
+    dialog.OnClose = [&] { events.push_back("closed"); };
+    menu.ShowModeless();
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_EQ(dialog.ShowModal(), 7);
+    EXPECT_EQ(events, (std::vector<std::string>{"menu", "dialog", "closed", "menu"}));
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_EQ(menu.size(), QSize(200, 150));
+    menu.Close();
+}
+
+TEST(Form, ClosingInsideItsOwnActivationDoesNotWait) {
+    Form splash(50, 50);
+    splash.OnActivate = [&] { splash.Close(3); };
+    EXPECT_EQ(splash.ShowModal(), 3);
+    EXPECT_EQ(Form::ActiveForm(), nullptr);
+}
+
+TEST(Form, PaintHandlerDrawsOnTheFormCanvasUnderItsChildren) {
+    Form form(60, 40);
+    form.SetColor(QColor(128, 128, 128));
+    form.OnPaint = [&] {
+        form.GetCanvas().SetBrushColor(QColor(0, 0, 128));
+        form.GetCanvas().FillRect(0, 0, 10, 10);
+    };
+    form.ShowModeless();
+    QImage shot = form.grab().toImage();
+    EXPECT_EQ(shot.pixel(5, 5), qRgb(0, 0, 128));
+    EXPECT_EQ(shot.pixel(30, 30), qRgb(128, 128, 128));
+    form.Close();
+}
+
+TEST(Timer, TicksOnlyWhileEnabledAndFromTheEventLoop) {
+    int ticks = 0;
+    Timer timer(5, true, [&] { ++ticks; });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30) {
+    }
+    EXPECT_EQ(ticks, 0) << "a busy wait processes no timer";
+    while (ticks < 2 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GE(ticks, 2);
+    timer.SetEnabled(false);
+    int stopped = ticks;
+    QApplication::processEvents(QEventLoop::AllEvents, 30);
+    EXPECT_EQ(ticks, stopped);
+}
+
+// Presses a button of the message box once it is up.
+void PressLater(QMessageBox::StandardButton which) {
+    QTimer::singleShot(0, [which] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(which)->click();
+    });
+}
+
+TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
+    QtDialogs dialogs;
+    PressLater(QMessageBox::Ok);
+    dialogs.ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON", "", MessageIcon::None);
+    PressLater(QMessageBox::Yes);
+    EXPECT_TRUE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
+    PressLater(QMessageBox::No);
+    EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
+}
+
+}  // namespace
+}  // namespace kestrane::platform
