@@ -26,8 +26,12 @@ void Forget(Form* f) {
 
 Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent, Qt::Window) {
     SetClientSize(clientWidth, clientHeight);
+    // Drawing outside a paint is shown as it stands; only a real paint runs OnPaint afresh.
     canvas_.SetOnChanged([this](const QRect& area) {
-        if (!inPaint_) RepaintNow(*this, area);
+        if (inPaint_) return;
+        presenting_ = true;
+        RepaintNow(*this, area);
+        presenting_ = false;
     });
     qApp->installEventFilter(this);
 }
@@ -102,10 +106,12 @@ void Form::Close(int result) {
 
 void Form::paintEvent(QPaintEvent* event) {
     PaintScope scope;
-    inPaint_ = true;
-    image_.fill(color_);
-    if (OnPaint) OnPaint();
-    inPaint_ = false;
+    if (!presenting_) {
+        inPaint_ = true;
+        image_.fill(color_);
+        if (OnPaint) OnPaint();
+        inPaint_ = false;
+    }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(event->rect(), image_, event->rect());

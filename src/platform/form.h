@@ -2,7 +2,8 @@
 // event loop that returns when the form closes) or modeless. The layer keeps the order of the
 // shown forms itself, so activation does not depend on a window manager: showing a form
 // activates it, closing the active form activates the one shown before it. The form's own
-// canvas is an off-screen image drawn under the child widgets; OnPaint draws on it.
+// canvas is an off-screen image drawn under the child widgets; OnPaint draws on it at every
+// paint, and what is drawn on it at other times shows at once until the next paint.
 #pragma once
 
 #include <QEventLoop>
@@ -60,6 +61,7 @@ private:
     int result_ = 0;
     bool showing_ = false;
     bool inPaint_ = false;
+    bool presenting_ = false;
 };
 
 }  // namespace kestrane::platform

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <vector>
 
@@ -85,6 +86,23 @@ TEST(Form, PaintHandlerDrawsOnTheFormCanvasUnderItsChildren) {
     EXPECT_EQ(shot.pixel(5, 5), qRgb(0, 0, 128));
     EXPECT_EQ(shot.pixel(30, 30), qRgb(128, 128, 128));
     form.Close();
+}
+
+TEST(Form, DrawingOutsideThePaintShowsAtOnce) {
+    Form splash(60, 40);
+    splash.SetColor(QColor(0, 0, 0));
+    int paints = 0;
+    splash.OnPaint = [&] { ++paints; };
+    splash.ShowModeless();
+    QApplication::processEvents();
+    int before = paints;
+    splash.GetCanvas().SetBrushColor(QColor(255, 255, 0));
+    splash.GetCanvas().FillRect(10, 15, 30, 25);  // a busy pause may follow: no events from here
+    EXPECT_EQ(paints, before) << "showing the drawing must not repaint it away";
+    QImage screen = splash.screen()->grabWindow(splash.winId()).toImage();
+    EXPECT_EQ(screen.pixel(12, 17), qRgb(255, 255, 0));
+    EXPECT_EQ(screen.pixel(40, 30), qRgb(0, 0, 0));
+    splash.Close();
 }
 
 TEST(Timer, TicksOnlyWhileEnabledAndFromTheEventLoop) {
