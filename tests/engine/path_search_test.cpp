@@ -1,0 +1,155 @@
+// Path search: shortest paths with the creation-order tie-break, level limits, corner pieces of
+// diagonal two-cell ships, the developer node warning and the map clamps.
+#include "engine/path_search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/scripted_player.h"
+#include "support/test_game.h"
+
+namespace kestrane {
+namespace {
+
+struct PathSearchTest : ::testing::Test {
+    TestGame t;
+    void SetUp() override {
+        BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
+        t.state().MoveRangeGrid.Fill(1);
+        t.state().MoveRangeGrid(0, 0) = 0;
+    }
+    std::vector<PathStep> Steps(int sx, int sy, int tx, int ty, int levels) {
+        UnitPath path;
+        FindPath(t.game, sx, sy, tx, ty, levels, path);
+        std::vector<PathStep> out(path.begin(), path.begin() + PathLength(path) + 1);
+        for (int i = PathLength(path) + 1; i <= PathMaxSteps; ++i) EXPECT_EQ(path[i], PathStep{}) << "entry " << i;
+        return out;
+    }
+};
+
+struct PathCase {
+    int tx, ty;
+    std::vector<PathStep> steps;  // entries 1..n
+};
+
+TEST_F(PathSearchTest, OpenSeaPathsFromFiveFiveFollowTheTieBreak) {
+    const PathCase cases[] = {
+        {7, 6, {{6, 6, 1}, {7, 6, 0}}},
+        {8, 6, {{6, 6, 1}, {7, 6, 0}, {8, 6, 0}}},
+        {7, 7, {{6, 6, 1}, {7, 7, 1}}},
+        {5, 7, {{5, 6, 2}, {5, 7, 2}}},
+        {6, 4, {{6, 4, 7}}},
+        {5, 2, {{5, 4, 6}, {5, 3, 6}, {5, 2, 6}}},
+    };
+    for (const PathCase& c : cases) {
+        const auto got = Steps(5, 5, c.tx, c.ty, 3);
+        ASSERT_EQ(got.size(), c.steps.size() + 1) << c.tx << "," << c.ty;
+        EXPECT_EQ(got[0], (PathStep{5, 5, c.steps[0].heading})) << "entry 0 carries the first heading";
+        for (std::size_t i = 0; i < c.steps.size(); ++i) EXPECT_EQ(got[i + 1], c.steps[i]) << c.tx << "," << c.ty << " step " << i + 1;
+    }
+}
+
+TEST_F(PathSearchTest, NoPathLeavesOnlyTheStartEntry) {
+    struct NoPath {
+        int tx, ty, levels;
+        const char* why;
+    };
+    t.state().MoveRangeGrid(3, 3) = 0;
+    const NoPath cases[] = {
+        {5, 5, 3, "target is the start"},
+        {6, 6, 0, "no levels"},
+        {8, 8, 3, "target not in MoveRangeGrid"},
+        {9, 5, 3, "deeper than the levels"},
+        {6, 7, 1, "one level reaches only the neighbours"},
+    };
+    for (const NoPath& c : cases) {
+        UnitPath path;
+        path.fill(PathStep{9, 9, 9});
+        FindPath(t.game, 5, 5, c.tx, c.ty, c.levels, path);
+        EXPECT_EQ(path[0], (PathStep{5, 5, 0})) << c.why;
+        EXPECT_EQ(PathLength(path), 0) << c.why;
+        for (int i = 1; i <= PathMaxSteps; ++i) EXPECT_EQ(path[i], PathStep{}) << c.why;
+    }
+}
+
+TEST_F(PathSearchTest, TenDiagonalStepsNeedTenLevels) {
+    EXPECT_EQ(Steps(20, 20, 30, 30, 10).size(), 11u);
+    EXPECT_EQ(Steps(20, 20, 30, 30, 9).size(), 1u);
+    EXPECT_EQ(Steps(20, 20, 10, 30, 10).back(), (PathStep{10, 30, 3}));
+    // More than ten levels would leave the window; they are searched as ten.
+    EXPECT_EQ(Steps(20, 20, 30, 30, 40).size(), 11u);
+}
+
+TEST_F(PathSearchTest, PathsStayOnTheMapAndInsideTheArea) {
+    // A start in the corner: offsets outside the map are never offered.
+    const auto corner = Steps(1, 1, 3, 1, 3);
+    ASSERT_EQ(corner.size(), 3u);
+    EXPECT_EQ(corner[1], (PathStep{2, 1, 0}));
+    // A wall of unreachable cells with one gap forces the way through it.
+    for (int dy = -10; dy <= 10; ++dy) t.state().MoveRangeGrid(2, dy) = dy == 3 ? 1 : 0;
+    const auto around = Steps(40, 40, 44, 40, 10);
+    ASSERT_GT(around.size(), 1u);
+    bool throughGap = false;
+    for (const PathStep& s : around) {
+        if (s.x == 42) {
+            EXPECT_EQ(s.y, 43);
+            throughGap = true;
+        }
+    }
+    EXPECT_TRUE(throughGap);
+    EXPECT_EQ(around.size() - 1, 6u) << "three steps down to the gap, three back up";
+}
+
+TEST_F(PathSearchTest, DiagonalShipSeparatesItsFreeCorners) {
+    // A ship on (10,10)-(11,11): its pieces lie in the SW corner of (11,10) and the NE corner
+    // of (10,11). Hidden or visible, no step crosses it.
+    for (bool visible : {false, true}) {
+        SCOPED_TRACE(visible ? "visible pieces" : "hidden pieces");
+        t.state().GpM.Fill(0);
+        t.state().GpM(11, 10) = visible ? 28 : 24;
+        t.state().GpM(10, 11) = visible ? 26 : 22;
+        t.state().MoveRangeGrid.Fill(1);
+        t.state().MoveRangeGrid(0, 0) = 0;
+        t.state().MoveRangeGrid(-1, 0) = 0;  // (10,10), start at (11,10)
+        t.state().MoveRangeGrid(0, 1) = 0;   // (11,11)
+        const auto one = Steps(11, 10, 10, 11, 1);
+        EXPECT_EQ(one.size(), 1u) << "no direct step";
+        const auto way = Steps(11, 10, 10, 11, 5);
+        ASSERT_EQ(way.size(), 4u) << "around an end of the ship";
+        const auto back = Steps(10, 11, 11, 10, 1);
+        EXPECT_EQ(back.size(), 1u);
+    }
+    // A piece on another corner does not stop the step.
+    t.state().GpM.Fill(0);
+    t.state().GpM(10, 11) = 27;  // SE corner
+    EXPECT_EQ(Steps(11, 10, 10, 11, 1).size(), 2u);
+}
+
+TEST_F(PathSearchTest, DeveloperBuildWarnsPastTwoHundredFiftySixNodesAndGoesOn) {
+    t.game.globals.GFINALE = 0;
+    EXPECT_EQ(Steps(30, 30, 40, 40, 10).size(), 11u);
+    ASSERT_FALSE(t.screen.messageBoxes.empty());
+    EXPECT_EQ(t.screen.messageBoxes.front(), "t[idx] idx>256");
+    t.screen.messageBoxes.clear();
+    t.game.globals.GFINALE = 1;
+    EXPECT_EQ(Steps(30, 30, 40, 40, 10).size(), 11u);
+    EXPECT_TRUE(t.screen.messageBoxes.empty());
+}
+
+TEST(MapClamp, ClampsToTheLoadedMap) {
+    TestGame t;
+    t.state().MapWidth = 64;
+    t.state().MapHeight = 48;
+    struct Case {
+        int in, x, y;
+    };
+    for (const Case& c : {Case{0, 1, 1}, Case{-3, 1, 1}, Case{1, 1, 1}, Case{30, 30, 30}, Case{48, 48, 48},
+                          Case{50, 50, 48}, Case{69, 64, 48}}) {
+        EXPECT_EQ(ClampMapX(t.state(), c.in), c.x) << c.in;
+        EXPECT_EQ(ClampMapY(t.state(), c.in), c.y) << c.in;
+    }
+}
+
+}  // namespace
+}  // namespace kestrane
