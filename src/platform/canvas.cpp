@@ -16,14 +16,19 @@ constexpr QRgb kPenMark = 0xFF000002u;
 
 QRgb Combine(PenMode mode, QRgb colour, QRgb dest) {
     switch (mode) {
-        case PenMode::Copy: return 0xFF000000u | colour;
-        case PenMode::Xor: return 0xFF000000u | ((colour ^ dest) & 0x00FFFFFFu);
-        case PenMode::NotXor: return 0xFF000000u | (~(colour ^ dest) & 0x00FFFFFFu);
+        case PenMode::Copy:
+            return 0xFF000000u | colour;
+        case PenMode::Xor:
+            return 0xFF000000u | ((colour ^ dest) & 0x00FFFFFFu);
+        case PenMode::NotXor:
+            return 0xFF000000u | (~(colour ^ dest) & 0x00FFFFFFu);
     }
     return dest;
 }
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString Latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Pictures are combined pixel by pixel in 32-bit form.
 QImage As32(const QImage& picture) {
@@ -90,8 +95,10 @@ void Canvas::ApplyFigure(const QRect& figure, const std::function<void(QPainter&
         const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(bounds.top() + y)) + bounds.left();
         for (int x = 0; x < bounds.width(); ++x) {
-            if (m[x] == kPenMark) d[x] = Combine(penMode_, pen, d[x]);
-            else if (m[x] == kFillMark) d[x] = Combine(penMode_, brush, d[x]);
+            if (m[x] == kPenMark)
+                d[x] = Combine(penMode_, pen, d[x]);
+            else if (m[x] == kFillMark)
+                d[x] = Combine(penMode_, brush, d[x]);
         }
     }
     Changed(bounds);
@@ -103,8 +110,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     // Qt's outline of (x, y, w, h) covers w + 1 columns; the class library's covers w.
     QRect outline(area.left(), area.top(), area.width() - 1, area.height() - 1);
     ApplyFigure(area, [&](QPainter& p, bool fill) {
-        if (fill) p.fillRect(area, p.brush());
-        else p.drawRect(outline);
+        if (fill)
+            p.fillRect(area, p.brush());
+        else
+            p.drawRect(outline);
     });
 }
 
@@ -163,7 +172,9 @@ int Canvas::TextWidth(const std::string& text) const {
     return QFontMetrics(font_.ToQFont()).horizontalAdvance(Latin1(text));
 }
 
-int Canvas::TextHeight(const std::string&) const { return QFontMetrics(font_.ToQFont()).height(); }
+int Canvas::TextHeight(const std::string&) const {
+    return QFontMetrics(font_.ToQFont()).height();
+}
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
     {
@@ -221,16 +232,22 @@ void Canvas::SetPixel(int x, int y, QColor c) {
     Changed(QRect(x, y, 1, 1));
 }
 
-Bitmap::Bitmap(int width, int height, QColor fill) { SetSize(width, height, fill); }
+Bitmap::Bitmap(int width, int height, QColor fill) {
+    SetSize(width, height, fill);
+}
 
 void Bitmap::SetSize(int width, int height, QColor fill) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(fill);
 }
 
-void Bitmap::Assign(const QImage& picture) { image_ = picture.convertToFormat(QImage::Format_RGB32); }
+void Bitmap::Assign(const QImage& picture) {
+    image_ = picture.convertToFormat(QImage::Format_RGB32);
+}
 
-void Bitmap::LoadFromFile(const std::string& path) { Assign(LoadPicture(path)); }
+void Bitmap::LoadFromFile(const std::string& path) {
+    Assign(LoadPicture(path));
+}
 
 QColor AutoTransparentColor(const QImage& picture) {
     if (picture.isNull()) return QColor(Qt::white);

@@ -20,10 +20,14 @@ enum class PenMode { Copy, Xor, NotXor };
 enum class BrushStyle { Solid, Clear };
 
 // The rectangle that the class library's (x1, y1, x2, y2) means: right and bottom excluded.
-inline QRect RectLTRB(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+inline QRect RectLTRB(int x1, int y1, int x2, int y2) {
+    return QRect(x1, y1, x2 - x1, y2 - y1);
+}
 
 // Points are converted at 96 pixels per inch, as the screens were laid out.
-inline int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+inline int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 struct FontSpec {
     std::string Name = "Arial";
@@ -40,7 +44,7 @@ struct FontSpec {
 };
 
 class Canvas {
-public:
+  public:
     explicit Canvas(QImage* target) : target_(target) {}
 
     // Called with the changed area after each operation (a paint box shows it at once).
@@ -85,12 +89,13 @@ public:
     // Every pixel of `key` colour in the picture lets the surface show through.
     void DrawTransparent(int x, int y, const QImage& picture, QColor key);
     // Copies a rectangle of another surface, stretched when the sizes differ.
-    void CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2, int sy2);
+    void CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2,
+                  int sy2);
 
     QColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, QColor c);
 
-private:
+  private:
     void Changed(const QRect& area);
     // Draws a figure into a mask (pen and brush marks) and combines it with the surface.
     void ApplyFigure(const QRect& bounds, const std::function<void(class QPainter&, bool fill)>& paint);
@@ -108,7 +113,7 @@ private:
 
 // An off-screen bitmap with its canvas (the surfaces of the class library's bitmaps).
 class Bitmap {
-public:
+  public:
     Bitmap(int width = 0, int height = 0, QColor fill = Qt::white);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
@@ -125,7 +130,7 @@ public:
     Canvas& GetCanvas() { return canvas_; }
     const Canvas& GetCanvas() const { return canvas_; }
 
-private:
+  private:
     QImage image_;
     Canvas canvas_{&image_};
 };

@@ -12,7 +12,9 @@ namespace {
 constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                                         QMessageBox::Critical};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString CaptionOr(const std::string& caption) {
     return caption.empty() ? QApplication::applicationName() : Q(caption);
@@ -37,15 +39,16 @@ bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& startFolder, const std::string& filter) {
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), Q(startFolder), Q(filter),
-                                               nullptr, QFileDialog::DontUseNativeDialog));
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), Q(startFolder),
+                                               Q(filter), nullptr, QFileDialog::DontUseNativeDialog));
 }
 
-std::optional<std::string> QtDialogs::AskSaveFile(const std::string& startFolder, const std::string& proposedName,
+std::optional<std::string> QtDialogs::AskSaveFile(const std::string& startFolder,
+                                                  const std::string& proposedName,
                                                   const std::string& filter) {
     QString start = QDir(Q(startFolder)).filePath(Q(proposedName));
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, Q(filter), nullptr,
-                                               QFileDialog::DontUseNativeDialog));
+    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, Q(filter),
+                                               nullptr, QFileDialog::DontUseNativeDialog));
 }
 
 }  // namespace kestrane::platform

@@ -10,7 +10,7 @@ namespace kestrane::platform {
 enum class MessageIcon { None, Information, Warning, Error };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal box with one OK button.
     virtual void ShowMessage(const std::string& text, const std::string& caption = "",
@@ -18,16 +18,19 @@ public:
     // A modal box with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption = "") = 0;
     // The chosen file, or nothing when the player cancels. `filter` as "Saved games (*.sav)".
-    virtual std::optional<std::string> AskOpenFile(const std::string& startFolder, const std::string& filter) = 0;
-    virtual std::optional<std::string> AskSaveFile(const std::string& startFolder, const std::string& proposedName,
+    virtual std::optional<std::string> AskOpenFile(const std::string& startFolder,
+                                                   const std::string& filter) = 0;
+    virtual std::optional<std::string> AskSaveFile(const std::string& startFolder,
+                                                   const std::string& proposedName,
                                                    const std::string& filter) = 0;
 };
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
-    std::optional<std::string> AskOpenFile(const std::string& startFolder, const std::string& filter) override;
+    std::optional<std::string> AskOpenFile(const std::string& startFolder,
+                                           const std::string& filter) override;
     std::optional<std::string> AskSaveFile(const std::string& startFolder, const std::string& proposedName,
                                            const std::string& filter) override;
 };

@@ -47,7 +47,9 @@ void Form::SetClientSize(int width, int height) {
     image_.fill(color_);
 }
 
-void Form::SetBorderless(bool borderless) { setWindowFlag(Qt::FramelessWindowHint, borderless); }
+void Form::SetBorderless(bool borderless) {
+    setWindowFlag(Qt::FramelessWindowHint, borderless);
+}
 
 void Form::CenterOnScreen() {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
@@ -56,8 +58,12 @@ void Form::CenterOnScreen() {
     }
 }
 
-bool Form::IsActive() const { return activeForm == this && showing_; }
-Form* Form::ActiveForm() { return activeForm; }
+bool Form::IsActive() const {
+    return activeForm == this && showing_;
+}
+Form* Form::ActiveForm() {
+    return activeForm;
+}
 
 void Form::Activate() {
     activeForm = this;
@@ -100,8 +106,10 @@ void Form::Close(int result) {
     Forget(this);
     hide();
     if (OnClose) OnClose();
-    if (loop_) loop_->quit();
-    else if (wasActive && !activeForm && !shownForms.empty()) shownForms.back()->Activate();
+    if (loop_)
+        loop_->quit();
+    else if (wasActive && !activeForm && !shownForms.empty())
+        shownForms.back()->Activate();
 }
 
 void Form::paintEvent(QPaintEvent* event) {

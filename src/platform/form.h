@@ -16,7 +16,7 @@
 namespace kestrane::platform {
 
 class Form : public QWidget {
-public:
+  public:
     Form(int clientWidth, int clientHeight, QWidget* parent = nullptr);
     ~Form() override;
 
@@ -44,13 +44,13 @@ public:
     std::function<void(int key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(int x, int y)> OnClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void Activate();
     void Finish();
 

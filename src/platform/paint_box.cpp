@@ -11,21 +11,32 @@ int paintDepth = 0;
 
 MouseButton ButtonOf(Qt::MouseButton b) {
     switch (b) {
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return MouseButton::Left;
     }
 }
 }  // namespace
 
-PaintScope::PaintScope() { ++paintDepth; }
-PaintScope::~PaintScope() { --paintDepth; }
-bool PaintScope::Active() { return paintDepth > 0; }
+PaintScope::PaintScope() {
+    ++paintDepth;
+}
+PaintScope::~PaintScope() {
+    --paintDepth;
+}
+bool PaintScope::Active() {
+    return paintDepth > 0;
+}
 
 void RepaintNow(QWidget& widget, const QRect& area) {
     if (!widget.isVisible()) return;
-    if (PaintScope::Active()) widget.update(area);
-    else widget.repaint(area);
+    if (PaintScope::Active())
+        widget.update(area);
+    else
+        widget.repaint(area);
 }
 
 MouseEventInfo ToMouseEventInfo(const QMouseEvent& event) {
@@ -67,7 +78,9 @@ void PaintBox::Present(const QRect& area) {
     RepaintNow(*this, area);
 }
 
-PaintBox::Batch::Batch(PaintBox& box) : box_(box) { ++box_.batchDepth_; }
+PaintBox::Batch::Batch(PaintBox& box) : box_(box) {
+    ++box_.batchDepth_;
+}
 
 PaintBox::Batch::~Batch() {
     if (--box_.batchDepth_ == 0 && !box_.pending_.isEmpty()) {

@@ -23,7 +23,7 @@ struct MouseEventInfo {
 };
 
 class PaintBox : public QWidget {
-public:
+  public:
     PaintBox(QWidget* parent, int left, int top, int width, int height);
 
     Canvas& GetCanvas() { return canvas_; }
@@ -36,13 +36,13 @@ public:
 
     // Groups drawing into one repaint at the end of the scope.
     class Batch {
-    public:
+      public:
         explicit Batch(PaintBox& box);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         PaintBox& box_;
     };
 
@@ -50,13 +50,13 @@ public:
     std::function<void(const MouseEventInfo&)> OnMouseUp;
     std::function<void(const MouseEventInfo&)> OnMouseMove;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage image_;
     Canvas canvas_{&image_};
     int batchDepth_ = 0;
@@ -68,7 +68,7 @@ void RepaintNow(QWidget& widget, const QRect& area);
 
 // Counts the paints under way; our widgets' paint handlers hold one while they run.
 class PaintScope {
-public:
+  public:
     PaintScope();
     ~PaintScope();
     PaintScope(const PaintScope&) = delete;

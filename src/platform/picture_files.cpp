@@ -3,6 +3,8 @@
 // (such as a file ending early, which libjpeg would pad with grey) are errors here too.
 #include "platform/picture_files.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
@@ -11,8 +13,6 @@
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <jpeglib.h>
 
 #include "state/errors.h"
 
@@ -93,7 +93,8 @@ bool HasJpegExtension(const std::string& path) {
 QImage LoadJpegFile(const std::string& path) {
     std::vector<unsigned char> bytes = ReadWholeFile(path);
     JpegSession s;
-    if (!StartDecoding(s, bytes)) throw DataFileError(path, std::string("bad JPEG picture: ") + s.errors.message);
+    if (!StartDecoding(s, bytes))
+        throw DataFileError(path, std::string("bad JPEG picture: ") + s.errors.message);
     if (s.cinfo.output_components != 3 || s.cinfo.output_width > kMaxSide || s.cinfo.output_height > kMaxSide)
         throw DataFileError(path, "unsupported JPEG picture");
     QImage image(static_cast<int>(s.cinfo.output_width), static_cast<int>(s.cinfo.output_height),
@@ -112,6 +113,8 @@ QImage LoadBmpFile(const std::string& path) {
     return image;
 }
 
-QImage LoadPicture(const std::string& path) { return HasJpegExtension(path) ? LoadJpegFile(path) : LoadBmpFile(path); }
+QImage LoadPicture(const std::string& path) {
+    return HasJpegExtension(path) ? LoadJpegFile(path) : LoadBmpFile(path);
+}
 
 }  // namespace kestrane::platform

@@ -42,9 +42,12 @@ void PictureList::AppendCut(const QImage& sheet, int x, int y, QColor blank) {
     if (transparent_) masked_.push_back(Masked(cell));
 }
 
-void PictureList::Append(const QImage& picture, QColor blank) { AppendCut(picture, 0, 0, blank); }
+void PictureList::Append(const QImage& picture, QColor blank) {
+    AppendCut(picture, 0, 0, blank);
+}
 
-void PictureList::AppendSheet(const QImage& sheet, int cols, int rows, int pitchX, int pitchY, int x0, int y0) {
+void PictureList::AppendSheet(const QImage& sheet, int cols, int rows, int pitchX, int pitchY, int x0,
+                              int y0) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) AppendCut(sheet, x0 + c * pitchX, y0 + r * pitchY);
 }

@@ -12,7 +12,7 @@
 namespace kestrane::platform {
 
 class PictureList {
-public:
+  public:
     PictureList(int cellWidth, int cellHeight, bool transparent);
 
     int CellWidth() const { return cellWidth_; }
@@ -35,7 +35,7 @@ public:
     // nothing and gives false, as the class library's list does.
     bool Draw(Canvas& canvas, int x, int y, int index) const;
 
-private:
+  private:
     QImage Masked(const QImage& cell) const;
 
     int cellWidth_;

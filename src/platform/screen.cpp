@@ -17,8 +17,8 @@ struct Substitution {
 
 // "CURIER NEW" is how one screen spells its font; it meant Courier New.
 constexpr Substitution kFontSubstitutions[] = {
-    {"MS Sans Serif", "Liberation Sans"}, {"Small Fonts", "Liberation Sans"},
-    {"Tahoma", "Liberation Sans"},        {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},    {"Small Fonts", "Liberation Sans"},
+    {"Tahoma", "Liberation Sans"},           {"Arial", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
     {"CURIER NEW", "Liberation Mono"},
 };

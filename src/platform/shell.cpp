@@ -31,10 +31,11 @@ bool ShellServices::OpenInBrowser(const std::string& fileOrUrl) {
     return runner_.StartDetached("xdg-open", {target.toStdString()});
 }
 
-bool ShellServices::StartDisplayModeHelper(const std::string& helperPath, int width, int height, int bitsPerPixel) {
-    return runner_.StartDetached(AbsoluteFilePath(helperPath),
-                                 {"/w" + std::to_string(width), "/h" + std::to_string(height),
-                                  "/b" + std::to_string(bitsPerPixel)});
+bool ShellServices::StartDisplayModeHelper(const std::string& helperPath, int width, int height,
+                                           int bitsPerPixel) {
+    return runner_.StartDetached(
+        AbsoluteFilePath(helperPath),
+        {"/w" + std::to_string(width), "/h" + std::to_string(height), "/b" + std::to_string(bitsPerPixel)});
 }
 
 bool ShellServices::ComposeMail(const MailMessage& mail) {

@@ -10,14 +10,14 @@
 namespace kestrane::platform {
 
 class ProcessRunner {
-public:
+  public:
     virtual ~ProcessRunner() = default;
     // Starts the program without waiting for it; true when it started.
     virtual bool StartDetached(const std::string& program, const std::vector<std::string>& args) = 0;
 };
 
 class QtProcessRunner : public ProcessRunner {
-public:
+  public:
     bool StartDetached(const std::string& program, const std::vector<std::string>& args) override;
 };
 
@@ -29,7 +29,7 @@ struct MailMessage {
 };
 
 class ShellServices {
-public:
+  public:
     explicit ShellServices(ProcessRunner& runner) : runner_(runner) {}
 
     // A local file (made absolute, passed as a file URL) or an http/https address.
@@ -39,7 +39,7 @@ public:
     // Opens the mail client's compose window with everything filled in; true when it started.
     bool ComposeMail(const MailMessage& mail);
 
-private:
+  private:
     ProcessRunner& runner_;
 };
 

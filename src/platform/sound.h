@@ -13,7 +13,7 @@ class QSoundEffect;
 namespace kestrane::platform {
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void PlayAsync(const std::string& wavePath) = 0;
     virtual void Stop() = 0;
@@ -21,20 +21,20 @@ public:
 
 // Plays through Qt Multimedia; each file is loaded once and kept.
 class QtSoundPlayer : public SoundPlayer {
-public:
+  public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void PlayAsync(const std::string& wavePath) override;
     void Stop() override;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
     QSoundEffect* current_ = nullptr;
 };
 
 // Plays nothing; remembers what it was asked to play.
 class SilentSoundPlayer : public SoundPlayer {
-public:
+  public:
     void PlayAsync(const std::string& wavePath) override { Played.push_back(wavePath); }
     void Stop() override { ++Stops; }
     std::vector<std::string> Played;

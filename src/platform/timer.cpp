@@ -12,8 +12,10 @@ Timer::Timer(int intervalMs, bool enabled, std::function<void()> onTimer) : onTi
 }
 
 void Timer::SetEnabled(bool enabled) {
-    if (enabled) timer_.start();
-    else timer_.stop();
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
 }
 
 void Timer::SetInterval(int intervalMs) {

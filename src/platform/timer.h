@@ -8,14 +8,14 @@
 namespace kestrane::platform {
 
 class Timer {
-public:
+  public:
     Timer(int intervalMs, bool enabled, std::function<void()> onTimer);
     void SetEnabled(bool enabled);
     bool Enabled() const { return timer_.isActive(); }
     void SetInterval(int intervalMs);
     int Interval() const { return timer_.interval(); }
 
-private:
+  private:
     QTimer timer_;
     std::function<void()> onTimer_;
 };

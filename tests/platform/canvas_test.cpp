@@ -1,11 +1,11 @@
 // Canvas: pen modes that undo themselves, the class library's pixel conventions, text fonts,
 // picture drawing.
+#include "platform/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <random>
-
-#include "platform/canvas.h"
 
 namespace kestrane::platform {
 namespace {
@@ -18,7 +18,9 @@ QImage Noise(int w, int h) {
     return img;
 }
 
-bool IsColour(const Bitmap& b, int x, int y, QColor c) { return b.Image().pixel(x, y) == c.rgb(); }
+bool IsColour(const Bitmap& b, int x, int y, QColor c) {
+    return b.Image().pixel(x, y) == c.rgb();
+}
 
 struct Figure {
     const char* name;
@@ -33,7 +35,8 @@ const Figure kFigures[] = {
     {"wide rectangle", BrushStyle::Clear, 3, [](Canvas& c) { c.Rectangle(0, 0, 60, 60); }},
     {"ellipse, clear brush", BrushStyle::Clear, 1, [](Canvas& c) { c.Ellipse(-10, 2, 55, 58); }},
     {"ellipse, solid brush", BrushStyle::Solid, 1, [](Canvas& c) { c.Ellipse(8, 8, 40, 33); }},
-    {"lines", BrushStyle::Solid, 1, [](Canvas& c) {
+    {"lines", BrushStyle::Solid, 1,
+     [](Canvas& c) {
          c.MoveTo(1, 1);
          c.LineTo(50, 37);
          c.LineTo(2, 59);
@@ -148,7 +151,8 @@ TEST(CanvasText, FontsMapOntoLiberationAndSizesFollowTheLayout) {
                    Case{"MS Sans Serif", "Liberation Sans"}, Case{"Small Fonts", "Liberation Sans"},
                    Case{"Tahoma", "Liberation Sans"}, Case{"Arial", "Liberation Sans"},
                    Case{"Times New Roman", "Liberation Serif"}}) {
-        EXPECT_EQ(QFontInfo(FontSpec::Pixels(k.name, 12).ToQFont()).family().toStdString(), k.family) << k.name;
+        EXPECT_EQ(QFontInfo(FontSpec::Pixels(k.name, 12).ToQFont()).family().toStdString(), k.family)
+            << k.name;
     }
     EXPECT_EQ(PointsToPixels(8), 11);
     EXPECT_EQ(PointsToPixels(9), 12);

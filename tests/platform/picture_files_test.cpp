@@ -1,4 +1,6 @@
 // Picture files: JPEG through libjpeg and BMP, with clear errors for bad files.
+#include "platform/picture_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 
 #include "platform/canvas.h"
-#include "platform/picture_files.h"
 #include "state/errors.h"
 
 namespace kestrane::platform {
@@ -28,7 +29,7 @@ bool Near(QRgb a, QRgb b) {
 }
 
 class PictureFiles : public ::testing::Test {
-protected:
+  protected:
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
     std::string WriteBytes(const char* name, const QByteArray& bytes) const {
         QFile f(dir.filePath(name));
@@ -80,7 +81,8 @@ TEST_F(PictureFiles, GreyscaleJpegComesOutAsRgb) {
 QImage Busy(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 5 % 256));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 5 % 256));
     return img;
 }
 

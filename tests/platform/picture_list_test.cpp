@@ -1,7 +1,7 @@
 // Picture lists: cutting sheets at their pitch, drawing by index, white transparency.
-#include <gtest/gtest.h>
-
 #include "platform/picture_list.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrane::platform {
 namespace {
@@ -9,7 +9,9 @@ namespace {
 constexpr int kCell = 4;
 constexpr int kPitch = kCell + 1;
 
-QRgb CellColour(int i) { return qRgb(10 * (i + 1), 255 - 10 * i, 3 * i); }
+QRgb CellColour(int i) {
+    return qRgb(10 * (i + 1), 255 - 10 * i, 3 * i);
+}
 
 // cols x rows cells of kCell pixels, a black separating line after each; one white corner pixel.
 QImage Sheet(int cols, int rows) {

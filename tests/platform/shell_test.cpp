@@ -1,9 +1,9 @@
 // Shell services: the programs and argument lists handed to the process runner.
+#include "platform/shell.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-
-#include "platform/shell.h"
 
 namespace kestrane::platform {
 namespace {
@@ -21,7 +21,9 @@ struct RecordingRunner : ProcessRunner {
 
 using Args = std::vector<std::string>;
 
-std::string Absolute(const char* relative) { return QDir::current().absoluteFilePath(relative).toStdString(); }
+std::string Absolute(const char* relative) {
+    return QDir::current().absoluteFilePath(relative).toStdString();
+}
 
 TEST(ShellServices, BrowserGetsAFileUrlOrTheWebAddress) {
     RecordingRunner runner;
@@ -61,8 +63,8 @@ TEST(ShellServices, MailIsOneArgumentPerFieldAndTheRecipientCannotAddHeaders) {
     EXPECT_EQ(runner.program, "xdg-email");
     EXPECT_EQ(runner.args,
               (Args{"--utf8", "--subject", "KTR Score Submission", "--body", mail.Body, "--attach",
-                    "/games/k/BAZE/SK1.OBJ", "--attach", "/games/k/BAZE/SK2.OBJ", "--attach", "/games/k/BAZE/SK3.OBJ",
-                    "mailto:scores@example.org%3Fcc=other@example.org"}));
+                    "/games/k/BAZE/SK1.OBJ", "--attach", "/games/k/BAZE/SK2.OBJ", "--attach",
+                    "/games/k/BAZE/SK3.OBJ", "mailto:scores@example.org%3Fcc=other@example.org"}));
 }
 
 }  // namespace

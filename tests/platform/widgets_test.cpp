@@ -18,11 +18,11 @@ namespace kestrane::platform {
 namespace {
 
 class CountingPaintBox : public PaintBox {
-public:
+  public:
     using PaintBox::PaintBox;
     int paints = 0;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         ++paints;
         PaintBox::paintEvent(e);
@@ -113,7 +113,8 @@ TEST(Timer, TicksOnlyWhileEnabledAndFromTheEventLoop) {
     while (clock.elapsed() < 30) {
     }
     EXPECT_EQ(ticks, 0) << "a busy wait processes no timer";
-    while (ticks < 2 && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (ticks < 2 && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_GE(ticks, 2);
     timer.SetEnabled(false);
     int stopped = ticks;
