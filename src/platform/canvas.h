@@ -79,6 +79,7 @@ class Canvas {
     void FillRect(int x1, int y1, int x2, int y2);
 
     // Text with the font; top-left at (x, y); a solid brush fills the text's box first.
+    // Texts are single-byte strings (Latin-1), as the game's files hold them.
     void TextOut(int x, int y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
