@@ -3,6 +3,7 @@
 // data model's own rules (ids.h); the routines that fill each table live in their modules.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 
@@ -180,6 +181,53 @@ struct CampaignState {
     std::uint8_t CampaignFinished = 0;
 };
 
+// ---- Scenario record ---------------------------------------------------------------------------
+
+// One scenario (death match, mission or campaign): the scenario file's record type and, as
+// CurrentScenario, the scenario being played. Byte layout in scenario_record.h.
+struct ScenarioPlacement {
+    std::uint8_t Class = 0, x = 0, y = 0;
+    bool operator==(const ScenarioPlacement&) const = default;
+};
+struct ScenarioBonus {
+    std::uint8_t Category = 0, Kind = 0, Level = 0;
+    bool operator==(const ScenarioBonus&) const = default;
+};
+
+struct ScenarioRecord {
+    std::uint16_t Slot = 0;
+    std::uint16_t Id = 0;
+    std::uint8_t Type = 0;
+    PString<25> Name;
+    PString<10> TileSet;
+    std::uint8_t PlayerNation = 0, ComputerNation = 0;
+    PString<10> SpareText;
+    std::uint8_t Reserved55 = 0;
+    std::array<std::uint16_t, 16> CampaignMissions{};
+    std::uint16_t ListEnd = 0;  // read as the 17th campaign entry
+    std::uint16_t MapNumber = 0;
+    std::uint8_t MapRegion = 0;
+    std::uint8_t Reserved93 = 0;
+    std::uint16_t CheckWord1 = 0, CheckWord2 = 0;
+    std::uint16_t StartMoney = 0;
+    std::uint16_t ArtilleryPer100 = 0;
+    std::uint8_t ArtilleryTypes = 0;
+    std::uint8_t Reserved103 = 0, Reserved104 = 0;
+    std::uint8_t PortAttackInterval = 0;
+    std::uint8_t Restriction = 0;
+    std::uint8_t PortGuard = 0;
+    std::array<MissionObjectiveRecord, 2> Objectives{};  // player, computer
+    PString<15> SpecialName1, SpecialName2;
+    std::uint8_t SpecialClass1 = 0, SpecialClass2 = 0;
+    std::uint8_t DispersalClass1 = 0, DispersalClass2 = 0;
+    std::array<ScenarioPlacement, 6> SpecialPlacements{};
+    std::uint8_t SpecialHeading = 6;
+    std::uint8_t Reserved185 = 0;
+    std::array<std::array<ScenarioBonus, 10>, 2> StartBonuses{};  // player, computer
+
+    bool operator==(const ScenarioRecord&) const = default;
+};
+
 // ---- Bounded lists (count in element 0) ------------------------------------------------------
 
 struct LossEntry {
@@ -215,6 +263,7 @@ struct GameState {
     BoundedArray<ZoneRecord, 1, MaxZones> Zones;
     BoundedArray<MissionObjectiveRecord, 1, 2> MissionObjectives;
     CampaignState Campaign;
+    ScenarioRecord CurrentScenario;
 
     // Bounded lists.
     BoundedArray<UnitId, 0, 20> AODSTREL;
