@@ -52,7 +52,6 @@ class Form : public QWidget {
 
   private:
     void Activate();
-    void Finish();
 
     QImage image_;
     Canvas canvas_{&image_};
