@@ -41,6 +41,14 @@ std::string NamedPortName(int region, int port) {
     return std::string(kPortNames[static_cast<std::size_t>(region - 1)][static_cast<std::size_t>(port - 1)]);
 }
 
+std::string NamedPortName(const GameState& state, int port) {
+    return NamedPortName(state.CurrentScenario.MapRegion, port);
+}
+
+std::string PortDisplayName(const GameState& state, int port) {
+    return PortDisplayName(state, state.CurrentScenario.MapRegion, port);
+}
+
 std::string PortDisplayName(const GameState& state, int region, int port) {
     if (port < 1 || port > MaxPorts)
         throw RangeCheckError("port " + std::to_string(port) + " outside 1.." + std::to_string(MaxPorts));

@@ -2,6 +2,7 @@
 #include "state/startup.h"
 
 #include "state/resets.h"
+#include "state/scenario_catalogue.h"
 #include "state/unit_classes.h"
 
 namespace kestrane {
@@ -32,6 +33,7 @@ void StartUpInitialisation(Game& game, const std::filesystem::path& currentDirec
     g.GFINALE = 1;
 
     BuildUnitClassTable(game.state);
+    WriteScenarioDatabase(game);  // a release build (GFINALE 1) writes nothing
     game.state.GameMode = 1;
     ResetGameState(game.state);
     ResetCampaignState(game.state);

@@ -69,6 +69,17 @@ TEST_F(PortsOnMap, EmptyPlacesFewTexturesAndRegionZeroShowCoordinates) {
     EXPECT_EQ(PortDisplayName(t.state(), 6, 1), "Major Port 11-40");
 }
 
+TEST_F(PortsOnMap, CurrentScenarioGivesTheRegion) {
+    MakePorts(4, 40);
+    t.state().CurrentScenario.MapRegion = 18;
+    EXPECT_EQ(NamedPortName(t.state(), 2), "Bones");
+    EXPECT_EQ(PortDisplayName(t.state(), 3), "Major Port Bergen");
+    EXPECT_EQ(PortDisplayName(t.state(), 4), "Port 14-40");
+    t.state().CurrentScenario.MapRegion = 0;
+    EXPECT_EQ(NamedPortName(t.state(), 2), "");
+    EXPECT_EQ(PortDisplayName(t.state(), 3), "Major Port 13-40");
+}
+
 TEST_F(PortsOnMap, PortNumberOutsideTheTableIsARangeFailure) {
     MakePorts(2, 40);
     EXPECT_THROW(PortDisplayName(t.state(), 6, 0), RangeCheckError);

@@ -55,6 +55,10 @@ TEST(StartUp, KeepsTheWholeCurrentDirectoryAsDataRoot) {
     EXPECT_EQ(t.game.globals.GameDir, root.string());
     EXPECT_EQ(t.game.data.root(), root);
     EXPECT_TRUE(fs::exists(t.game.data.Resolve("\\baze\\level.txt")));
+    // A release build's start-up writes no scenario file into the data root.
+    EXPECT_FALSE(fs::exists(root / "BAZE" / "SCEN"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "BAZE"), fs::directory_iterator{}), 1);
+    EXPECT_TRUE(t.screen.messageBoxes.empty());
 
     const fs::path before = fs::current_path();
     fs::current_path(root);
