@@ -5,7 +5,6 @@
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -22,7 +21,9 @@ constexpr int kZoneLeadLines = 3;
 constexpr int kZoneHeaderCount = 25;  // zones reset before the table is read
 constexpr int kZoneLineFields = 11;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 [[noreturn]] void RangeFailure(const std::string& what, long value, long lo, long hi) {
     throw RangeCheckError(what + " " + std::to_string(value) + " outside " + std::to_string(lo) + ".." +
@@ -154,7 +155,9 @@ void ReadMap(GameState& state, MapTextReader& reader) {
 
 }  // namespace
 
-std::string MapFilePath(int mapNumber) { return "\\BAZE\\ZEM\\F" + std::to_string(mapNumber) + "_OST.TXT"; }
+std::string MapFilePath(int mapNumber) {
+    return "\\BAZE\\ZEM\\F" + std::to_string(mapNumber) + "_OST.TXT";
+}
 
 void MapTextReader::Fail(const std::string& reason) const {
     throw DataFileError(file_, reason + " at line " + std::to_string(line_));
@@ -208,9 +211,12 @@ void InitMapGrid(GameState& state) {
         for (long y = 1; y <= height; ++y) {
             const bool column = x % 8 == 0;
             const bool row = y % 8 == 0;
-            if (column && row) state.MapGrid(x, y) = 4300;
-            else if (row) state.MapGrid(x, y) = 4200;
-            else if (column) state.MapGrid(x, y) = 4100;
+            if (column && row)
+                state.MapGrid(x, y) = 4300;
+            else if (row)
+                state.MapGrid(x, y) = 4200;
+            else if (column)
+                state.MapGrid(x, y) = 4100;
         }
     }
 }
@@ -260,7 +266,8 @@ void ReadZoneTable(GameState& state, MapTextReader& reader) {
         line.Size = ZoneByte("zone size", f[1]);
         line.OriginX = ZoneByte("zone column", f[2]);
         line.OriginY = ZoneByte("zone row", f[3]);
-        for (int k = 1; k <= 5; ++k) line.Links[k] = ZoneByte("zone link", f[static_cast<std::size_t>(3 + k)]);
+        for (int k = 1; k <= 5; ++k)
+            line.Links[k] = ZoneByte("zone link", f[static_cast<std::size_t>(3 + k)]);
         line.StartAlliance = ZoneByte("zone alliance", f[9]);
         ZoneRecord& zone = state.Zones[number];
         zone.Size = line.Size;
@@ -270,7 +277,7 @@ void ReadZoneTable(GameState& state, MapTextReader& reader) {
         zone.StartAlliance = line.StartAlliance;
         zone.ZonePort = static_cast<std::uint8_t>(f[10]);
         state.ZoneCount = static_cast<std::uint8_t>(number > StartZoneCount ? number - StartZoneCount
-                                                                             : StartZoneCount - number);
+                                                                            : StartZoneCount - number);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "state/game.h"
 #include "state/game_state.h"
@@ -21,15 +22,16 @@ std::string MapFilePath(int mapNumber);
 // of the current line. A token that is not a whole number, a number beyond 32 bits or the end
 // of the text where a number is due raise DataFileError naming the file and the line.
 class MapTextReader {
-public:
-    MapTextReader(std::string fileName, std::string text) : file_(std::move(fileName)), text_(std::move(text)) {}
+  public:
+    MapTextReader(std::string fileName, std::string text)
+        : file_(std::move(fileName)), text_(std::move(text)) {}
 
     long ReadInt();
     void SkipLine();
     int Line() const { return line_; }
     const std::string& FileName() const { return file_; }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& reason) const;
     std::string file_;
     std::string text_;

@@ -24,7 +24,9 @@ bool IsFreeLandCell(const GameState& state, long x, long y) {
 }
 
 // Computer units may use slots 1..100 only; the ids above belong to rear halves.
-bool SlotsFull(int base, int made) { return base + made >= SideSlotCount; }
+bool SlotsFull(int base, int made) {
+    return base + made >= SideSlotCount;
+}
 
 int BatteriesForPort(Game& game, int per100) {
     int n = per100 / 100;
@@ -43,7 +45,8 @@ GridCell RandomFreeCellNear(Game& game, int x, int y, int radius) {
         for (int dx = -d; dx <= d; ++dx) {
             for (int dy = -d; dy <= d; ++dy) {
                 if (count == kCandidateCapacity) break;
-                if (IsFreeLandCell(state, x + dx, y + dy)) candidates[static_cast<std::size_t>(count++)] = {x + dx, y + dy};
+                if (IsFreeLandCell(state, x + dx, y + dy))
+                    candidates[static_cast<std::size_t>(count++)] = {x + dx, y + dy};
             }
         }
     }

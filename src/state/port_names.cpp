@@ -17,7 +17,8 @@ constexpr std::array<RegionNames, kNamedRegionCount> kPortNames = {{
     {"Lima", "King", "Nan", "Mike", "Oscar", "Papa", "Queen", "Romeo"},
     {"Queen", "Romeo", "Roger", "Sierra", "Sugar", "Tango", "Victor", "Whiskey"},
     {"Victor", "Whiskey", "Yankee", "Zulu", "Uncle", "Zebra", "Alfa", "Bravo"},
-    {"Livorno", "Venice", "Vieste", "Salerno", "Arbatax", "Messina", "Catanzaro", "Tricase", "Ajaccio", "Anzio"},
+    {"Livorno", "Venice", "Vieste", "Salerno", "Arbatax", "Messina", "Catanzaro", "Tricase", "Ajaccio",
+     "Anzio"},
     {"Weymouth", "Newport", "Brighton", "Cherbourg", "Dieppe", "Calais"},
     {"Singapore", "Kuala Lumpur", "", "Baharu"},
     {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Midway", "Hawai", "Samoa",
@@ -25,14 +26,14 @@ constexpr std::array<RegionNames, kNamedRegionCount> kPortNames = {{
     {"Guimaras", "Leyte", "Princesa", "Zamboanga", "Butuan", "Mindanao"},
     {"Pearl Harbor", "Honolulu", "Wailuku", "Hilo", "Mauna", "Kauai", "Lanai", "Jarvis"},
     {"Spit", "Sand Island", "Eastern Isle"},
-    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Wake", "Tuvalu", "Truk", "Auckland"},
+    {"Tokio", "Philipines", "Brisbane", "Saipan", "Guadalcanal", "Tarawa", "Wake", "Tuvalu", "Truk",
+     "Auckland"},
     {"Kama Rock", "Kitano", "Tachiva", "Mingami", "Tobishi"},
     {"Midway", "Hawai", "San Francisc", "Los Angeles", "Guadalajara", "Samoa"},
     {"Moresby", "Rabaul", "Guadalcanal", "Cape York", "Brisbane", "Sydney", "Auckland"},
     {"Sapporo", "Hokkaido", "Sendai", "Akita", "Fukuoka", "Tokio", "Okinawa"},
     {"Mathopen", "Bones", "Bergen"},
 }};
-
 
 }  // namespace
 

@@ -14,7 +14,9 @@ constexpr std::array<std::uint8_t, 3> kEditionTechnology = {1, 0, 0};
 
 }  // namespace
 
-void StartUpInitialisation(Game& game) { StartUpInitialisation(game, std::filesystem::current_path()); }
+void StartUpInitialisation(Game& game) {
+    StartUpInitialisation(game, std::filesystem::current_path());
+}
 
 void StartUpInitialisation(Game& game, const std::filesystem::path& currentDirectory) {
     FrontEndGlobals& g = game.globals;

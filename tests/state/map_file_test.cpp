@@ -1,4 +1,6 @@
 // Map files: placements, port kinds, border lines, textures, zones, and bad files.
+#include "state/map_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <sstream>
 
 #include "state/errors.h"
-#include "state/map_file.h"
 #include "state/resets.h"
 #include "support/test_game.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 // A data root of its own with map files written by the test.
 class MapDir {
-public:
+  public:
     MapDir() {
         static int serial = 0;
         root_ = fs::temp_directory_path() /
@@ -29,11 +30,12 @@ public:
         fs::remove_all(root_, ec);
     }
     void Write(int map, const std::string& text) const {
-        std::ofstream(root_ / "BAZE" / "ZEM" / ("F" + std::to_string(map) + "_OST.TXT"), std::ios::binary) << text;
+        std::ofstream(root_ / "BAZE" / "ZEM" / ("F" + std::to_string(map) + "_OST.TXT"), std::ios::binary)
+            << text;
     }
     const fs::path& root() const { return root_; }
 
-private:
+  private:
     fs::path root_;
 };
 
@@ -65,13 +67,12 @@ TEST_F(LoadedFixture, PlacementValuesWriteTheirCodes) {
         std::uint16_t code;
     };
     const Cell cells[] = {
-        {2, 2, 3700},   {18, 2, 3800},  {2, 13, 3900},  {18, 13, 4000}, {3, 3, 4100},  {3, 4, 4200},
-        {3, 5, 4300},   {4, 4, 37000},  {4, 5, 51800},  {5, 5, 55500},  {6, 5, 59900}, {15, 10, 100},
-        {16, 10, 2000},
-        {4, 10, 3900},  // port after texture: the port wins
-        {6, 10, 500},   // texture after port: the texture wins
-        {7, 5, 0},      {8, 5, 4100},  // land 58 and 59 refused: (8, 5) keeps its grid mark
-        {1, 1, 0},      // other kind and unknown value: nothing
+        {2, 2, 3700},  {18, 2, 3800}, {2, 13, 3900},  {18, 13, 4000}, {3, 3, 4100},
+        {3, 4, 4200},  {3, 5, 4300},  {4, 4, 37000},  {4, 5, 51800},  {5, 5, 55500},
+        {6, 5, 59900}, {15, 10, 100}, {16, 10, 2000}, {4, 10, 3900},  // port after texture: the port wins
+        {6, 10, 500},                                                 // texture after port: the texture wins
+        {7, 5, 0},     {8, 5, 4100},  // land 58 and 59 refused: (8, 5) keeps its grid mark
+        {1, 1, 0},                    // other kind and unknown value: nothing
     };
     for (const Cell& c : cells) EXPECT_EQ(s.MapGrid(c.x, c.y), c.code) << c.x << "," << c.y;
     EXPECT_EQ(s.MapFeatures(7, 7), 901);
@@ -85,7 +86,7 @@ TEST_F(LoadedFixture, BorderPairsFillColumnsAndRows) {
     const GameState& s = t.state();
     for (int y = 3; y <= 9; ++y) EXPECT_EQ(s.MapGrid(10, y), 37000) << y;
     for (int x = 3; x <= 9; ++x) EXPECT_EQ(s.MapGrid(x, 12), 37000) << x;
-    for (int y = 3; y <= 9; ++y) EXPECT_NE(s.MapGrid(11, y), 37000) << y;  // second end above the first
+    for (int y = 3; y <= 9; ++y) EXPECT_NE(s.MapGrid(11, y), 37000) << y;   // second end above the first
     for (int x = 14; x <= 19; ++x) EXPECT_EQ(s.MapGrid(x, 5), 37000) << x;  // along the first row
     EXPECT_NE(s.MapGrid(19, 8), 37000);
 }
@@ -95,7 +96,7 @@ TEST_F(LoadedFixture, PortsWithAPortObjective) {
     const GameState& s = t.state();
     ASSERT_EQ(s.PortCount(), 6);
     const PortRecord want[] = {
-        {2, 2, 1, 1, 0, 1, 1},  {18, 2, 2, 2, 0, 1, 0}, {2, 13, 1, 1, 7, 2, 0},
+        {2, 2, 1, 1, 0, 1, 1},   {18, 2, 2, 2, 0, 1, 0}, {2, 13, 1, 1, 7, 2, 0},
         {18, 13, 2, 2, 8, 2, 0}, {4, 10, 1, 1, 0, 2, 0}, {6, 10, 2, 2, 0, 2, 0},
     };
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(s.Ports[p], want[p - 1]) << "port " << p;
@@ -161,7 +162,8 @@ TEST(MapFile, SecondLoadStartsWithEmptyPortsAndTextures) {
 
 TEST(MapFile, ThirtyTextureLinesCountThirty) {
     std::ostringstream lines;
-    for (int i = 0; i < 30; ++i) lines << "1 " << 101 + i % 20 << " " << 1 + i % 10 << " " << 1 + i / 10 << " tex\n";
+    for (int i = 0; i < 30; ++i)
+        lines << "1 " << 101 + i % 20 << " " << 1 + i % 10 << " " << 1 + i / 10 << " tex\n";
     MapDir dir;
     dir.Write(4, Map(lines.str()));
     TestGame t;
@@ -182,8 +184,9 @@ TEST(MapFile, MapNumberZeroDoesNothing) {
 
 TEST(MapFile, NumbersMayBePrecededByBlankLinesAndSigns) {
     MapDir dir;
-    dir.Write(5, "\n  20\t\n\n 12 rest ignored 7\n1 +3 2 2\n\n1 13 3 3 x y z 99\n0 0 0 0\n1\n\n2\n3\n"
-                 "\n5 10 1 1 0 0 0 0 0 +2 0\n0 0 0 0 0 0 0 0 0 0 0");
+    dir.Write(5,
+              "\n  20\t\n\n 12 rest ignored 7\n1 +3 2 2\n\n1 13 3 3 x y z 99\n0 0 0 0\n1\n\n2\n3\n"
+              "\n5 10 1 1 0 0 0 0 0 +2 0\n0 0 0 0 0 0 0 0 0 0 0");
     TestGame t;
     t.game.data = DataRoot(dir.root());
     LoadMapFile(t.game, 5);
@@ -207,7 +210,8 @@ struct BadFileCase {
 TEST(MapFile, UnreadableFilesAreReportedWithTheirName) {
     const BadFileCase cases[] = {
         {"missing file", nullptr, "cannot be opened", 0},
-        {"letter in a number", "20 20\n1 3 2 2 a\n1 4 3x 3 b\n0 0 0 0\n", "\"3x\" is not a number at line 3", 1},
+        {"letter in a number", "20 20\n1 3 2 2 a\n1 4 3x 3 b\n0 0 0 0\n", "\"3x\" is not a number at line 3",
+         1},
         {"word for a number", "20 20\n1 3 2 2 a\n1 four 3 3\n", "\"four\" is not a number at line 3", 1},
         {"end inside the placements", "20 20\n1 3 2 2 a\n1 4 3", "unexpected end of file at line 3", 1},
         {"truncated zone table", "20 20\n1 3 2 2 a\n0 0 0 0\n1\n2\n3\n5 6 1 1 0 0 0 0 0 1 1\n6 10 1",

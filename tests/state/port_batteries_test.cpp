@@ -1,11 +1,12 @@
 // The computer's port batteries: how many, which classes, where, and the free-cell draw.
+#include "state/port_batteries.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
 #include "state/errors.h"
-#include "state/port_batteries.h"
 #include "state/resets.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
@@ -101,7 +102,8 @@ TEST_F(Batteries, BatteryCountPerPortFollowsTheHundredths) {
         int per100, low, high;
         double chanceOfExtra;
     };
-    const Case cases[] = {{150, 1, 2, 51.0 / 101}, {100, 1, 2, 1.0 / 101}, {250, 2, 3, 51.0 / 101}, {50, 0, 1, 51.0 / 101}};
+    const Case cases[] = {
+        {150, 1, 2, 51.0 / 101}, {100, 1, 2, 1.0 / 101}, {250, 2, 3, 51.0 / 101}, {50, 0, 1, 51.0 / 101}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.per100);
         int extra = 0;
@@ -136,7 +138,8 @@ TEST_F(Batteries, ClassesDrawnFromTheTypes) {
             AddPort(10, 10, OwnerComputer);
             LandAround(10, 10, 3);
             PlaceEnemyPortArtillery(t.game, 300, c.types);
-            for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) seen.insert(s.Units[ComputerUnitId(slot)].TIP);
+            for (int slot = 1; slot <= s.ComputerUnitCount; ++slot)
+                seen.insert(s.Units[ComputerUnitId(slot)].TIP);
         }
         EXPECT_EQ(seen, c.classes) << "types " << c.types;
     }

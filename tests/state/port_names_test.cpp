@@ -1,8 +1,9 @@
 // Port names by region and the texts shown for ports.
+#include "state/port_names.h"
+
 #include <gtest/gtest.h>
 
 #include "state/errors.h"
-#include "state/port_names.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -14,13 +15,26 @@ TEST(NamedPortName, RegionsPlacesAndBounds) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 1, "Alfa"},        {1, 8, "Golf"},      {1, 9, ""},           {6, 10, "Anzio"},
-        {8, 2, "Kuala Lumpur"}, {8, 3, ""},         {8, 4, "Baharu"},     {9, 10, "Los Angeles"},
-        {11, 1, "Pearl Harbor"}, {15, 3, "San Francisc"}, {18, 3, "Bergen"}, {18, 4, ""},
-        {0, 1, ""},            {19, 1, ""},         {-1, 1, ""},          {6, 0, ""},
+        {1, 1, "Alfa"},
+        {1, 8, "Golf"},
+        {1, 9, ""},
+        {6, 10, "Anzio"},
+        {8, 2, "Kuala Lumpur"},
+        {8, 3, ""},
+        {8, 4, "Baharu"},
+        {9, 10, "Los Angeles"},
+        {11, 1, "Pearl Harbor"},
+        {15, 3, "San Francisc"},
+        {18, 3, "Bergen"},
+        {18, 4, ""},
+        {0, 1, ""},
+        {19, 1, ""},
+        {-1, 1, ""},
+        {6, 0, ""},
         {6, 11, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(NamedPortName(c.region, c.port), c.name) << c.region << "/" << c.port;
+    for (const Case& c : cases)
+        EXPECT_EQ(NamedPortName(c.region, c.port), c.name) << c.region << "/" << c.port;
 }
 
 TEST(NamedPortName, EveryNameFitsTwelveCharacters) {
@@ -39,8 +53,13 @@ struct PortsOnMap : ::testing::Test {
     void MakePorts(int count, int textures) {
         GameState& s = t.state();
         for (int p = 1; p <= count; ++p)
-            s.Ports[p] = {static_cast<std::uint8_t>(p + 10), static_cast<std::uint8_t>(40), 1, 1, 0,
-                          static_cast<std::uint8_t>(p % 2 ? 1 : 2), 0};
+            s.Ports[p] = {static_cast<std::uint8_t>(p + 10),
+                          static_cast<std::uint8_t>(40),
+                          1,
+                          1,
+                          0,
+                          static_cast<std::uint8_t>(p % 2 ? 1 : 2),
+                          0};
         s.Ports[0].x = static_cast<std::uint8_t>(count);
         s.TextureCellCount = static_cast<std::uint8_t>(textures);
     }
@@ -49,7 +68,7 @@ struct PortsOnMap : ::testing::Test {
 
 TEST_F(PortsOnMap, RegionSixNamesTheFirstTenPorts) {
     MakePorts(12, 40);
-    const char* names[] = {"Livorno", "Venice",   "Vieste",    "Salerno", "Arbatax",
+    const char* names[] = {"Livorno", "Venice",    "Vieste",  "Salerno", "Arbatax",
                            "Messina", "Catanzaro", "Tricase", "Ajaccio", "Anzio"};
     for (int p = 1; p <= 10; ++p) EXPECT_EQ(PortDisplayName(t.state(), 6, p), Prefix(p) + names[p - 1]);
     EXPECT_EQ(PortDisplayName(t.state(), 6, 11), "Major Port 21-40");
@@ -60,7 +79,8 @@ TEST_F(PortsOnMap, EmptyPlacesFewTexturesAndRegionZeroShowCoordinates) {
     MakePorts(5, 40);
     EXPECT_EQ(PortDisplayName(t.state(), 8, 3), "Major Port 13-40");
     EXPECT_EQ(PortDisplayName(t.state(), 8, 4), "Port Baharu");
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(PortDisplayName(t.state(), 0, p), Prefix(p) + std::to_string(p + 10) + "-40");
+    for (int p = 1; p <= 5; ++p)
+        EXPECT_EQ(PortDisplayName(t.state(), 0, p), Prefix(p) + std::to_string(p + 10) + "-40");
 
     MakePorts(5, 7);  // 7 div 2 = 3: only ports 1..3 may have names
     EXPECT_EQ(PortDisplayName(t.state(), 6, 3), "Major Port Vieste");

@@ -1,7 +1,8 @@
 // Game and campaign resets: what each empties and what each leaves alone.
+#include "state/resets.h"
+
 #include <gtest/gtest.h>
 
-#include "state/resets.h"
 #include "support/test_game.h"
 
 namespace kestrane {

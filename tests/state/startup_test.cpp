@@ -1,10 +1,11 @@
 // Program start-up: globals, data root, class table and the reset state.
+#include "state/startup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "state/startup.h"
 #include "support/test_game.h"
 
 namespace kestrane {
