@@ -145,7 +145,7 @@ void SavePng(const QImage& img, const QString& path) {
 }  // namespace
 
 void WriteContactSheet(const Output& out, const QString& pngPath) {
-    Sheet s(1500);
+    Sheet s(1600);
     const QImage sea = Cut(Load(out, kSeaSheet.file), kSeaSheet)[5];
     for (const GridSheet* g : {&kSeaSheet, &kSymbolSheet, &kHullCornerSheet, &kLandSheet, &kLandShadeSheet,
                                &kExplosionSheet, &kFlagSheet, &kSmallFlagSheet, &kDamageSheet, &kTechSheet,

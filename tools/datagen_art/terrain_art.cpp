@@ -247,7 +247,8 @@ constexpr double kCoastInset = 7.0;  // the coast lies this far inside a land ce
 constexpr double kCornerRound = 6.0;
 
 // Coast wobble along an edge, zero at the cell's ends and middle so that pieces join.
-double Wobble(double t) { return 1.4 * std::sin(kTau * t / 42 * 2) + 0.9 * std::sin(kTau * t / 42 * 3); }
+// Symmetric about every cell edge and the middle, so both sides of an edge see the same coast.
+double Wobble(double t) { return 0.8 * (1 - std::cos(kTau * t / 21)) - 0.5 * (1 - std::cos(kTau * t / 7)); }
 
 // Signed distance-like value: positive inside land. (x, y) are pixel centres of the cell.
 double LandInside(const land::LandPiece& piece, double x, double y) {

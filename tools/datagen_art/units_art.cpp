@@ -15,8 +15,8 @@ struct SideColours {
     QColor hull, deck, outline, accent, turret, plane;
 };
 const SideColours kSides[2] = {
-    {{116, 128, 150}, {176, 182, 192}, {8, 16, 64}, {24, 56, 190}, {78, 88, 110}, {70, 92, 150}},
-    {{156, 112, 102}, {196, 170, 156}, {80, 6, 6}, {214, 28, 24}, {112, 70, 62}, {160, 70, 52}},
+    {{150, 164, 190}, {200, 206, 218}, {6, 12, 70}, {20, 50, 200}, {92, 104, 130}, {80, 104, 170}},
+    {{178, 112, 98}, {214, 178, 160}, {86, 4, 4}, {222, 24, 20}, {126, 70, 60}, {176, 70, 50}},
 };
 
 enum class Hull { Warship, Carrier, Submarine, Merchant, Tanker, Boat };
@@ -264,10 +264,10 @@ ShipSpec SingleShipOf(RowArt art) {
     case RowArt::SubLight: return {Hull::Submarine, 28, 5.5, {}, 0};
     case RowArt::Submarine: return {Hull::Submarine, 34, 6.5, {}, 0};
     case RowArt::SubFleet: return {Hull::Submarine, 38, 7.5, {}, 0};
-    case RowArt::Corvette: return {Hull::Warship, 29, 8, {{0.55, 3.0, 1}, {-0.6, 2.6, 1}}, 1, true};
+    case RowArt::Corvette: return {Hull::Warship, 30, 8.5, {{0.55, 3.0, 1}, {-0.6, 2.6, 1}}, 1, true};
     case RowArt::PatrolBoat: return {Hull::Boat, 22, 6.5, {{0.45, 2.4, 1}}, 0};
-    case RowArt::Destroyer: return {Hull::Warship, 37, 8, {{0.6, 3.0, 1}, {0.38, 3.0, 1}, {-0.62, 3.0, 1}}, 2, true};
-    default: return {Hull::Warship, 39, 8.5, {{0.62, 3.1, 2}, {0.4, 3.1, 2}, {-0.45, 3.1, 2}, {-0.66, 3.1, 2}}, 2, true, 2};
+    case RowArt::Destroyer: return {Hull::Warship, 38, 9, {{0.6, 3.0, 1}, {0.38, 3.0, 1}, {-0.62, 3.0, 1}}, 2, true};
+    default: return {Hull::Warship, 40, 9.5, {{0.62, 3.1, 2}, {0.4, 3.1, 2}, {-0.45, 3.1, 2}, {-0.66, 3.1, 2}}, 2, true, 2};
     }
 }
 
