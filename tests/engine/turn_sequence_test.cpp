@@ -19,7 +19,10 @@ namespace {
 struct TurnTest : ::testing::Test {
     TestGame t;
     GameState& s = t.state();
-    void SetUp() override { BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false}); }
+    void SetUp() override {
+        BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
+        s.MissionObjectives[1].Kind = ObjectiveNone;  // without computer units a death match is won at once
+    }
     UnitId Put(int slot, int classCode, int x, int y) {
         PlaceTestUnit(t.game, PlayerUnitId(slot), classCode, x, y);
         if (slot > s.BrBROD) s.BrBROD = static_cast<std::uint8_t>(slot);
@@ -185,14 +188,16 @@ TEST_F(TurnTest, EndOfPlayerPhaseBannersAndPauses) {
          {"DelayMs 500", "ShowPhaseBanner END OF PLAYER PHASE visible", "DelayMs 10", "DelayMs 1000",
           "ShowPhaseBanner CLEARING RADAR RANGES visible", "DelayMs 10", "DelayMs 700",
           "ShowPhaseBanner CLEARING RADAR RANGES hidden", "ShowPhaseBanner START OF ENEMY PHASE visible",
-          "DelayMs 10", "DelayMs 1000", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10", "DelayMs 400",
+          "DelayMs 10", "DelayMs 1000", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10",
+          "DelayMs 300", "DelayMs 400",
           "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10", "DelayMs 900",
           "ShowPhaseBanner END OF ENEMY PHASE hidden"}},
         {0,
          {"DelayMs 500", "ShowPhaseBanner END OF PLAYER PHASE visible", "DelayMs 10",
           "ShowPhaseBanner CLEARING RADAR RANGES visible", "DelayMs 10",
           "ShowPhaseBanner CLEARING RADAR RANGES hidden", "ShowPhaseBanner START OF ENEMY PHASE visible",
-          "DelayMs 10", "DelayMs 800", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10", "DelayMs 400",
+          "DelayMs 10", "DelayMs 800", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10",
+          "DelayMs 300", "DelayMs 400",
           "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10", "ShowPhaseBanner END OF ENEMY PHASE hidden"}},
     };
     const Rgb navy{0, 0, 128}, yellow{255, 255, 0}, aqua{0, 255, 255}, red{255, 0, 0}, black{0, 0, 0};

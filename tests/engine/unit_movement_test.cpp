@@ -26,6 +26,7 @@ struct MovementTest : ::testing::Test {
         BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
         PlaceTestUnit(t.game, kFarAway, 43, 90, 90);
         s.BrBROD = 50;
+        s.MissionObjectives[1].Kind = ObjectiveNone;  // without computer units a death match is won at once
     }
     std::vector<std::string> Calls(const std::string& prefix) const {
         std::vector<std::string> out;

@@ -276,7 +276,8 @@ void BuildPracticeMission(Game& game, const PracticeMission& m) {
             PlaceTestUnit(game, ComputerUnitId(++cslot), cls, x, y, 4);
         }
     s.ComputerUnitCount = static_cast<std::uint8_t>(cslot);
-    s.MissionObjectives[1].Kind = DestroyAll;
+    // A death match: major victory by turn 2, victory by 40, minor victory by 50.
+    s.MissionObjectives[1] = MissionObjectiveRecord{.Kind = DestroyAll, .Threshold1 = 2, .Threshold2 = 40, .Threshold3 = 50};
     s.GameMode = 1;
     s.GVREME = 0;
     s.GMARKobj = 0;

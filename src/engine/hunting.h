@@ -1,0 +1,45 @@
+// Hunting and port attacks: the computer's units sent after the player units its scans found
+// (AGONIC), to the help of its hit units (support calls), and its groups sent against the
+// player's major ports every few turns.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/unit_movement.h"
+#include "state/bounded.h"
+#include "state/game.h"
+
+namespace kestrane {
+
+struct SupportCall {
+    std::uint8_t x = 0, y = 0;  // column 0: empty
+    std::uint8_t code = 0;      // the caller's HitCode
+};
+inline constexpr int kMaxSupportCalls = 10;
+struct SupportCallList {
+    std::uint8_t count = 0;
+    BoundedArray<SupportCall, 1, kMaxSupportCalls> calls;
+};
+
+// How many of the five firing-ring bands around a target a unit of the class may use.
+int FiringBandCount(int classCode);
+
+// One call per live, hit, non-aircraft computer unit in id order; the eleventh and later are dropped.
+void CollectSupportCalls(const GameState& state, SupportCallList& list);
+// Sends every computer unit that can reach (x, y) there; after a torpedo hit only sonar classes.
+void AnswerSupportCall(Game& game, int x, int y, int code);
+// Sends the computer units that can reach the target: aircraft, then ships, then the rest.
+void ChaseTarget(Game& game, UnitId target);
+// The rounded distance to (x, y) when it is within the unit's reach, else 0.
+int InReach(const GameState& state, UnitId unit, int x, int y);
+// The first free ring cell around (x, y) that the unit may fire from; (0, 0) for none.
+MapCell FindFiringCell(const GameState& state, UnitId unit, int x, int y);
+
+// Every PortAttackInterval turns: a linked group is sent against a major port the player holds.
+void PortAttackPlanner(Game& game);
+// The nearest group (below distance 24) of a portless zone linked to z; 0 for none.
+int NearestGroupForZone(const GameState& state, int zone);
+// The first group of the port's zone heads for the port (state 12), except members on hold.
+void SendZoneGroupToPort(GameState& state, int port);
+
+}  // namespace kestrane
