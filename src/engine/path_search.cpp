@@ -3,6 +3,9 @@
 // any diagonal one, nodes in index order, neighbours in the fixed orders below.
 #include "engine/path_search.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "battle/screen_services.h"
 #include "state/game.h"
 #include "state/tile_codes.h"
@@ -17,43 +20,60 @@ struct Offset {
 constexpr Offset kOrthogonal[4] = {{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}};
 constexpr Offset kDiagonal[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}};
 
-// A diagonal step enters the cell through the corner opposite its direction.
-constexpr std::uint8_t EnteredCorner(std::uint8_t heading) {
-    switch (heading) {
-        case 1: return 1;
-        case 3: return 2;
-        case 5: return 3;
-        default: return 4;  // heading 7
-    }
+constexpr int WindowCell(int dx, int dy) { return (dx + PathWindowHalf) * PathWindowSide + (dy + PathWindowHalf); }
+
+// A diagonal step enters the cell through the corner opposite its direction: heading 1
+// through corner 1 (north-west), 3 through 2, 5 through 3, 7 through 4.
+constexpr std::uint8_t HeadingsBlockedByCorner(int corner) {
+    constexpr std::uint8_t kHeading[5] = {0, 1, 3, 5, 7};
+    return corner >= 1 && corner <= 4 ? static_cast<std::uint8_t>(1u << kHeading[corner]) : 0;
 }
 
 bool CornerPieceBlocks(const GameState& s, int x, int y, std::uint8_t heading) {
-    if (s.GpM(x, y) == 0) return false;
     const CornerInfo info = DecodeCornerCell(s, x, y);
-    const std::uint8_t corner = EnteredCorner(heading);
     for (const CornerEntry& e : info.Entries)
-        if (e.Code != 0 && e.Corner == corner) return true;
+        if (e.Code != 0 && (HeadingsBlockedByCorner(e.Corner) >> heading & 1u) != 0) return true;
     return false;
+}
+
+// The allowed cells of MoveRangeGrid that lie on the map; the start is taken by node 0.
+void PrepareWindow(const GameState& s, PathSearchState& search) {
+    static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
+    std::memcpy(search.open.data(), &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf), PathNodeCapacity);
+    const int width = std::min<int>(s.MapWidth, 100), height = std::min<int>(s.MapHeight, 100);
+    const bool inside = search.startX - PathWindowHalf >= 1 && search.startX + PathWindowHalf <= width &&
+                        search.startY - PathWindowHalf >= 1 && search.startY + PathWindowHalf <= height;
+    if (!inside)
+        for (int dx = -PathWindowHalf; dx <= PathWindowHalf; ++dx)
+            for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy) {
+                const int x = search.startX + dx, y = search.startY + dy;
+                if (x < 1 || x > width || y < 1 || y > height) search.open[WindowCell(dx, dy)] = 0;
+            }
+    search.open[WindowCell(0, 0)] = 0;
 }
 
 }  // namespace
 
 void PathExpand(Game& game, PathSearchState& search, int k, int mode) {
-    GameState& s = game.state;
+    const GameState& s = game.state;
     if (game.globals.GFINALE == 0 && k > 256) game.Screen().ShowMessageBox("t[idx] idx>256");
+    static_assert(decltype(s.GpM)::kHeight == 100);
+    const std::uint16_t* gpm = &s.GpM(1, 1);
     const PathNode from = search.nodes[static_cast<std::size_t>(k)];
+    const int fromCell = search.nodeCell[static_cast<std::size_t>(k)];
     for (const Offset& o : mode == 1 ? kOrthogonal : kDiagonal) {
+        const int cell = fromCell + o.dx * PathWindowSide + o.dy;
+        if (search.open[static_cast<std::size_t>(cell)] == 0) continue;
         const int nx = from.x + o.dx, ny = from.y + o.dy;
-        if (nx < 1 || nx > s.MapWidth || ny < 1 || ny > s.MapHeight) continue;
-        const int ox = nx - search.startX, oy = ny - search.startY;
-        if (search.visited(ox, oy) == 1) continue;
-        if (s.MoveRangeGrid(ox, oy) != 1) continue;
-        if ((o.heading & 1) != 0 && CornerPieceBlocks(s, nx, ny, o.heading)) continue;
+        if ((o.heading & 1) != 0 && gpm[(nx - 1) * 100 + (ny - 1)] != 0 && CornerPieceBlocks(s, nx, ny, o.heading))
+            continue;
+        search.open[static_cast<std::size_t>(cell)] = 0;
         const int index = ++search.nodeCount;
         ++search.added;
         search.nodes[static_cast<std::size_t>(index)] =
             PathNode{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny), k, o.heading};
-        search.visited(ox, oy) = 1;
+        search.nodeCell[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(cell);
+        if (cell == search.targetCell) search.targetNode = index;
     }
 }
 
@@ -65,8 +85,13 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     PathSearchState search;
     search.startX = startX;
     search.startY = startY;
+    const int tdx = targetX - startX, tdy = targetY - startY;
+    const bool targetInWindow = tdx >= -PathWindowHalf && tdx <= PathWindowHalf && tdy >= -PathWindowHalf &&
+                                tdy <= PathWindowHalf && !(tdx == 0 && tdy == 0);
+    search.targetCell = targetInWindow ? WindowCell(tdx, tdy) : -1;
+    PrepareWindow(game.state, search);
     search.nodes[0] = PathNode{static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), 0, 0};
-    search.visited(0, 0) = 1;
+    search.nodeCell[0] = static_cast<std::int16_t>(WindowCell(0, 0));
 
     for (int level = 0; level < levels; ++level) {
         for (int k = search.levelStart; k <= search.levelEnd; ++k) PathExpand(game, search, k, 1);
@@ -76,16 +101,10 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
         search.added = 0;
     }
 
-    int target = 0;
-    for (int k = 1; k <= search.levelEnd; ++k) {
-        const PathNode& n = search.nodes[static_cast<std::size_t>(k)];
-        if (n.x == targetX && n.y == targetY) {
-            target = k;
-            break;
-        }
-    }
-
     path[0] = PathStep{static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), 0};
+    // One node per cell: the node made for the target's cell is the one an index-order
+    // look-up would find.
+    const int target = search.targetNode;
     if (target == 0) return;
     std::array<int, PathMaxSteps> chain{};
     int n = 0;

@@ -32,11 +32,18 @@ struct PathNode {
     std::uint8_t heading;
 };
 
-// The state of one search; lives on FindPath's stack frame.
+inline constexpr int PathWindowSide = 2 * PathWindowHalf + 1;
+
+// The state of one search; lives on FindPath's stack frame. Window cells are indexed
+// (dx + 10) * 21 + (dy + 10), as MoveRangeGrid stores them. `open` is 1 for a cell that
+// MoveRangeGrid allows, lies on the map and has no node yet: the visited window and the
+// reachability test folded into one byte.
 struct PathSearchState {
     std::array<PathNode, PathNodeCapacity> nodes;
-    BoundedGrid<std::uint8_t, -PathWindowHalf, PathWindowHalf, -PathWindowHalf, PathWindowHalf> visited;
+    std::array<std::int16_t, PathNodeCapacity> nodeCell;
+    std::array<std::uint8_t, PathNodeCapacity> open;
     int startX = 0, startY = 0;
+    int targetCell = -1, targetNode = 0;
     int levelStart = 0, levelEnd = 0, nodeCount = 0, added = 0;
 };
 

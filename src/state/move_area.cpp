@@ -3,6 +3,8 @@
 // tens digit of tile codes and POZADINA words it marked itself, and MoveRangeGrid.
 #include "state/move_area.h"
 
+#include <algorithm>
+
 #include "battle/screen_services.h"
 #include "state/game.h"
 #include "state/tile_codes.h"
@@ -59,29 +61,36 @@ void MarkCell(Game& game, std::uint16_t v, int x, int y) {
 
 }  // namespace
 
+// The search runs inside the click handler and once per moving computer unit, so the inner
+// loop reads the layers through their storage; every index is inside the map (at most
+// 100 by 100) and the offset grid (at most 10 steps), checked before the loop.
 void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
     GameState& s = game.state;
+    static_assert(decltype(s.MapGrid)::kHeight == 100 && decltype(s.MoveRangeGrid)::kHeight == 21);
+    const std::uint16_t* map = &s.MapGrid(1, 1);
+    std::uint8_t* grid = &s.MoveRangeGrid(-10, -10);
     const unsigned blocked = BlockedCorners(s, px, py, search.gridMode);
+    auto& next = search.lists[search.next];
+    int& count = search.counts[search.next];
     for (int dx = -1; dx <= 1; ++dx) {
         const int nx = px + dx;
-        if (nx < 1 || nx > s.MapWidth) continue;
+        if (nx < 1 || nx > search.width) continue;
         for (int dy = -1; dy <= 1; ++dy) {
             const int ny = py + dy;
-            if ((dx == 0 && dy == 0) || ny < 1 || ny > s.MapHeight) continue;
-            const std::uint16_t v = s.MapGrid(nx, ny);
+            if ((dx == 0 && dy == 0) || ny < 1 || ny > search.height) continue;
+            const int g = (nx - search.unitX + 10) * 21 + (ny - search.unitY + 10);
+            if (search.gridMode && grid[g] == 1) continue;
+            const std::uint16_t v = map[(nx - 1) * 100 + (ny - 1)];
             if (!OccupantPasses(s, v, search.gridMode)) continue;
             const std::uint16_t code = v < PlayerIdBase ? v : s.Units[v].POZADINA;
-            if (search.gridMode ? s.MoveRangeGrid(nx - search.unitX, ny - search.unitY) == 1 : HasMark(code))
-                continue;
+            if (!search.gridMode && HasMark(code)) continue;
             if (IsLandTileCode(code) && !search.aircraft) continue;
             if (dx != 0 && dy != 0 && (blocked & (1u << CornerOfStep(dx, dy))) != 0) continue;
 
-            if (search.nextCount >= MoveAreaFrontierCapacity)
-                ThrowRangeCheck(search.nextCount, 0, MoveAreaFrontierCapacity - 1);
-            search.next[static_cast<std::size_t>(search.nextCount++)] =
-                MoveAreaCell{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
+            if (count >= MoveAreaFrontierCapacity) ThrowRangeCheck(count, 0, MoveAreaFrontierCapacity - 1);
+            next[static_cast<std::size_t>(count++)] = MoveAreaCell{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
             if (search.gridMode)
-                s.MoveRangeGrid(nx - search.unitX, ny - search.unitY) = 1;
+                grid[g] = 1;
             else
                 MarkCell(game, v, nx, ny);
         }
@@ -103,19 +112,22 @@ void ComputeMoveArea(Game& game, UnitId unit, bool gridMode) {
     search.unit = unit;
     search.unitX = u.X;
     search.unitY = u.Y;
+    search.width = std::clamp(s.MapWidth, 0, 100);
+    search.height = std::clamp(s.MapHeight, 0, 100);
     search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+    if (u.X > search.width || u.Y > search.height) return;
 
-    std::array<MoveAreaCell, MoveAreaFrontierCapacity> current{};
-    int currentCount = 1;
-    current[0] = MoveAreaCell{u.X, u.Y};
-    for (int level = 0; level < steps && currentCount > 0; ++level) {
-        search.nextCount = 0;
-        for (int i = 0; i < currentCount; ++i) {
-            const MoveAreaCell c = current[static_cast<std::size_t>(i)];
+    search.lists[0][0] = MoveAreaCell{u.X, u.Y};
+    search.counts[0] = 1;
+    search.next = 1;
+    for (int level = 0; level < steps && search.counts[1 - search.next] > 0; ++level) {
+        const int current = 1 - search.next;
+        search.counts[search.next] = 0;
+        for (int i = 0; i < search.counts[current]; ++i) {
+            const MoveAreaCell c = search.lists[current][static_cast<std::size_t>(i)];
             ExpandMoveAreaCell(game, search, c.x, c.y);
         }
-        current = search.next;
-        currentCount = search.nextCount;
+        search.next = current;
     }
 }
 

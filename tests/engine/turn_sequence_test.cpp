@@ -274,7 +274,9 @@ TEST(WholeTurns, ScriptedPlayerPlaysThreeTurnsConsistently) {
         ++orders;
         const auto problems = ConsistencyProblems(s);
         ASSERT_TRUE(problems.empty()) << "after order " << orders << ": " << problems.front();
-        if (s.GMARKobj != 0) EXPECT_LT(s.GMARKobj, PlayerUnitId(90));
+        if (s.GMARKobj != 0) {
+            EXPECT_LT(s.GMARKobj, PlayerUnitId(90));
+        }
     };
     for (int turn = 1; turn <= 3; ++turn) {
         ASSERT_EQ(s.GVREME, turn);

@@ -230,7 +230,9 @@ TEST_F(MovementTest, ComputerAircraftStrikesFromItsOwnCell) {
         EXPECT_EQ(s.MapGrid(40, 40), plane);
         EXPECT_EQ(s.Units[plane].VID, vid);
         EXPECT_EQ(Calls("DelayMs").size(), vid == 1 ? 2u : 0u);
-        if (vid == 1) EXPECT_EQ(Calls("DelayMs"), (std::vector<std::string>{"DelayMs 200", "DelayMs 900"}));
+        if (vid == 1) {
+            EXPECT_EQ(Calls("DelayMs"), (std::vector<std::string>{"DelayMs 200", "DelayMs 900"}));
+        }
     }
 }
 
