@@ -1,0 +1,15 @@
+// The unit-name lists "BAZE/IME/F30_N<code>.TXT" of the eight nations: 20 names in every class
+// section that the class aliases lead to.
+#pragma once
+
+#include <string>
+
+#include "file_output.h"
+
+namespace kestrane::datagen {
+
+// The text of one nation's list (nation 1..8).
+std::string FormatNameList(int nation);
+void WriteNameLists(const OutputTree& out);
+
+}  // namespace kestrane::datagen
