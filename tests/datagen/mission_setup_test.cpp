@@ -42,7 +42,9 @@ TEST(GeneratedWorld, EveryScenarioSetsUpWithBothFleetsOnTheMap) {
         for (int slot = 1; slot <= s.ComputerUnitCount; ++slot)
             EXPECT_NE(s.Units[ComputerUnitId(slot)].X, 0) << "computer slot " << slot;
         for (int g = 1; g <= s.GroupCount; ++g)
-            if (s.Groups[g].GroupSize > 0) EXPECT_NE(s.Groups[g].GroupZone, 0) << "group " << g;
+            if (s.Groups[g].GroupSize > 0) {
+                EXPECT_NE(s.Groups[g].GroupZone, 0) << "group " << g;
+            }
     }
     EXPECT_EQ(scenarios, 116);
 }

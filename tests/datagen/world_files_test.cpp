@@ -134,7 +134,9 @@ TEST(GeneratedMaps, EveryMapParsesToItsTableEntry) {
         }
         // Ports whose region gives them names have the texture lines that let the names show.
         const int named = std::min(10, spec.PortCount());
-        if (spec.Geography.find("at most 3 texture lines") != std::string_view::npos) EXPECT_LE(m.textures, 3);
+        if (spec.Geography.find("at most 3 texture lines") != std::string_view::npos) {
+            EXPECT_LE(m.textures, 3);
+        }
         else EXPECT_GE(m.textures, 2 * named);
     }
 }
@@ -345,7 +347,9 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
             for (const auto& g : b.groups) {
                 if (g[0] == 0) continue;
                 EXPECT_TRUE(classes.UnitClassTable[g[0]].Defined()) << "class " << g[0];
-                if (g[2] != 0) EXPECT_TRUE(classes.UnitClassTable[g[2]].Defined()) << "class " << g[2];
+                if (g[2] != 0) {
+                    EXPECT_TRUE(classes.UnitClassTable[g[2]].Defined()) << "class " << g[2];
+                }
                 EXPECT_LE(g[1] + g[3], side == 0 ? 4 : 3) << "group size";
                 EXPECT_GE(g[1], 1);
             }
@@ -355,18 +359,34 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
         EXPECT_FALSE(theirN.empty());
         const auto& o = row.Objective;
         auto has = [](const std::map<int, int>& n, int c) { return n.count(c) ? n.at(c) : 0; };
-        if (o.Kind == 3) EXPECT_GE(has(theirN, o.Class), o.Count) << "the computer has the ships to sink";
-        if (o.Kind == 4) EXPECT_GE(has(mineN, o.Class), o.Threshold1) << "the player has the ships to deliver";
+        if (o.Kind == 3) {
+            EXPECT_GE(has(theirN, o.Class), o.Count) << "the computer has the ships to sink";
+        }
+        if (o.Kind == 4) {
+            EXPECT_GE(has(mineN, o.Class), o.Threshold1) << "the player has the ships to deliver";
+        }
         for (const auto& [c, n] : mineN) {
-            if (row.Restriction == 2) EXPECT_FALSE(c >= 10 && c <= 19) << "no submarines";
-            if (row.Restriction == 3 || row.Restriction == 4) EXPECT_FALSE(c >= 80 && c <= 89) << "no planes";
-            if (row.Restriction == 4) EXPECT_FALSE(c >= 70 && c <= 79) << "no carriers";
-            if (c >= 80 && c <= 89) EXPECT_GT(map->CountPorts(1, 1) + map->CountPorts(1, 2), 0) << "planes need a port";
+            if (row.Restriction == 2) {
+                EXPECT_FALSE(c >= 10 && c <= 19) << "no submarines";
+            }
+            if (row.Restriction == 3 || row.Restriction == 4) {
+                EXPECT_FALSE(c >= 80 && c <= 89) << "no planes";
+            }
+            if (row.Restriction == 4) {
+                EXPECT_FALSE(c >= 70 && c <= 79) << "no carriers";
+            }
+            if (c >= 80 && c <= 89) {
+                EXPECT_GT(map->CountPorts(1, 1) + map->CountPorts(1, 2), 0) << "planes need a port";
+            }
         }
         for (const auto& [c, n] : theirN)
-            if (c >= 80 && c <= 89) EXPECT_GT(map->CountPorts(2, 1) + map->CountPorts(2, 2), 0) << "planes need a port";
+            if (c >= 80 && c <= 89) {
+                EXPECT_GT(map->CountPorts(2, 1) + map->CountPorts(2, 2), 0) << "planes need a port";
+            }
         for (int special : {row.SpecialClass1, row.SpecialClass2})
-            if (special != 0) EXPECT_GT(special > 100 ? has(theirN, special - 100) : has(mineN, special), 0) << special;
+            if (special != 0) {
+                EXPECT_GT(special > 100 ? has(theirN, special - 100) : has(mineN, special), 0) << special;
+            }
     }
 }
 
@@ -423,7 +443,9 @@ TEST(GeneratedFrontFiles, ScoreTablesChartTextsAndHelpKeepTheirFormats) {
     for (const auto& l : Lines(ReadFile(kRoot / "BAZE" / "LEVEL.TXT"))) {
         const auto v = Ints(l, 4);
         ASSERT_EQ(v.size(), 4u) << l;
-        for (long x : v) EXPECT_TRUE(x >= 0 && x <= 255);
+        for (long x : v) {
+            EXPECT_TRUE(x >= 0 && x <= 255);
+        }
     }
     for (const char* t : {"USA.TXT", "ger.TXT", "GB.TXT", "JAP.TXT"})
         EXPECT_GT(ReadFile(kRoot / "BAZE" / "TXT" / t).size(), 300u) << t;
