@@ -11,8 +11,39 @@ add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
 
-# --- kestrane_battle goes here: library from src/battle/*.cpp, linking kestrane_engine and
-# --- kestrane_platform; its tests (tests/battle/*.cpp) like platform_tests below.
+# Battle screen: map pictures, cell drawing, map view, mini-map, labels, sound, and the seam's
+# Qt side.
+file(GLOB kestrane_battle_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/battle/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/battle/*.h)
+add_library(kestrane_battle STATIC ${kestrane_battle_srcs})
+target_include_directories(kestrane_battle PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(kestrane_battle PUBLIC kestrane_engine kestrane_platform)
+
+file(GLOB battle_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/battle/*.cpp)
+if(battle_test_srcs)
+  add_executable(battle_tests ${battle_test_srcs})
+  target_include_directories(battle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(battle_tests PRIVATE kestrane_battle kestrane_test_support Qt6::Test GTest::gtest)
+  target_compile_definitions(battle_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                  KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+  if(TARGET kestrane_art_data)
+    add_dependencies(battle_tests kestrane_art_data)
+  endif()
+  gtest_discover_tests(battle_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=30000")
+endif()
+
+# Battle drawing benchmarks (Google Benchmark, offscreen Qt).
+file(GLOB battle_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/battle/*.cpp)
+if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(bench_battle ${battle_bench_srcs})
+    target_include_directories(bench_battle PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
+    target_link_libraries(bench_battle PRIVATE kestrane_battle benchmark::benchmark)
+    target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+  endif()
+endif()
 
 # --- kestrane_frontend goes here: library from src/frontend/*.cpp, linking kestrane_battle.
 
