@@ -4,7 +4,7 @@
 #include "engine/path_search.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #include "battle/screen_services.h"
 #include "state/game.h"
@@ -20,7 +20,7 @@ struct Offset {
 constexpr Offset kOrthogonal[4] = {{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}};
 constexpr Offset kDiagonal[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}};
 
-constexpr int WindowCell(int dx, int dy) { return (dx + PathWindowHalf) * PathWindowSide + (dy + PathWindowHalf); }
+constexpr int kPad = PathWindowHalf + 1;  // window offset of bit and row 0
 
 // A diagonal step enters the cell through the corner opposite its direction: heading 1
 // through corner 1 (north-west), 3 through 2, 5 through 3, 7 through 4.
@@ -39,42 +39,54 @@ bool CornerPieceBlocks(const GameState& s, int x, int y, std::uint8_t heading) {
 // The allowed cells of MoveRangeGrid that lie on the map; the start is taken by node 0.
 void PrepareWindow(const GameState& s, PathSearchState& search) {
     static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
-    std::memcpy(search.open.data(), &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf), PathNodeCapacity);
+    const std::uint8_t* grid = &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf);
     const int width = std::min<int>(s.MapWidth, 100), height = std::min<int>(s.MapHeight, 100);
-    const bool inside = search.startX - PathWindowHalf >= 1 && search.startX + PathWindowHalf <= width &&
-                        search.startY - PathWindowHalf >= 1 && search.startY + PathWindowHalf <= height;
-    if (!inside)
-        for (int dx = -PathWindowHalf; dx <= PathWindowHalf; ++dx)
-            for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy) {
-                const int x = search.startX + dx, y = search.startY + dy;
-                if (x < 1 || x > width || y < 1 || y > height) search.open[WindowCell(dx, dy)] = 0;
-            }
-    search.open[WindowCell(0, 0)] = 0;
+    search.openRows.fill(0);
+    for (int dx = -PathWindowHalf; dx <= PathWindowHalf; ++dx) {
+        const int x = search.startX + dx;
+        if (x < 1 || x > width) continue;
+        const std::uint8_t* column = grid + (dx + PathWindowHalf) * PathWindowSide;
+        for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy)
+            search.openRows[static_cast<std::size_t>(dy + kPad)] |=
+                static_cast<std::uint32_t>(column[dy + PathWindowHalf] == 1) << (dx + kPad);
+    }
+    for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy) {
+        const int y = search.startY + dy;
+        if (y < 1 || y > height) search.openRows[static_cast<std::size_t>(dy + kPad)] = 0;
+    }
+    search.openRows[kPad] &= ~(1u << kPad);
 }
 
 }  // namespace
 
+// The candidates of a node are read as four bits at once, so only the cells that are still
+// open cost a branch: the search runs inside the click handler and for every computer move.
 void PathExpand(Game& game, PathSearchState& search, int k, int mode) {
     const GameState& s = game.state;
     if (game.globals.GFINALE == 0 && k > 256) game.Screen().ShowMessageBox("t[idx] idx>256");
     static_assert(decltype(s.GpM)::kHeight == 100);
-    const std::uint16_t* gpm = &s.GpM(1, 1);
     const PathNode from = search.nodes[static_cast<std::size_t>(k)];
-    const int fromCell = search.nodeCell[static_cast<std::size_t>(k)];
-    for (const Offset& o : mode == 1 ? kOrthogonal : kDiagonal) {
-        const int cell = fromCell + o.dx * PathWindowSide + o.dy;
-        if (search.open[static_cast<std::size_t>(cell)] == 0) continue;
+    const int ox = from.x - search.startX + kPad, oy = from.y - search.startY + kPad;
+    std::uint32_t* rows = search.openRows.data();
+    auto bit = [&](int dx, int dy) { return rows[oy + dy] >> (ox + dx) & 1u; };
+    const Offset* offsets = mode == 1 ? kOrthogonal : kDiagonal;
+    unsigned m = 0;
+    for (int i = 0; i < 4; ++i) m |= bit(offsets[i].dx, offsets[i].dy) << i;
+    const int first = search.nodeCount;
+    int count = first;
+    while (m != 0) {
+        const Offset& o = offsets[std::countr_zero(m)];
+        m &= m - 1;
         const int nx = from.x + o.dx, ny = from.y + o.dy;
-        if ((o.heading & 1) != 0 && gpm[(nx - 1) * 100 + (ny - 1)] != 0 && CornerPieceBlocks(s, nx, ny, o.heading))
-            continue;
-        search.open[static_cast<std::size_t>(cell)] = 0;
-        const int index = ++search.nodeCount;
-        ++search.added;
-        search.nodes[static_cast<std::size_t>(index)] =
+        if ((o.heading & 1) != 0 && s.GpM(nx, ny) != 0 && CornerPieceBlocks(s, nx, ny, o.heading)) continue;
+        rows[oy + o.dy] &= ~(1u << (ox + o.dx));
+        ++count;
+        search.nodes[static_cast<std::size_t>(count)] =
             PathNode{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny), k, o.heading};
-        search.nodeCell[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(cell);
-        if (cell == search.targetCell) search.targetNode = index;
+        if (nx == search.targetX && ny == search.targetY) search.targetNode = count;
     }
+    search.nodeCount = count;
+    search.added += count - first;
 }
 
 void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int levels, UnitPath& path) {
@@ -85,17 +97,24 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     PathSearchState search;
     search.startX = startX;
     search.startY = startY;
+    search.targetX = targetX;
+    search.targetY = targetY;
     const int tdx = targetX - startX, tdy = targetY - startY;
-    const bool targetInWindow = tdx >= -PathWindowHalf && tdx <= PathWindowHalf && tdy >= -PathWindowHalf &&
-                                tdy <= PathWindowHalf && !(tdx == 0 && tdy == 0);
-    search.targetCell = targetInWindow ? WindowCell(tdx, tdy) : -1;
+    const bool targetInWindow =
+        tdx >= -PathWindowHalf && tdx <= PathWindowHalf && tdy >= -PathWindowHalf && tdy <= PathWindowHalf;
     PrepareWindow(game.state, search);
     search.nodes[0] = PathNode{static_cast<std::uint8_t>(startX), static_cast<std::uint8_t>(startY), 0, 0};
-    search.nodeCell[0] = static_cast<std::int16_t>(WindowCell(0, 0));
 
+    // Nodes made after the target's cannot change its chain of parents, so a release build
+    // stops there; a developer build expands every level, as its node warning counts them.
+    const bool stopAtTarget = game.globals.GFINALE != 0;
+    if (stopAtTarget && (!targetInWindow || (search.openRows[static_cast<std::size_t>(tdy + kPad)] >> (tdx + kPad) & 1u) == 0))
+        levels = 0;
     for (int level = 0; level < levels; ++level) {
         for (int k = search.levelStart; k <= search.levelEnd; ++k) PathExpand(game, search, k, 1);
-        for (int k = search.levelStart; k <= search.levelEnd; ++k) PathExpand(game, search, k, 0);
+        for (int k = search.levelStart; k <= search.levelEnd && !(stopAtTarget && search.targetNode != 0); ++k)
+            PathExpand(game, search, k, 0);
+        if (stopAtTarget && search.targetNode != 0) break;
         search.levelStart = search.levelEnd + 1;
         search.levelEnd += search.added;
         search.added = 0;

@@ -34,16 +34,15 @@ struct PathNode {
 
 inline constexpr int PathWindowSide = 2 * PathWindowHalf + 1;
 
-// The state of one search; lives on FindPath's stack frame. Window cells are indexed
-// (dx + 10) * 21 + (dy + 10), as MoveRangeGrid stores them. `open` is 1 for a cell that
-// MoveRangeGrid allows, lies on the map and has no node yet: the visited window and the
-// reachability test folded into one byte.
+// The state of one search; lives on FindPath's stack frame. `openRows` holds the window one
+// row per word (row dy + 11, bit dx + 11, with an empty border): a bit is set for a cell that
+// MoveRangeGrid allows, lies on the map and has no node yet, which folds the visited window
+// and the reachability test into one bit.
 struct PathSearchState {
     std::array<PathNode, PathNodeCapacity> nodes;
-    std::array<std::int16_t, PathNodeCapacity> nodeCell;
-    std::array<std::uint8_t, PathNodeCapacity> open;
+    std::array<std::uint32_t, PathWindowSide + 2> openRows;
     int startX = 0, startY = 0;
-    int targetCell = -1, targetNode = 0;
+    int targetX = 0, targetY = 0, targetNode = 0;
     int levelStart = 0, levelEnd = 0, nodeCount = 0, added = 0;
 };
 

@@ -97,6 +97,64 @@ void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
     }
 }
 
+namespace {
+
+// Grid mode level by level on whole rows of the window: row dy + 10 holds the cells dx = -10..10
+// as bits dx + 10. It reaches the same cells as expanding every frontier cell (a cell reached
+// by any path of at most `steps` allowed king's moves), but it is what the mover runs for
+// every unit, player's and computer's alike, so it avoids the per-neighbour branches.
+void GridModeArea(GameState& s, const MoveAreaSearch& search, int steps) {
+    constexpr int kSide = 2 * MoveAreaMaxSteps + 1;
+    std::uint32_t pass[kSide + 2] = {};  // one empty row on either side
+    std::uint32_t leave[5][kSide + 2] = {};  // leave[c]: cells with a piece in corner c
+    const std::uint16_t* map = &s.MapGrid(1, 1);
+    const std::uint16_t* gpm = &s.GpM(1, 1);
+    for (int dx = -steps; dx <= steps; ++dx) {
+        const int x = search.unitX + dx;
+        if (x < 1 || x > search.width) continue;
+        for (int dy = -steps; dy <= steps; ++dy) {
+            const int y = search.unitY + dy;
+            if (y < 1 || y > search.height) continue;
+            const std::uint16_t v = map[(x - 1) * 100 + (y - 1)];
+            const bool open = v < PlayerIdBase && (search.aircraft || !IsLandTileCode(v));
+            const std::uint32_t bit = 1u << (dx + MoveAreaMaxSteps);
+            const int row = dy + MoveAreaMaxSteps + 1;
+            pass[row] |= open ? bit : 0u;
+            if (gpm[(x - 1) * 100 + (y - 1)] == 0) continue;
+            const CornerInfo info = DecodeCornerCell(s, x, y);
+            for (const CornerEntry& e : info.Entries)
+                if (e.Code != 0 && e.Corner >= 1 && e.Corner <= 4) leave[e.Corner][row] |= bit;
+        }
+    }
+    std::uint32_t reach[kSide + 2] = {};
+    reach[MoveAreaMaxSteps + 1] = 1u << MoveAreaMaxSteps;
+    for (int level = 0; level < steps; ++level) {
+        std::uint32_t next[kSide + 2] = {};
+        bool grew = false;
+        for (int r = 1; r <= kSide; ++r) {
+            const std::uint32_t above = reach[r - 1], here = reach[r], below = reach[r + 1];
+            std::uint32_t n = here | (here << 1) | (here >> 1) | above | below;
+            n |= (below & ~leave[1][r + 1]) >> 1;  // north-west steps from the row below
+            n |= (below & ~leave[2][r + 1]) << 1;  // north-east
+            n |= (above & ~leave[3][r - 1]) << 1;  // south-east from the row above
+            n |= (above & ~leave[4][r - 1]) >> 1;  // south-west
+            next[r] = here | (n & pass[r]);
+            grew = grew || next[r] != here;
+        }
+        std::copy(std::begin(next), std::end(next), std::begin(reach));
+        if (!grew) break;
+    }
+    std::uint8_t* grid = &s.MoveRangeGrid(-MoveAreaMaxSteps, -MoveAreaMaxSteps);
+    for (int dx = -steps; dx <= steps; ++dx)
+        for (int dy = -steps; dy <= steps; ++dy) {
+            const int row = dy + MoveAreaMaxSteps + 1;
+            grid[(dx + MoveAreaMaxSteps) * kSide + dy + MoveAreaMaxSteps] =
+                static_cast<std::uint8_t>((reach[row] & pass[row]) >> (dx + MoveAreaMaxSteps) & 1u);
+        }
+}
+
+}  // namespace
+
 void ComputeMoveArea(Game& game, UnitId unit, bool gridMode) {
     GameState& s = game.state;
     const UnitRecord& u = s.Units[unit];
@@ -116,6 +174,10 @@ void ComputeMoveArea(Game& game, UnitId unit, bool gridMode) {
     search.height = std::clamp(s.MapHeight, 0, 100);
     search.aircraft = u.TIP >= 80 && u.TIP <= 89;
     if (u.X > search.width || u.Y > search.height) return;
+    if (gridMode) {
+        GridModeArea(s, search, steps);
+        return;
+    }
 
     search.lists[0][0] = MoveAreaCell{u.X, u.Y};
     search.counts[0] = 1;
