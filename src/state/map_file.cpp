@@ -288,13 +288,18 @@ void LoadMapFile(Game& game, int mapNumber) {
     state.TextureCellCount = 0;
     const std::filesystem::path path = game.data.Resolve(MapFilePath(mapNumber));
     try {
-        MapTextReader reader(path.string(), ReadWholeFile(path));
-        ReadMap(state, reader);
+        ReadMapText(state, path.string(), ReadWholeFile(path));
     } catch (const DataFileError& e) {
         // Loading stops here and keeps what it got, as a failed read of the run-time did.
         game.Screen().ShowMessageBox(std::string(kMapLoadFailedMessage) + "\n" + e.what());
-        return;
     }
+}
+
+void ReadMapText(GameState& state, std::string fileName, std::string text) {
+    state.Ports.Fill(PortRecord{});
+    state.TextureCellCount = 0;
+    MapTextReader reader(std::move(fileName), std::move(text));
+    ReadMap(state, reader);
     AssignPortZones(state);
 }
 

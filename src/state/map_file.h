@@ -54,6 +54,11 @@ void InitMapGrid(GameState& state);
 // with it, abandoning the action that loaded the map.
 void LoadMapFile(Game& game, int mapNumber);
 
+// The reading part of LoadMapFile over a map file's text already in memory: clears the port
+// table and the texture count, reads size, placements and zone table, then links ports to their
+// zones. A bad text raises DataFileError (keeping what was read so far) or RangeCheckError.
+void ReadMapText(GameState& state, std::string fileName, std::string text);
+
 // One end of a border line; the second end of a pair fills the line with 37000.
 void AddBorderPoint(GameState& state, BorderPoints& points, long x, long y);
 

@@ -21,19 +21,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
 
 // All records, each checked; the bytes of record k start at (k - 1) * 246.
 std::vector<ScenarioRecord> DecodeScenarioFile(const std::filesystem::path& path) {
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-    if (bytes.size() % ScenarioRecordSize != 0)
-        throw DataFileError(path.string(), "its length of " + std::to_string(bytes.size()) +
-                                               " bytes is not a whole number of 246-byte records");
-    std::vector<ScenarioRecord> records;
-    records.reserve(bytes.size() / ScenarioRecordSize);
-    for (std::size_t at = 0; at < bytes.size(); at += ScenarioRecordSize) {
-        std::span<const std::uint8_t, ScenarioRecordSize> raw(bytes.data() + at, ScenarioRecordSize);
-        if (auto fault = ValidateScenarioRecord(raw))
-            throw DataFileError(path.string(), "record " + std::to_string(at / ScenarioRecordSize + 1) + ": " + *fault);
-        records.push_back(DecodeScenarioRecord(raw));
-    }
-    return records;
+    return DecodeScenarioBytes(path.string(), ReadWholeFile(path));
 }
 
 std::uint8_t AddClamped(std::uint8_t v, int d) { return static_cast<std::uint8_t>(std::min(255, v + d)); }
@@ -43,6 +31,21 @@ std::uint8_t SubtractKeepingOne(std::uint8_t v, int d) {
 }
 
 }  // namespace
+
+std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() % ScenarioRecordSize != 0)
+        throw DataFileError(fileName, "its length of " + std::to_string(bytes.size()) +
+                                          " bytes is not a whole number of 246-byte records");
+    std::vector<ScenarioRecord> records;
+    records.reserve(bytes.size() / ScenarioRecordSize);
+    for (std::size_t at = 0; at < bytes.size(); at += ScenarioRecordSize) {
+        std::span<const std::uint8_t, ScenarioRecordSize> raw(bytes.data() + at, ScenarioRecordSize);
+        if (auto fault = ValidateScenarioRecord(raw))
+            throw DataFileError(fileName, "record " + std::to_string(at / ScenarioRecordSize + 1) + ": " + *fault);
+        records.push_back(DecodeScenarioRecord(raw));
+    }
+    return records;
+}
 
 std::string ScenarioFileRelativePath(std::uint8_t edition) {
     return "\\BAZE\\SCEN\\SCENARIO" + std::to_string(edition) + ".FLS";
@@ -86,8 +89,11 @@ void AdjustObjectiveForDifficulty(MissionObjectiveRecord& o, std::uint8_t diffic
 }
 
 void LoadScenario(Game& game, std::uint16_t slot) {
-    const ScenarioRecord r = ReadScenarioRecord(game, slot);
-    GameState& s = game.state;
+    ApplyScenarioRecord(game.state, ReadScenarioRecord(game, slot));
+    game.Screen().LoadJungleTileset(game.state.CurrentScenario.TileSet.str());
+}
+
+void ApplyScenarioRecord(GameState& s, const ScenarioRecord& r) {
     ScenarioRecord& c = s.CurrentScenario;
     // Slot, Type, the campaign list, the objectives and the reserved bytes are not kept here.
     c.Id = r.Id;
@@ -119,8 +125,6 @@ void LoadScenario(Game& game, std::uint16_t slot) {
     s.MissionObjectives[1] = r.Objectives[0];
     s.MissionObjectives[2] = r.Objectives[1];
     AdjustObjectiveForDifficulty(s.MissionObjectives[1], s.Difficulty);
-
-    game.Screen().LoadJungleTileset(c.TileSet.str());
 }
 
 std::uint16_t FindScenarioByCode(const Game& game, std::uint16_t id) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace kestrane {
 // "\BAZE\SCEN\SCENARIO<edition>.FLS", relative to the data root.
 std::string ScenarioFileRelativePath(std::uint8_t edition);
 std::filesystem::path ScenarioFilePath(const Game& game);
+
+// Every record of a scenario file's bytes, each checked; a length that is not a whole number of
+// records or a broken record raises DataFileError naming fileName.
+std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName, std::span<const std::uint8_t> bytes);
 
 // Every record of the running edition's file, in slot order.
 std::vector<ScenarioRecord> ReadScenarioFile(const Game& game);
@@ -32,6 +37,9 @@ void AdjustObjectiveForDifficulty(MissionObjectiveRecord& objective, std::uint8_
 // Reads record `slot` into CurrentScenario and MissionObjectives, then loads the scenario's
 // land tile set on the screen. The map file is not loaded here: the callers do that.
 void LoadScenario(Game& game, std::uint16_t slot);
+// The state part of LoadScenario: the record into CurrentScenario and the objectives, the
+// player's adjusted to the state's Difficulty.
+void ApplyScenarioRecord(GameState& state, const ScenarioRecord& record);
 
 // The Slot of the first record with that ID, 0 when none has it.
 std::uint16_t FindScenarioByCode(const Game& game, std::uint16_t id);

@@ -1,0 +1,367 @@
+// Saved games: state to records and back, the file name rules and the dialogs. A file is checked
+// whole, against the scenario and the map it names, in a copy of the state; the copy replaces the
+// state only when everything in it is sound.
+#include "state/saved_game.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "battle/screen_services.h"
+#include "state/errors.h"
+#include "state/map_file.h"
+#include "state/scenario_file.h"
+
+namespace kestrane {
+namespace {
+
+constexpr std::size_t kPrefixedNameMax = 33;
+constexpr std::size_t kNameWithTurnMarkMax = 35;
+
+// Campaign prefixes by player nation; nations past the table have none.
+constexpr std::array<const char*, 5> kCampaignPrefixes = {"", "Cm_US_", "Cm_GER_", "Cm_UK_", "Cm_JA_"};
+
+std::string ReadFileBytesAsText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DataFileError(path.string(), "cannot be opened");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw DataFileError(path.string(), "cannot be read");
+    return text;
+}
+
+std::string Lowered(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// ---- capture -------------------------------------------------------------------------------
+
+SavedHeader CaptureHeader(const GameState& s) {
+    SavedHeader h;
+    h.GameType = s.GameType;
+    h.Turn = static_cast<std::uint8_t>(s.GVREME & 0xFF);
+    h.GroupCount = s.GroupCount;
+    h.ScenarioSlot = static_cast<std::uint8_t>(s.ScenarioSlot & 0xFF);
+    h.MoneyNegative = s.PlayerMoney < 0 ? 1 : 0;
+    h.Difficulty = s.Difficulty;
+    h.ScenarioId = s.ScenarioId;
+    h.PlayerNation = s.PlayerNation;
+    h.ComputerNation = s.ComputerNation;
+    const std::int64_t money = s.PlayerMoney;
+    h.PlayerMoneyMagnitude = static_cast<std::uint16_t>((money < 0 ? -money : money) & 0xFFFF);
+    h.ComputerMoney = s.ComputerMoney;
+    h.MapNumber = s.MapNumber;
+    h.BrBROD = s.BrBROD;
+    h.ComputerUnitCount = s.ComputerUnitCount;
+    return h;
+}
+
+// The code a last-seen cell had at saving, looking through a unit standing on it.
+std::uint16_t CellCodeUnderUnits(const GameState& s, int x, int y) {
+    const std::uint16_t v = s.MapGrid(x, y);
+    return IsUnitId(v) ? s.Units[v].POZADINA : v;
+}
+
+UnitRecord SavedRecordOf(const GameState& s, UnitId id) {
+    UnitRecord u = s.Units[id];
+    u.RecordId = id;
+    if (const std::uint16_t bg = SaveBackgroundCode(s, id); bg != kNoMarkerBackground) u.POZADINA = bg;
+    return u;
+}
+
+void CaptureSide(const GameState& s, SavedGame& g, int count, UnitId (*idOf)(int)) {
+    for (int slot = 1; slot <= count; ++slot) {
+        const UnitId id = idOf(slot);
+        g.Units.push_back(SavedUnit{SavedRecordOf(s, id), false});
+        if (SavedWithRearHalf(s.Units[id].TIP)) g.Units.push_back(SavedUnit{SavedRecordOf(s, RearHalfOf(id)), true});
+    }
+}
+
+// ---- load ----------------------------------------------------------------------------------
+
+constexpr std::uint16_t PortTile(std::uint8_t portClass, std::uint8_t owner) {
+    return static_cast<std::uint16_t>((portClass == 1 ? 3700 : 3900) + (owner == OwnerPlayer ? 0 : 100));
+}
+
+// The ports a load sets: a record whose first port has no owner sets neither of its two.
+template <typename F>
+void ForEachLoadedPort(const SavedGame& g, F&& f) {
+    for (int pair = 0; pair < SavedPortSlots / 2; ++pair) {
+        if (g.Ports[static_cast<std::size_t>(2 * pair)].Owner == 0) continue;
+        for (int half = 0; half < 2; ++half) {
+            const int port = 2 * pair + half + 1;
+            const SavedPort& p = g.Ports[static_cast<std::size_t>(port - 1)];
+            if (p.Owner != 0) f(port, p);
+        }
+    }
+}
+
+// Everything the file puts on the map lies within the map it names.
+void CheckAgainstMap(const std::string& file, const SavedGame& g, const GameState& s) {
+    const long w = s.MapWidth, h = s.MapHeight;
+    const std::string map = "map " + std::to_string(g.Header.MapNumber) + " (" + std::to_string(w) + " by " +
+                            std::to_string(h) + ")";
+    auto cell = [&](const std::string& what, long x, long y, bool mayBeOff) {
+        const bool off = mayBeOff && x == 0 && y == 0;
+        if (!off && (x < 1 || y < 1 || x > w || y > h))
+            throw DataFileError(file, what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside " + map);
+    };
+    ForEachLoadedPort(g, [&](int port, const SavedPort&) {
+        if (port > s.PortCount() || s.Ports[port].x == 0)
+            throw DataFileError(file, "port " + std::to_string(port) + " is not a port of " + map);
+    });
+    for (int i = 0; i < SavedLastSeenEntries; ++i) {
+        const SavedLastSeen& e = g.LastSeen[static_cast<std::size_t>(i)];
+        if (e.x * e.y > 0) cell("last-seen entry " + std::to_string(i), e.x, e.y, false);
+    }
+    bool frontAlive = false;
+    for (const SavedUnit& su : g.Units) {
+        const UnitRecord& u = su.Record;
+        const std::string what = "unit " + std::to_string(u.RecordId);
+        if (!su.RearHalf) {
+            frontAlive = u.Alive != 0;
+            cell(what, u.X, u.Y, !frontAlive);
+        } else if (frontAlive) {
+            cell(what, u.X, u.Y, false);
+        }
+    }
+}
+
+void ApplyHeader(GameState& s, const SavedHeader& h) {
+    s.GameType = h.GameType;
+    s.GVREME = h.Turn;
+    s.ScenarioSlot = h.ScenarioSlot;
+    s.Difficulty = h.Difficulty;
+    s.ScenarioId = h.ScenarioId;
+    s.PlayerMoney = h.MoneyNegative == 1 ? -static_cast<std::int32_t>(h.PlayerMoneyMagnitude) : h.PlayerMoneyMagnitude;
+    s.ComputerMoney = h.ComputerMoney;
+    s.MapNumber = h.MapNumber;
+    s.PlayerNation = h.PlayerNation;
+    s.ComputerNation = h.ComputerNation;
+    s.BrBROD = h.BrBROD;
+    s.ComputerUnitCount = h.ComputerUnitCount;
+    s.GroupCount = h.GroupCount;
+}
+
+void ApplyRecords(GameState& s, const SavedGame& g) {
+    s.MissionScoreBase = g.MissionScoreBase;
+    s.MissionScore = g.MissionScore;
+    s.MissionObjectives[1].Delivered = g.Delivered;
+
+    for (long e = 0; e <= s.LossList.kHigh; ++e)
+        s.LossList[e] = LossEntry{g.LossBytes[static_cast<std::size_t>(2 * e)], g.LossBytes[static_cast<std::size_t>(2 * e + 1)]};
+    s.Campaign = g.Campaign;
+
+    ForEachLoadedPort(g, [&](int port, const SavedPort& p) {
+        PortRecord& r = s.Ports[port];
+        r.Owner = p.Owner;
+        r.InitialOwner = p.InitialOwner;
+        r.PortClass = p.PortClass;
+        r.PlayerHeld = p.PlayerHeld;
+        s.MapGrid(r.x, r.y) = PortTile(p.PortClass, p.Owner);
+    });
+
+    for (int i = 0; i < SavedLastSeenEntries; ++i) {
+        const SavedLastSeen& e = g.LastSeen[static_cast<std::size_t>(i)];
+        s.LastSeenList[i] = LastSeenEntry{e.x, e.y, e.TileBase};
+        if (e.x * e.y > 0) s.MapGrid(e.x, e.y) = e.CellCode;
+    }
+
+    for (int side = 1; side <= 2; ++side)
+        for (int cat = 1; cat <= TechCategoryMax; ++cat)
+            for (int kind = 1; kind <= 5; ++kind)
+                s.TechBonusTable[side][cat][kind] =
+                    g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)][static_cast<std::size_t>(kind - 1)];
+
+    bool frontAlive = false;
+    for (const SavedUnit& su : g.Units) {
+        const UnitRecord& in = su.Record;
+        const UnitId id = in.RecordId;
+        UnitRecord& u = s.Units[id];
+        if (!su.RearHalf) {
+            u = in;
+            frontAlive = u.Alive != 0;
+            if (frontAlive) s.MapGrid(u.X, u.Y) = id;
+            continue;
+        }
+        u.X = frontAlive ? in.X : 0;
+        u.Y = frontAlive ? in.Y : 0;
+        if (frontAlive) s.MapGrid(u.X, u.Y) = id;
+        u.Heading = in.Heading;
+        u.VID = in.VID;
+        u.TIP = in.TIP;
+        u.POZADINA = in.POZADINA;
+        u.BMP = in.BMP;
+        u.ISPOD = in.ISPOD;
+    }
+}
+
+[[noreturn]] void Refuse(const std::string& file, const std::string& what, const std::exception& e) {
+    throw DataFileError(file, what + " (" + e.what() + ")");
+}
+
+}  // namespace
+
+std::string ProposedSaveName(const GameState& s) {
+    const bool prefixed = s.GameType == Campaign && s.PlayerNation < kCampaignPrefixes.size();
+    std::string name = std::string(prefixed ? kCampaignPrefixes[s.PlayerNation] : "") + s.CurrentScenario.Name.str();
+    name = name.substr(0, kPrefixedNameMax);
+    name = (name + " T").substr(0, kNameWithTurnMarkMax);
+    return name + std::to_string(s.GVREME);
+}
+
+std::filesystem::path SaveFilePathFor(const std::filesystem::path& startFolder, const std::string& chosen) {
+    std::filesystem::path p(chosen);
+    if (p.is_relative()) p = startFolder / p;
+    return p.parent_path() / (Lowered(p.filename().string()) + kSaveExtension);
+}
+
+std::filesystem::path SaveFolder(const Game& game) {
+    const std::filesystem::path folder = game.data.Resolve(kSaveFolder);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);  // a failure shows when the file is written
+    return folder;
+}
+
+std::uint16_t SaveBackgroundCode(const GameState& s, UnitId id) {
+    const UnitRecord& u = s.Units[id];
+    std::uint16_t result = kNoMarkerBackground;
+    const int count = std::min<int>(s.LastSeenList[0].x, MaxSavedLastSeenCount);
+    for (int i = 1; i <= count; ++i) {
+        const LastSeenEntry& e = s.LastSeenList[i];
+        if (e.x == u.X && e.y == u.Y) result = static_cast<std::uint16_t>(u.POZADINA % 100 + 100 * e.TileBase);
+    }
+    return result;
+}
+
+SavedGame CaptureSavedGame(const GameState& s) {
+    SavedGame g;
+    g.Header = CaptureHeader(s);
+    g.Delivered = s.MissionObjectives[1].Delivered;
+    g.MissionScore = s.MissionScore;
+    g.MissionScoreBase = s.MissionScoreBase;
+    for (long e = 0; e <= s.LossList.kHigh; ++e) {
+        g.LossBytes[static_cast<std::size_t>(2 * e)] = s.LossList[e].ClassCode;
+        g.LossBytes[static_cast<std::size_t>(2 * e + 1)] = s.LossList[e].Side;
+    }
+    g.Campaign = s.Campaign;
+    for (int p = 1; p <= MaxPorts; ++p) {
+        const PortRecord& r = s.Ports[p];
+        if (r.x != 0) g.Ports[static_cast<std::size_t>(p - 1)] = SavedPort{r.PortClass, r.Owner, r.InitialOwner, r.PlayerHeld};
+    }
+    for (int i = 0; i < SavedLastSeenEntries; ++i) {
+        const LastSeenEntry& e = s.LastSeenList[i];
+        SavedLastSeen& out = g.LastSeen[static_cast<std::size_t>(i)];
+        out = SavedLastSeen{e.x, e.y, e.TileBase, 0};
+        if (e.x * e.y > 0) out.CellCode = CellCodeUnderUnits(s, e.x, e.y);
+    }
+    for (int side = 1; side <= 2; ++side)
+        for (int cat = 1; cat <= TechCategoryMax; ++cat)
+            for (int kind = 1; kind <= 5; ++kind)
+                g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)][static_cast<std::size_t>(kind - 1)] =
+                    s.TechBonusTable[side][cat][kind];
+    CaptureSide(s, g, s.BrBROD, PlayerUnitId);
+    CaptureSide(s, g, s.ComputerUnitCount, ComputerUnitId);
+    return g;
+}
+
+void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    const std::filesystem::path temp = target.string() + ".tmp";
+    auto fail = [&](const std::string& what) {
+        const std::string reason = what + ": " + std::strerror(errno);
+        std::error_code ec;
+        std::filesystem::remove(temp, ec);
+        throw DataFileError(target.string(), reason);
+    };
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("cannot be created");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            fail("cannot be written");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        fail("cannot be written");
+    }
+    if (::close(fd) != 0) fail("cannot be written");
+    if (std::rename(temp.c_str(), target.c_str()) != 0) fail("cannot replace the old file");
+}
+
+void SaveGame(Game& game) {
+    const std::filesystem::path folder = SaveFolder(game);
+    const std::optional<std::string> chosen = game.Screen().AskSaveFile(folder.string(), ProposedSaveName(game.state));
+    if (!chosen) return;
+    const std::filesystem::path target = SaveFilePathFor(folder, *chosen);
+    try {
+        const std::vector<std::uint8_t> bytes = EncodeSavedGame(CaptureSavedGame(game.state));
+        WriteSavedGameFile(target, bytes);
+    } catch (const DataFileError& e) {
+        game.Screen().ShowMessageBox(std::string(kSaveFailedMessage) + "\n" + e.what());
+    }
+}
+
+bool LoadGame(Game& game) {
+    const std::optional<std::string> chosen = game.Screen().AskOpenFile(SaveFolder(game).string());
+    if (!chosen) return false;
+    try {
+        const std::string text = ReadFileBytesAsText(*chosen);
+        LoadSavedGameBytes(game, *chosen,
+                           std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        return true;
+    } catch (const DataFileError& e) {
+        game.Screen().ShowMessageBox(std::string(kLoadFailedMessage) + "\n" + e.what());
+        return false;
+    }
+}
+
+void LoadSavedGameBytes(Game& game, const std::string& fileName, std::span<const std::uint8_t> bytes) {
+    const SavedGame saved = DecodeSavedGame(fileName, bytes);
+
+    ScenarioRecord scenario;
+    try {
+        scenario = ReadScenarioRecord(game, saved.Header.ScenarioSlot);
+    } catch (const DataFileError& e) {
+        Refuse(fileName, "its scenario " + std::to_string(saved.Header.ScenarioSlot) + " cannot be read", e);
+    }
+
+    auto next = std::make_unique<GameState>(game.state);
+    GameState& s = *next;
+    ApplyHeader(s, saved.Header);
+    ApplyScenarioRecord(s, scenario);
+    InitMapGrid(s);
+    const std::string mapPath = game.data.Resolve(MapFilePath(saved.Header.MapNumber)).string();
+    try {
+        ReadMapText(s, mapPath, ReadFileBytesAsText(mapPath));
+    } catch (const DataFileError& e) {
+        Refuse(fileName, "its map " + std::to_string(saved.Header.MapNumber) + " cannot be read", e);
+    } catch (const RangeCheckError& e) {
+        Refuse(fileName, "its map " + std::to_string(saved.Header.MapNumber) + " cannot be read", e);
+    }
+    CheckAgainstMap(fileName, saved, s);
+    ApplyRecords(s, saved);
+
+    game.state = s;
+    const int region = game.state.CurrentScenario.MapRegion;
+    game.Screen().LoadJungleTileset(game.state.CurrentScenario.TileSet.str());
+    game.Screen().LoadTextureImages(region);
+    game.Screen().DrawMapLabels(region);
+}
+
+}  // namespace kestrane
