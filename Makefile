@@ -43,5 +43,10 @@ run: build
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi
 
+# Every scenario of the default data played whole with several seeds (KESTRANE_SOAK_SEEDS); not in CI.
+soak: build
+	cd $(BUILD) && KESTRANE_SOAK_SEEDS=$${KESTRANE_SOAK_SEEDS:-5} ./engine_tests \
+	  --gtest_also_run_disabled_tests --gtest_filter='WholeGameSoak.*'
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

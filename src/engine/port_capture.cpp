@@ -74,7 +74,8 @@ bool PortCaptureAt(Game& game, UnitId unit, int owner) {
     GameState& s = game.state;
     const UnitRecord& u = s.Units[unit];
     if (kNoCaptureLow.Has(u.TIP) || kNoCaptureHigh.Has(u.TIP)) return false;
-    if (u.Alive == 0 || u.X == 0) return false;
+    // A rear half is judged by its cell: set-up does not mark rear halves alive.
+    if (u.X == 0) return false;
     bool took = false;
     for (int p = 1; p <= PortCount(s); ++p) {
         const PortRecord& port = s.Ports[p];

@@ -287,20 +287,22 @@ void BuildPracticeMission(Game& game, const PracticeMission& m) {
 std::vector<std::string> ConsistencyProblems(const GameState& s) {
     std::vector<std::string> out;
     auto say = [&](const std::string& what, unsigned id) { out.push_back(what + " (unit " + std::to_string(id) + ")"); };
+    // Set-up never marks a rear half alive; it lives while its front does.
+    auto alive = [&](unsigned id) { return s.Units[IsRearHalfId(id) ? FrontHalfOf(static_cast<UnitId>(id)) : id].Alive != 0; };
     for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
         const UnitRecord& u = s.Units[id];
-        if (u.Alive == 0 || u.X == 0 || u.Y == 0) continue;
+        if (!alive(id) || u.X == 0 || u.Y == 0) continue;
         if (!OnMap(s, u.X, u.Y) || s.MapGrid(u.X, u.Y) != id) say("live unit not where MapGrid says", id);
         if (IsRearHalfId(id) || u.TIP < 50 || u.TIP > 79) continue;
         const UnitRecord& r = s.Units[RearHalfOf(id)];
-        if (r.Alive == 0 || std::max(std::abs(r.X - u.X), std::abs(r.Y - u.Y)) != 1)
+        if (r.X == 0 || std::max(std::abs(r.X - u.X), std::abs(r.Y - u.Y)) != 1)
             say("rear half not beside its front", id);
     }
     for (int x = 1; x <= s.MapWidth; ++x)
         for (int y = 1; y <= s.MapHeight; ++y) {
             const unsigned v = s.MapGrid(x, y);
             if (v < PlayerIdBase) continue;
-            if (!IsUnitId(v) || s.Units[v].Alive == 0 || s.Units[v].X != x || s.Units[v].Y != y)
+            if (!IsUnitId(v) || !alive(v) || s.Units[v].X != x || s.Units[v].Y != y)
                 say("MapGrid names a unit that is not there", v);
             else if (s.Units[v].POZADINA >= PlayerIdBase)
                 say("unit stands on another unit", v);
