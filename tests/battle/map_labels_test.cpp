@@ -1,0 +1,97 @@
+// Map labels: alignment, colours, and the pieces and feature codes of a labelled region.
+#include <gtest/gtest.h>
+
+#include "battle/default_mission.h"
+#include "battle/image_checks.h"
+#include "battle/map_labels.h"
+
+namespace kestrane {
+namespace {
+
+using namespace testing_support;
+
+TEST(MapLabelsTest, TextsAreAlignedInTheirRunOfCells) {
+    const struct {
+        int position, x, y;
+    } cases[] = {
+        {8, (84 - 50) / 2, (42 - 14) / 2}, {0, (84 - 50) / 2, 3}, {1, 84 - 53, 3}, {2, 84 - 53, (42 - 14) / 2},
+        {3, 84 - 53, 42 - 17},             {4, (84 - 50) / 2, 42 - 17}, {5, 3, 42 - 17}, {6, 3, 14}, {7, 3, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AlignInCellX(50, 2, c.position), c.x) << c.position;
+        EXPECT_EQ(AlignInCellY(14, c.position), c.y) << c.position;
+    }
+    EXPECT_EQ(AlignInCellX(45, 1, 8), -1) << "a text wider than its run is centred over it";
+}
+
+TEST(MapLabelsTest, OwnerColoursWithTheirDefault) {
+    EXPECT_EQ(OwnerColour(0, Qt::black), QColor(192, 192, 192));
+    EXPECT_EQ(OwnerColour(1, Qt::black), QColor(0, 0, 255));
+    EXPECT_EQ(OwnerColour(2, Qt::black), QColor(255, 0, 0));
+    EXPECT_EQ(OwnerColour(3, Qt::black), QColor(0, 255, 255));
+    EXPECT_EQ(OwnerColour(4, Qt::green), QColor(Qt::green));
+}
+
+class LabelRegionTest : public ::testing::Test {
+protected:
+    void SetUp() override { StartUpInitialisation(game, DefaultDataRoot()); }
+    int CellsOf(const std::string& text, int size, bool italic) {
+        platform::Bitmap b(10, 10);
+        platform::FontSpec f = platform::FontSpec::Points("ARIAL", size, true);
+        f.Italic = italic;
+        b.GetCanvas().SetFont(f);
+        return (b.GetCanvas().TextWidth(text) + 1) / 42 + 1;
+    }
+    Game game{1u};
+    GamePictures pictures;
+};
+
+TEST_F(LabelRegionTest, ARegionWithoutLabelsMakesAnEmptyListAndTouchesNoCell) {
+    game.state.MapFeatures(5, 5) = 912;
+    pictures.MapLabelImages.Append(QImage(42, 42, QImage::Format_RGB32));
+    for (int region : {0, 2, 18}) {
+        DrawMapLabels(game, pictures, region);
+        EXPECT_EQ(pictures.MapLabelImages.Count(), 0);
+    }
+    EXPECT_EQ(game.state.MapFeatures(5, 5), 912);
+}
+
+TEST_F(LabelRegionTest, PiecesAreNumberedInTableOrderAndHungOnTheirCells) {
+    DrawMapLabels(game, pictures, 6);
+    const GameState& s = game.state;
+    // Sicily, Sardinia, Corsica and Yugoslavia come before "Vis".
+    const int before = CellsOf("S  i  c  i  l  y", 13, false) + CellsOf("S a r d i n i a", 13, false) +
+                       CellsOf("C o r s i c a", 13, false) + CellsOf("Y u g o s l a v i a", 12, false);
+    EXPECT_EQ(CellsOf("Vis", 9, false), 1);
+    EXPECT_EQ(s.MapFeatures(31, 6), 900 + before);
+    EXPECT_EQ(s.MapFeatures(32, 6), 0) << "a short label covers one cell";
+    EXPECT_EQ(s.MapFeatures(21, 35), 900) << "the first label's first piece";
+
+    int total = 0;
+    const int sicily = CellsOf("S  i  c  i  l  y", 13, false);
+    for (int k = 0; k < sicily; ++k) EXPECT_EQ(s.MapFeatures(21 + k, 35), 900 + k);
+    total = pictures.MapLabelImages.Count();
+    EXPECT_GT(total, 19);
+    EXPECT_TRUE(pictures.MapLabelImages.Transparent());
+
+    // Land names silver, sea names aqua, each with a black shadow; the rest of a piece is white.
+    auto colours = [&](int piece, QRgb want) {
+        const QImage cell = pictures.MapLabelImages.Cell(piece);
+        int coloured = 0, shadow = 0, other = 0;
+        for (int y = 0; y < 42; ++y)
+            for (int x = 0; x < 42; ++x) {
+                const QRgb p = PixelAt(cell, x, y);
+                if (p == want) ++coloured;
+                else if (p == 0) ++shadow;
+                else if (!IsWhite(p)) ++other;
+            }
+        EXPECT_GT(coloured, 10) << piece;
+        EXPECT_GT(shadow, 5) << piece;
+        EXPECT_EQ(other, 0) << piece;
+    };
+    colours(s.MapFeatures(31, 6) - 900, qRgb(192, 192, 192) & 0xFFFFFF);  // Vis
+    colours(s.MapFeatures(19, 40) - 900, qRgb(0, 255, 255) & 0xFFFFFF);  // Strait of Sicily
+}
+
+}  // namespace
+}  // namespace kestrane
