@@ -1,0 +1,613 @@
+// Saved games: file names, the record layout, a default-data mission saved and loaded into a
+// fresh game, and files that break the layout refused with the state untouched.
+#include "state/saved_game.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/mission_start.h"
+#include "state/byte_codec.h"
+#include "state/map_file.h"
+#include "state/resets.h"
+#include "state/scenario_file.h"
+#include "state/scenario_record.h"
+#include "state/unit_classes.h"
+#include "support/test_game.h"
+
+namespace kestrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test's files.
+class TempDir {
+public:
+    TempDir() {
+        static int serial = 0;
+        path_ = fs::temp_directory_path() / ("kestrane_save_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+std::uint8_t* RecordAt(std::vector<std::uint8_t>& bytes, int record) { return bytes.data() + (record - 1) * SaveRecordSize; }
+
+// The state as the menu leaves it: class table built, both resets run.
+void PrepareFreshGame(TestGame& t, const fs::path& root) {
+    t.game.data = DataRoot(root);
+    t.game.globals.GameDir = root.string();
+    BuildUnitClassTable(t.state());
+    ResetCampaignState(t.state());
+    ResetGameState(t.state());
+}
+
+// A mission of the default data set up as the selection and the briefing do it.
+void SetUpDefaultMission(TestGame& t, const ScenarioRecord& r) {
+    PrepareFreshGame(t, KESTRANE_DATA_ROOT);
+    GameState& s = t.state();
+    s.GameType = r.Type;
+    s.ScenarioSlot = r.Slot;
+    s.ScenarioId = r.Id;
+    s.MapNumber = r.MapNumber;
+    s.PlayerNation = r.PlayerNation;
+    s.ComputerNation = r.ComputerNation;
+    LoadScenario(t.game, r.Slot);
+    s.PlayerMoney = r.StartMoney;
+    SetUpMissionWithGroups(t.game);
+    s.GVREME = 5;
+}
+
+bool HasTwoCellShip(const GameState& s, int count, UnitId (*idOf)(int)) {
+    for (int slot = 1; slot <= count; ++slot)
+        if (SavedWithRearHalf(s.Units[idOf(slot)].TIP) && s.Units[idOf(slot)].Alive) return true;
+    return false;
+}
+
+// The first mission whose both fleets have two-cell ships and whose map has at least two ports.
+ScenarioRecord RichMission() {
+    TestGame probe;
+    probe.game.data = DataRoot(KESTRANE_DATA_ROOT);
+    for (const ScenarioRecord& r : ReadScenarioFile(probe.game)) {
+        if (r.Type != Mission) continue;
+        TestGame t;
+        SetUpDefaultMission(t, r);
+        const GameState& s = t.state();
+        if (s.PortCount() >= 2 && s.BrBROD >= 5 && HasTwoCellShip(s, s.BrBROD, PlayerUnitId) &&
+            HasTwoCellShip(s, s.ComputerUnitCount, ComputerUnitId))
+            return r;
+    }
+    ADD_FAILURE() << "no mission with two-cell ships on both sides";
+    return {};
+}
+
+const ScenarioRecord& Mission1() {
+    static const ScenarioRecord r = RichMission();
+    return r;
+}
+
+// Everything that LoadGame may change, to prove a refused file changed nothing.
+struct Snapshot {
+    std::vector<std::uint8_t> records;
+    decltype(GameState::MapGrid) grid;
+    decltype(GameState::MapFeatures) features;
+    std::int32_t width, height;
+    ScenarioRecord scenario;
+    decltype(GameState::MissionObjectives) objectives;
+    explicit Snapshot(const GameState& s)
+        : records(EncodeSavedGame(CaptureSavedGame(s))), grid(s.MapGrid), features(s.MapFeatures), width(s.MapWidth),
+          height(s.MapHeight), scenario(s.CurrentScenario), objectives(s.MissionObjectives) {}
+    bool operator==(const Snapshot&) const = default;
+};
+
+// ---- file names --------------------------------------------------------------------------------
+
+TEST(SaveFileNames, ProposedNameCarriesTheCampaignPrefixOfTheNation) {
+    struct Case {
+        std::uint8_t type, nation;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Campaign, UnitedStates, "Cm_US_Midway T7"}, {Campaign, ThirdReich, "Cm_GER_Midway T7"},
+        {Campaign, GreatBritain, "Cm_UK_Midway T7"}, {Campaign, Japan, "Cm_JA_Midway T7"},
+        {Campaign, Canada, "Midway T7"},             {Mission, ThirdReich, "Midway T7"},
+        {DeathMatch, UnitedStates, "Midway T7"},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        s.GameType = c.type;
+        s.PlayerNation = c.nation;
+        s.CurrentScenario.Name = "Midway";
+        s.GVREME = 7;
+        EXPECT_EQ(ProposedSaveName(s), c.expected);
+    }
+}
+
+TEST(SaveFileNames, ConfirmedNameIsLowerCasedAndAlwaysGetsTheExtension) {
+    const fs::path folder = "/games/Kestrane/SAVE";
+    EXPECT_EQ(SaveFilePathFor(folder, "Midway T3"), folder / "midway t3.sav");
+    EXPECT_EQ(SaveFilePathFor(folder, "save1.sav"), folder / "save1.sav.sav");
+    EXPECT_EQ(SaveFilePathFor(folder, "/other/Place/MY GAME"), fs::path("/other/Place/my game.sav"))
+        << "the folder keeps its case; only the file name is lowered";
+}
+
+TEST(SaveDialogs, StartInTheSaveFolderWhichIsCreatedWhenMissingAndCancelWritesNothing) {
+    TempDir root;
+    TestGame t;
+    PrepareFreshGame(t, root.path());
+    t.state().GVREME = 2;
+    t.state().CurrentScenario.Name = "Coral Sea";
+    SaveGame(t.game);
+    ASSERT_TRUE(fs::is_directory(root.path() / "SAVE"));
+    EXPECT_EQ(t.screen.calls.back(), "AskSaveFile " + (root.path() / "SAVE").string() + " Coral Sea T2");
+    EXPECT_TRUE(fs::is_empty(root.path() / "SAVE"));
+
+    EXPECT_FALSE(LoadGame(t.game));
+    EXPECT_EQ(t.screen.calls.back(), "AskOpenFile " + (root.path() / "SAVE").string());
+    EXPECT_TRUE(t.screen.messageBoxes.empty());
+}
+
+// ---- layout ------------------------------------------------------------------------------------
+
+TEST(SaveLayout, HeaderPortsLossesAndMarkersSitAtTheirOffsets) {
+    GameState s;
+    s.GameType = Mission;
+    s.GVREME = 7;
+    s.PlayerMoney = -250;
+    s.Difficulty = Admiral;
+    s.ScenarioSlot = 12;
+    s.ScenarioId = 0x1234;
+    s.PlayerNation = Japan;
+    s.ComputerNation = UnitedStates;
+    s.MapNumber = 410;
+    s.GroupCount = 4;
+    s.ComputerMoney = 0x0102;
+    s.MissionScore = 900;
+    s.MissionObjectives[1].Delivered = 3;
+    s.LossList[0].ClassCode = 2;
+    s.LossList[1] = LossEntry{43, 1};
+    s.LossList[2] = LossEntry{12, 2};
+    s.Ports[0].x = 25;
+    s.Ports[1] = PortRecord{5, 6, OwnerComputer, OwnerComputer, 7, 1, 0};
+    s.Ports[2] = PortRecord{8, 9, OwnerPlayer, OwnerComputer, 0, 2, 1};
+    s.Ports[25] = PortRecord{9, 9, OwnerPlayer, OwnerPlayer, 0, 2, 0};
+    s.TechBonusTable[1][1][5] = 9;
+    s.TechBonusTable[2][12][1] = 4;
+    const std::vector<std::uint8_t> bytes = EncodeSavedGame(CaptureSavedGame(s));
+    ASSERT_EQ(bytes.size(), 91 * SaveRecordSize);
+    auto rec = [&](int n) { return ByteReader(std::span<const std::uint8_t>(bytes.data() + (n - 1) * 64, 64)); };
+
+    EXPECT_EQ(rec(1).U8(2), Mission);
+    EXPECT_EQ(rec(1).U8(3), 7);
+    EXPECT_EQ(rec(1).U8(22), 4);
+    EXPECT_EQ(rec(1).U8(23), 12);
+    EXPECT_EQ(rec(1).U8(24), 1) << "negative money flag";
+    EXPECT_EQ(rec(1).U16(42), 250);
+    EXPECT_EQ(rec(1).U8(28), Admiral);
+    EXPECT_EQ(rec(1).U16(30), 0x1234);
+    EXPECT_EQ(rec(1).U8(38), Japan);
+    EXPECT_EQ(rec(1).U16(44), 0x0102);
+    EXPECT_EQ(rec(1).U16(52), 410);
+    EXPECT_EQ(rec(2).U8(3), 3);
+    EXPECT_EQ(rec(2).U16(42), 900);
+    // Loss bytes 0..11 of the list: count, spare, class and side of entries 1 to 5.
+    EXPECT_EQ(rec(3).U8(2), 2);
+    EXPECT_EQ(rec(3).U8(23), 43);
+    EXPECT_EQ(rec(3).U16(30), 1);
+    EXPECT_EQ(rec(3).U16(42), 12);
+    EXPECT_EQ(rec(3).U16(44), 2);
+    // Ports 1 and 2 in record 37, port 25 in the first half of record 49.
+    EXPECT_EQ(rec(37).U8(2), 1);
+    EXPECT_EQ(rec(37).U8(40), OwnerComputer);
+    EXPECT_EQ(rec(37).U16(42), OwnerComputer);
+    EXPECT_EQ(rec(37).U8(3), 2);
+    EXPECT_EQ(rec(37).U16(44), OwnerPlayer);
+    EXPECT_EQ(rec(37).U8(46), OwnerComputer);
+    EXPECT_EQ(rec(37).U8(54), 1);
+    EXPECT_EQ(rec(49).U8(40), OwnerPlayer);
+    EXPECT_EQ(rec(49).U16(44), 0) << "port 26 is always empty";
+    EXPECT_EQ(rec(38).U8(40), 0) << "ports 3 and 4 do not exist";
+    // Technologies: category 1 in record 80, 12 in record 91.
+    EXPECT_EQ(rec(80).U16(30), 9);
+    EXPECT_EQ(rec(91).U16(42), 4);
+
+    const SavedGame back = DecodeSavedGame("x.sav", bytes);
+    EXPECT_EQ(back.Header.MoneyNegative, 1);
+    EXPECT_EQ(back.Header.PlayerMoneyMagnitude, 250);
+    EXPECT_EQ(back.LossBytes, CaptureSavedGame(s).LossBytes);
+}
+
+TEST(SaveLayout, MarkerFreeBackgroundTakesTheMarkersTileBaseInTheHundreds) {
+    GameState s;
+    s.LastSeenList[0].x = 2;
+    s.LastSeenList[1] = LastSeenEntry{10, 11, 5};
+    s.LastSeenList[2] = LastSeenEntry{10, 11, 7};  // the last matching entry wins
+    UnitRecord& u = s.Units[PlayerUnitId(1)];
+    u.X = 10;
+    u.Y = 11;
+    u.POZADINA = 4523;
+    EXPECT_EQ(SaveBackgroundCode(s, PlayerUnitId(1)), 723);
+    u.X = 12;
+    EXPECT_EQ(SaveBackgroundCode(s, PlayerUnitId(1)), kNoMarkerBackground);
+}
+
+// ---- round trip on the default data -----------------------------------------------------------
+
+class SavedGameRoundTrip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpDefaultMission(t, Mission1());
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    GameState& s() { return t.state(); }
+
+    // Saves through the dialog and loads the file into `into` through its dialog.
+    fs::path Save() {
+        const fs::path file = dir.path() / "Round Trip";
+        t.screen.saveAnswer = file.string();
+        SaveGame(t.game);
+        EXPECT_TRUE(t.screen.messageBoxes.empty()) << t.screen.messageBoxes.front();
+        return dir.path() / "round trip.sav";
+    }
+    bool Load(TestGame& into, const fs::path& file) {
+        PrepareFreshGame(into, KESTRANE_DATA_ROOT);
+        into.screen.openAnswer = file.string();
+        return LoadGame(into.game);
+    }
+
+    TempDir dir;
+    TestGame t;
+};
+
+TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
+    // Play-like changes: a dead unit in slot 3, a dead two-cell ship, losses, a captured port,
+    // debts, technologies, a campaign record, a marker under a unit, a mission score.
+    UnitId deadLarge = 0;
+    for (int slot = 1; slot <= s().ComputerUnitCount && deadLarge == 0; ++slot)
+        if (SavedWithRearHalf(s().Units[ComputerUnitId(slot)].TIP)) deadLarge = ComputerUnitId(slot);
+    ASSERT_NE(deadLarge, 0);
+    for (UnitId id : {PlayerUnitId(3), deadLarge}) {
+        UnitRecord& u = s().Units[id];
+        s().MapGrid(u.X, u.Y) = u.POZADINA;
+        u.Alive = 0;
+        u.X = u.Y = 0;
+        if (SavedWithRearHalf(u.TIP)) {
+            UnitRecord& r = s().Units[RearHalfOf(id)];
+            s().MapGrid(r.X, r.Y) = r.POZADINA;  // the rear half keeps its cell in memory
+        }
+    }
+    s().LossList[0].ClassCode = 2;
+    s().LossList[1] = LossEntry{s().Units[PlayerUnitId(3)].TIP, 1};
+    s().LossList[2] = LossEntry{s().Units[deadLarge].TIP, 2};
+    int captured = 0;
+    for (int p = 1; p <= s().PortCount() && captured == 0; ++p)
+        if (s().Ports[p].Owner == OwnerComputer && !IsUnitId(s().MapGrid(s().Ports[p].x, s().Ports[p].y))) captured = p;
+    ASSERT_NE(captured, 0);
+    PortRecord& port = s().Ports[captured];
+    port.Owner = OwnerPlayer;
+    port.PlayerHeld = 1;
+    s().MapGrid(port.x, port.y) = port.PortClass == 1 ? 3700 : 3900;
+    s().PlayerMoney = -250;
+    s().TechBonusTable[1][4][2] = 3;
+    s().TechBonusTable[2][12][5] = 1;
+    s().TechBonusTable[1][0][1] = 8;  // category 0 is not saved
+    s().Campaign.Name = "Pacific";
+    s().Campaign.CampaignStep = 2;
+    s().Campaign.Missions[1] = CampaignMissionEntry{3, 1200, 1500};
+    s().MissionScore = 640;
+    s().MissionObjectives[1].Delivered = 2;
+    const UnitId under = PlayerUnitId(1);
+    UnitRecord& marked = s().Units[under];
+    s().LastSeenList[0].x = 1;
+    s().LastSeenList[1] = LastSeenEntry{marked.X, marked.Y, 44};
+    const std::uint16_t ownBackground = marked.POZADINA;
+
+    const fs::path file = Save();
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    int expectedRecords = 91;
+    for (int slot = 1; slot <= s().BrBROD; ++slot) expectedRecords += SavedWithRearHalf(s().Units[PlayerUnitId(slot)].TIP) ? 2 : 1;
+    for (int slot = 1; slot <= s().ComputerUnitCount; ++slot)
+        expectedRecords += SavedWithRearHalf(s().Units[ComputerUnitId(slot)].TIP) ? 2 : 1;
+    EXPECT_EQ(bytes.size(), static_cast<std::size_t>(expectedRecords) * SaveRecordSize);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    TestGame l;
+    ASSERT_TRUE(Load(l, file)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+    const GameState& g = l.state();
+    EXPECT_EQ(g.GVREME, 5);
+    EXPECT_EQ(g.PlayerMoney, -250);
+    EXPECT_EQ(g.GameType, Mission);
+    EXPECT_EQ(g.ScenarioSlot, s().ScenarioSlot);
+    EXPECT_EQ(g.ScenarioId, s().ScenarioId);
+    EXPECT_EQ(g.MapNumber, s().MapNumber);
+    EXPECT_EQ(g.Difficulty, s().Difficulty);
+    EXPECT_EQ(g.PlayerNation, s().PlayerNation);
+    EXPECT_EQ(g.ComputerNation, s().ComputerNation);
+    EXPECT_EQ(g.BrBROD, s().BrBROD);
+    EXPECT_EQ(g.ComputerUnitCount, s().ComputerUnitCount);
+    EXPECT_EQ(g.GroupCount, s().GroupCount);
+    EXPECT_EQ(g.MissionScore, 640);
+    EXPECT_EQ(g.MissionScoreBase, s().MissionScoreBase);
+    EXPECT_EQ(g.MissionObjectives[1], s().MissionObjectives[1]);
+    EXPECT_EQ(g.CurrentScenario.Name, s().CurrentScenario.Name);
+    EXPECT_EQ(g.MapWidth, s().MapWidth);
+    EXPECT_EQ(g.Ports, s().Ports);
+    EXPECT_EQ(g.Campaign.Name, "Pacific");
+    EXPECT_EQ(g.Campaign.CampaignStep, 2);
+    EXPECT_EQ(g.Campaign.Missions, s().Campaign.Missions);
+    for (long e = 0; e <= 101; ++e) {
+        EXPECT_EQ(g.LossList[e].ClassCode, s().LossList[e].ClassCode);
+        EXPECT_EQ(g.LossList[e].Side, s().LossList[e].Side);
+    }
+    EXPECT_EQ(g.LastSeenList[1].x, marked.X);
+    EXPECT_EQ(g.LastSeenList[1].TileBase, 44);
+    for (int side = 1; side <= 2; ++side)
+        for (int cat = 1; cat <= 12; ++cat) EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]);
+    EXPECT_EQ(g.TechBonusTable[1][0][1], 0) << "category 0 keeps what the table held";
+
+    // Unit records: the front records byte for byte but for their own id and the marker-free
+    // background; rear halves the fields the file holds; dead rear halves off the map.
+    for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
+        SCOPED_TRACE(id);
+        const UnitRecord& a = s().Units[id];
+        const UnitRecord& b = g.Units[id];
+        const bool rear = IsRearHalfId(id);
+        const UnitId front = rear ? FrontHalfOf(id) : id;
+        const int slot = IsComputerId(front) ? front - ComputerIdBase : front - PlayerIdBase;
+        const bool inFile = slot <= (IsComputerId(front) ? s().ComputerUnitCount : s().BrBROD) &&
+                            (!rear || SavedWithRearHalf(s().Units[front].TIP));
+        if (!inFile) {
+            EXPECT_EQ(b, UnitRecord{});
+            continue;
+        }
+        if (!rear) {
+            UnitRecord expected = a;
+            expected.RecordId = id;
+            if (id == under) expected.POZADINA = static_cast<std::uint16_t>(ownBackground % 100 + 4400);
+            EXPECT_EQ(b, expected);
+            continue;
+        }
+        const bool frontAlive = s().Units[front].Alive != 0;
+        EXPECT_EQ(b.X, frontAlive ? a.X : 0);
+        EXPECT_EQ(b.Y, frontAlive ? a.Y : 0);
+        EXPECT_EQ(b.Heading, a.Heading);
+        EXPECT_EQ(b.VID, a.VID);
+        EXPECT_EQ(b.TIP, a.TIP);
+        EXPECT_EQ(b.POZADINA, a.POZADINA);
+        EXPECT_EQ(b.BMP, a.BMP);
+        EXPECT_EQ(b.ISPOD, a.ISPOD);
+    }
+    EXPECT_EQ(g.Units[PlayerUnitId(3)].Alive, 0);
+    EXPECT_EQ(g.Units[RearHalfOf(deadLarge)].X, 0);
+
+    // The map: reloaded from its file, with the ports, the marker and the units laid on it.
+    for (int x = 1; x <= s().MapWidth; ++x)
+        for (int y = 1; y <= s().MapHeight; ++y) ASSERT_EQ(g.MapGrid(x, y), s().MapGrid(x, y)) << x << "," << y;
+    EXPECT_EQ(g.MapFeatures, s().MapFeatures);
+    EXPECT_EQ(l.screen.Count("LoadJungleTileset"), 1);
+    EXPECT_EQ(l.screen.calls.back(), "DrawMapLabels " + std::to_string(s().CurrentScenario.MapRegion));
+}
+
+TEST_F(SavedGameRoundTrip, SavingAgainReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
+    const fs::path file = Save();
+    const std::vector<std::uint8_t> first = ReadBytes(file);
+    s().GVREME = 9;
+    Save();
+    EXPECT_EQ(ReadBytes(file)[2 + 1], 9) << "overwritten without a question";
+
+    // A folder in the way of the temporary file: the write fails, the old save stays whole.
+    fs::create_directories(file.string() + ".tmp");
+    s().GVREME = 11;
+    t.screen.saveAnswer = (dir.path() / "Round Trip").string();
+    SaveGame(t.game);
+    ASSERT_EQ(t.screen.messageBoxes.size(), 1u);
+    EXPECT_NE(t.screen.messageBoxes[0].find(kSaveFailedMessage), std::string::npos);
+    EXPECT_NE(t.screen.messageBoxes[0].find("round trip.sav"), std::string::npos);
+    EXPECT_EQ(ReadBytes(file)[3], 9);
+}
+
+// ---- refused files -----------------------------------------------------------------------------
+
+struct BadSave {
+    const char* name;
+    void (*spoil)(std::vector<std::uint8_t>& bytes, const GameState& original);
+    const char* reason;
+};
+
+// A map of the default data narrower than the given column.
+int MapNarrowerThan(int column) {
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTRANE_DATA_ROOT) / "BAZE" / "ZEM")) {
+        std::ifstream in(entry.path());
+        int w = 0;
+        in >> w;
+        if (w > 0 && w < column) return std::atoi(entry.path().filename().string().substr(1).c_str());
+    }
+    return 0;
+}
+
+// The farthest column of a live unit in the file.
+int FarthestColumn(const std::vector<std::uint8_t>& bytes) {
+    int far = 0;
+    for (std::size_t at = 91 * 64; at < bytes.size(); at += 64)
+        if (bytes[at + 54] != 0) far = std::max<int>(far, bytes[at + 2]);
+    return far;
+}
+
+TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsItWas) {
+    const fs::path good = Save();
+    const std::vector<std::uint8_t> bytes = ReadBytes(good);
+    static const BadSave cases[] = {
+        {"truncated in the fixed records", [](auto& b, const auto&) { b.resize(40 * 64); }, "inside the 91 fixed records"},
+        {"truncated inside the units", [](auto& b, const auto&) { b.resize(b.size() - 64); }, "before the record of unit"},
+        {"not whole records", [](auto& b, const auto&) { b.pop_back(); }, "not a whole number of 64-byte records"},
+        {"trailing record", [](auto& b, const auto&) { b.insert(b.end(), 64, 0); }, "records follow the last unit"},
+        {"unit id out of range",
+         [](auto& b, const auto&) {
+             RecordAt(b, 93)[0] = 0x41;
+             RecordAt(b, 93)[1] = 0x9C;  // 40001
+         },
+         "unit id 40001 where"},
+        {"coordinate out of range", [](auto& b, const auto&) { RecordAt(b, 92)[2] = 200; }, "lies outside map"},
+        {"too many player units", [](auto& b, const auto&) { RecordAt(b, 1)[55] = 101; }, "player unit count 101"},
+        {"group count", [](auto& b, const auto&) { RecordAt(b, 1)[22] = 21; }, "group count 21"},
+        {"loss count", [](auto& b, const auto&) { RecordAt(b, 3)[2] = 102; }, "loss count 102"},
+        {"last-seen count", [](auto& b, const auto&) { RecordAt(b, 50)[2] = 30; }, "last-seen count 30"},
+        {"marker off the map",
+         [](auto& b, const auto&) {
+             RecordAt(b, 51)[2] = 250;
+             RecordAt(b, 51)[3] = 3;
+         },
+         "last-seen entry 1 at (250, 3)"},
+        {"port 26", [](auto& b, const auto&) { RecordAt(b, 49)[44] = 1; }, "port 26"},
+        {"port beyond the map's ports",
+         [](auto& b, const auto&) {
+             RecordAt(b, 48)[40] = 1;
+             RecordAt(b, 48)[2] = 1;
+             RecordAt(b, 48)[42] = 1;
+         },
+         "port 23 is not a port of map"},
+        {"port owner", [](auto& b, const auto&) { RecordAt(b, 37)[40] = 3; }, "port 1 owner 3"},
+        {"word field above a byte", [](auto& b, const auto&) { RecordAt(b, 80)[31] = 1; }, "not a byte"},
+        {"campaign step", [](auto& b, const auto&) { RecordAt(b, 20)[3] = 17; }, "campaign step 17"},
+        {"scenario slot beyond the file", [](auto& b, const auto&) { RecordAt(b, 1)[23] = 250; }, "its scenario 250"},
+        {"missing map",
+         [](auto& b, const auto&) {
+             RecordAt(b, 1)[52] = 0x0F;
+             RecordAt(b, 1)[53] = 0x27;  // 9999
+         },
+         "its map 9999 cannot be read"},
+        {"another map size",
+         [](auto& b, const auto&) {
+             const int map = MapNarrowerThan(FarthestColumn(b));
+             RecordAt(b, 1)[52] = static_cast<std::uint8_t>(map & 0xFF);
+             RecordAt(b, 1)[53] = static_cast<std::uint8_t>(map >> 8);
+             for (int n = 37; n <= 49; ++n) RecordAt(b, n)[40] = 0;  // no ports, so the refusal is a unit's
+         },
+         "lies outside map"},
+    };
+    for (const BadSave& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> spoilt = bytes;
+        c.spoil(spoilt, s());
+        const fs::path file = dir.path() / "bad.sav";
+        WriteBytes(file, spoilt);
+
+        TestGame l;
+        PrepareFreshGame(l, KESTRANE_DATA_ROOT);
+        l.state().GVREME = 77;  // something to lose
+        l.state().MapGrid(1, 1) = 4321;
+        const Snapshot before(l.state());
+        l.screen.openAnswer = file.string();
+        EXPECT_FALSE(LoadGame(l.game));
+        ASSERT_EQ(l.screen.messageBoxes.size(), 1u);
+        const std::string& box = l.screen.messageBoxes[0];
+        EXPECT_EQ(box.rfind(std::string(kLoadFailedMessage) + "\n" + file.string() + ": ", 0), 0u) << box;
+        EXPECT_NE(box.find(c.reason), std::string::npos) << box;
+        EXPECT_TRUE(Snapshot(l.state()) == before);
+        EXPECT_EQ(l.screen.Count("LoadTextureImages"), 0);
+    }
+}
+
+TEST_F(SavedGameRoundTrip, MapFileWithALetterInItsNumbersRefusesTheSave) {
+    // A data root whose map of this mission is spoilt: the loader names the map and the line.
+    TempDir root;
+    fs::copy(KESTRANE_DATA_ROOT, root.path(), fs::copy_options::recursive);
+    const fs::path map = root.path() / "BAZE" / "ZEM" / ("F" + std::to_string(s().MapNumber) + "_OST.TXT");
+    std::string text;
+    {
+        std::ifstream in(map, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t second = text.find('\n') + 1;
+    text.replace(second, 1, "x");
+    std::ofstream(map, std::ios::binary) << text;
+
+    const fs::path file = Save();
+    TestGame l;
+    PrepareFreshGame(l, root.path());
+    const Snapshot before(l.state());
+    l.screen.openAnswer = file.string();
+    EXPECT_FALSE(LoadGame(l.game));
+    ASSERT_EQ(l.screen.messageBoxes.size(), 1u);
+    EXPECT_NE(l.screen.messageBoxes[0].find("is not a number at line 2"), std::string::npos) << l.screen.messageBoxes[0];
+    EXPECT_NE(l.screen.messageBoxes[0].find(map.filename().string()), std::string::npos);
+    EXPECT_TRUE(Snapshot(l.state()) == before);
+}
+
+// ---- 25 ports ------------------------------------------------------------------------------------
+
+// A data root with one scenario on a 30-by-30 map of 25 ports.
+class TwentyFivePorts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root.path() / "BAZE" / "SCEN");
+        fs::create_directories(root.path() / "BAZE" / "ZEM");
+        ScenarioRecord r;
+        r.Slot = 1;
+        r.Id = 101;
+        r.Type = Mission;
+        r.Name = "Archipelago";
+        r.TileSet = "A";
+        r.PlayerNation = UnitedStates;
+        r.ComputerNation = Japan;
+        r.MapNumber = 5;
+        r.MapRegion = 2;
+        const ScenarioRecordBytes raw = EncodeScenarioRecord(r);
+        WriteBytes(root.path() / "BAZE" / "SCEN" / "SCENARIO0.FLS", std::vector<std::uint8_t>(raw.begin(), raw.end()));
+        std::string map = "30 30\n";
+        for (int p = 1; p <= 25; ++p)
+            map += "1 " + std::to_string(p % 2 == 0 ? 3 : 4) + " " + std::to_string(p) + " " + std::to_string(p) + " port\n";
+        map += "0 0 0 0\n1\n2\n3\n0 0 0 0 0 0 0 0 0 0 0\n";
+        std::ofstream(root.path() / "BAZE" / "ZEM" / "F5_OST.TXT", std::ios::binary) << map;
+    }
+    TempDir root;
+};
+
+TEST_F(TwentyFivePorts, TheLastPortIsReadFromRecord49AndItsEmptyHalfIgnored) {
+    TestGame t;
+    PrepareFreshGame(t, root.path());
+    GameState& s = t.state();
+    s.GameType = Mission;
+    s.ScenarioSlot = 1;
+    s.MapNumber = 5;
+    s.PlayerNation = UnitedStates;
+    s.ComputerNation = Japan;
+    s.Difficulty = Captain;
+    LoadScenario(t.game, 1);
+    InitMapGrid(s);
+    LoadMapFile(t.game, 5);
+    ASSERT_EQ(s.PortCount(), 25);
+    s.Ports[25].Owner = OwnerPlayer;  // captured
+    s.Ports[25].PlayerHeld = 1;
+    s.MapGrid(25, 25) = 3900;
+    const std::vector<std::uint8_t> bytes = EncodeSavedGame(CaptureSavedGame(s));
+    ASSERT_EQ(bytes.size(), 91 * SaveRecordSize);
+    EXPECT_EQ(bytes[48 * 64 + 40], OwnerPlayer) << "port 25 in the first half of record 49";
+
+    TestGame l;
+    PrepareFreshGame(l, root.path());
+    ASSERT_NO_THROW(LoadSavedGameBytes(l.game, "ports.sav", bytes));
+    EXPECT_EQ(l.state().Ports, s.Ports);
+    EXPECT_EQ(l.state().MapGrid(25, 25), 3900);
+    EXPECT_EQ(l.state().MapGrid(23, 23), 4000);
+    EXPECT_EQ(l.screen.calls.back(), "DrawMapLabels 2");
+}
+
+}  // namespace
+}  // namespace kestrane
