@@ -20,6 +20,7 @@
 #include "battle/screen_services.h"
 #include "state/errors.h"
 #include "state/map_file.h"
+#include "state/move_area.h"
 #include "state/scenario_file.h"
 
 namespace kestrane {
@@ -309,9 +310,14 @@ void SaveGame(Game& game) {
     const std::optional<std::string> chosen = game.Screen().AskSaveFile(folder.string(), ProposedSaveName(game.state));
     if (!chosen) return;
     const std::filesystem::path target = SaveFilePathFor(folder, *chosen);
+    // The selected unit's move-area marks sit in MapGrid; a last-seen cell under them would keep
+    // a mark for good, so the records are taken with the marks off.
+    const UnitId selected = game.state.GMARKobj;
+    if (selected != 0) HideMoveArea(game, selected);
+    const SavedGame saved = CaptureSavedGame(game.state);
+    if (selected != 0) ShowMoveArea(game, selected, true);
     try {
-        const std::vector<std::uint8_t> bytes = EncodeSavedGame(CaptureSavedGame(game.state));
-        WriteSavedGameFile(target, bytes);
+        WriteSavedGameFile(target, EncodeSavedGame(saved));
     } catch (const DataFileError& e) {
         game.Screen().ShowMessageBox(std::string(kSaveFailedMessage) + "\n" + e.what());
     }

@@ -1,0 +1,239 @@
+// Saved games in real play: default-data missions saved at the start of several turns as the
+// turn message's SAVE GAME does it, loaded through LOAD GAME's flow into a fresh game, compared
+// with the game that was saved, and played on to the end of the mission.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/load_game_flow.h"
+#include "engine/turn_sequence.h"
+#include "engine/zone_lanes.h"
+#include "state/move_area.h"
+#include "state/resets.h"
+#include "state/saved_game.h"
+#include "state/unit_classes.h"
+#include "support/game_harness.h"
+
+namespace kestrane {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string kRoot = KESTRANE_DATA_ROOT;
+
+fs::path TempFolder() {
+    static int serial = 0;
+    fs::path p = fs::temp_directory_path() / ("kestrane_rt_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::create_directories(p);
+    return p;
+}
+
+// The turn message's SAVE GAME: the previous turn is saved.
+void SaveAtStartOfTurn(Game& game, FakeScreen& screen, const fs::path& file) {
+    screen.saveAnswer = file.string();
+    --game.state.GVREME;
+    SaveGame(game);
+    ++game.state.GVREME;
+}
+
+// The menu's state before LOAD GAME.
+void PrepareMenuState(TestGame& t) {
+    t.game.data = DataRoot(kRoot);
+    t.game.globals.GameDir = kRoot;
+    BuildUnitClassTable(t.state());
+    BuildRangeStencils(t.state());
+    ResetGameState(t.state());
+    ResetCampaignState(t.state());
+}
+
+bool InFile(const GameState& s, UnitId id) {
+    const bool rear = IsRearHalfId(id);
+    const UnitId front = rear ? FrontHalfOf(id) : id;
+    const int slot = IsComputerId(front) ? front - ComputerIdBase : front - PlayerIdBase;
+    return slot <= (IsComputerId(front) ? s.ComputerUnitCount : s.BrBROD) && (!rear || SavedWithRearHalf(s.Units[front].TIP));
+}
+
+void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
+    EXPECT_EQ(b.GVREME, a.GVREME - 1);
+    EXPECT_EQ(b.PlayerMoney, a.PlayerMoney);
+    EXPECT_EQ(b.MissionScore, a.MissionScore);
+    EXPECT_EQ(b.MissionScoreBase, a.MissionScoreBase);
+    EXPECT_EQ(b.BrBROD, a.BrBROD);
+    EXPECT_EQ(b.ComputerUnitCount, a.ComputerUnitCount);
+    EXPECT_EQ(b.MissionObjectives, a.MissionObjectives);
+    EXPECT_EQ(b.Ports, a.Ports);
+    for (long e = 0; e <= 101; ++e)
+        EXPECT_TRUE(b.LossList[e].ClassCode == a.LossList[e].ClassCode && b.LossList[e].Side == a.LossList[e].Side) << e;
+    for (long e = 0; e <= 29; ++e)
+        EXPECT_TRUE(b.LastSeenList[e].x == a.LastSeenList[e].x && b.LastSeenList[e].y == a.LastSeenList[e].y &&
+                    b.LastSeenList[e].TileBase == a.LastSeenList[e].TileBase)
+            << e;
+    for (int side = 1; side <= 2; ++side)
+        for (int cat = 1; cat <= 12; ++cat) EXPECT_EQ(b.TechBonusTable[side][cat], a.TechBonusTable[side][cat]);
+    for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
+        if (!InFile(a, id) || IsRearHalfId(id)) continue;
+        UnitRecord expected = a.Units[id];
+        expected.RecordId = id;
+        if (const auto bg = SaveBackgroundCode(a, id); bg != kNoMarkerBackground) expected.POZADINA = bg;
+        EXPECT_EQ(b.Units[id], expected) << "unit " << id;
+        if (!SavedWithRearHalf(expected.TIP)) continue;
+        const UnitRecord& ra = a.Units[RearHalfOf(id)];
+        const UnitRecord& rb = b.Units[RearHalfOf(id)];
+        const bool alive = expected.Alive != 0;
+        EXPECT_TRUE(rb.X == (alive ? ra.X : 0) && rb.Y == (alive ? ra.Y : 0) && rb.Heading == ra.Heading &&
+                    rb.TIP == ra.TIP && rb.BMP == ra.BMP)
+            << "rear of " << id;
+    }
+    for (int x = 1; x <= a.MapWidth; ++x)
+        for (int y = 1; y <= a.MapHeight; ++y) ASSERT_EQ(b.MapGrid(x, y), a.MapGrid(x, y)) << x << "," << y;
+}
+
+// The groups as the set-up forms them: live non-battery computer units by GRUPA in slot order,
+// each group in the computer's start pseudo-zone with no sector and age 0.
+void ExpectGroupsRebuilt(const GameState& s) {
+    int zone = 0;
+    for (int z = 1; z <= StartZoneCount; ++z)
+        if (s.Zones[z].StartAlliance == NationAlliance(s.ComputerNation)) zone = z;
+    for (int g = 1; g <= MaxGroups; ++g) {
+        std::vector<UnitId> members;
+        for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
+            const UnitRecord& u = s.Units[ComputerUnitId(slot)];
+            if (u.Alive && u.GRUPA == g && (u.TIP < 100 || u.TIP > 109) && members.size() < 4)
+                members.push_back(ComputerUnitId(slot));
+        }
+        const GroupRecord& r = s.Groups[g];
+        EXPECT_EQ(r.GroupSize, members.size()) << "group " << g;
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.BRODOVI[static_cast<long>(i + 1)], i < members.size() ? members[i] : 0);
+        EXPECT_EQ(r.GroupSector, 0);
+        EXPECT_EQ(r.T, 0);
+        if (!members.empty()) {
+            EXPECT_EQ(r.GroupZone, zone) << "group " << g;
+        }
+    }
+}
+
+// Plays a loaded game on from its battle start to the end of the mission.
+int PlayLoadedToTheEnd(TestGame& l, std::uint32_t seed) {
+    GameState& s = l.state();
+    InitZoneLanes(s);
+    s.GameMode = 1;
+    ScriptedPlayer player(l.game, l.screen, seed);
+    StartPlayerTurn(l.game);
+    const int limit = ObjectiveTurnLimit(s.MissionObjectives[1]) + 1;
+    int orders = 0;
+    while (s.GameOver == 0 && s.GVREME <= limit) {
+        player.PlayPhase([&] {
+            ++orders;
+            const auto problems = GameConsistencyProblems(s);
+            ASSERT_TRUE(problems.empty()) << "turn " << s.GVREME << ": " << problems.front();
+        });
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    return orders;
+}
+
+TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
+    const fs::path folder = TempFolder();
+    int roundTrips = 0, ended = 0;
+    const std::vector<ScenarioRecord> scenarios = PlayableScenarios(kRoot);
+    for (std::size_t i = 0; i < scenarios.size() && roundTrips < 6; i += 17) {
+        const ScenarioRecord& r = scenarios[i];
+        SCOPED_TRACE("scenario " + std::to_string(r.Id));
+        GameHarness h(kRoot, 4000 + r.Id);
+        h.SetUp(r);
+        GameState& s = h.state();
+        ScriptedPlayer player(h.game(), h.screen(), r.Id);
+        while (s.GameOver == 0 && s.GVREME <= 6) {
+            if (s.GVREME % 2 == 0) {
+                SCOPED_TRACE("turn " + std::to_string(s.GVREME));
+                const fs::path file = folder / ("Game " + std::to_string(r.Id) + " T" + std::to_string(s.GVREME));
+                // What the file must give back: the state without the selection's move-area marks.
+                const UnitId selected = s.GMARKobj;
+                if (selected != 0) HideMoveArea(h.game(), selected);
+                const auto saved = std::make_unique<GameState>(s);
+                if (selected != 0) ShowMoveArea(h.game(), selected, true);
+                SaveAtStartOfTurn(h.game(), h.screen(), file);
+                ASSERT_TRUE(h.screen().messageBoxes.empty()) << h.screen().messageBoxes.front();
+
+                TestGame l;
+                PrepareMenuState(l);
+                l.screen.openAnswer = SaveFilePathFor(folder, file.filename().string()).string();
+                l.state().GameOver = 1;
+                ASSERT_TRUE(LoadGameFlow(l.game)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+                EXPECT_EQ(l.state().GameOver, 0);
+                EXPECT_EQ(l.state().RedrawAfterLoad, 1);
+                EXPECT_EQ(l.state().LoadedGame, 1);
+                ExpectLoadedAsSaved(*saved, l.state());
+                ExpectGroupsRebuilt(l.state());
+                ++roundTrips;
+
+                if (s.GVREME == 4) {
+                    // The saved turn is played again, then on to the end.
+                    const int orders = PlayLoadedToTheEnd(l, r.Id);
+                    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                    EXPECT_GT(orders, 0);
+                    std::cout << "scenario " << r.Id << ": loaded at turn 4, played " << orders << " orders to turn "
+                              << l.state().GVREME << (l.state().GameOver ? ", mission ended" : "") << "\n";
+                    EXPECT_GE(l.state().GVREME, 4);
+                    if (l.state().GameOver != 0) ++ended;
+                }
+            }
+            player.PlayPhase();
+        }
+    }
+    EXPECT_GE(roundTrips, 4);
+    EXPECT_GE(ended, 1) << "at least one loaded game reaches the end of its mission";
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+TEST(SavedGameInPlay, LoadedTurnStartsAgainAtTheSavedTurnPlusOne) {
+    const fs::path folder = TempFolder();
+    const ScenarioRecord r = PlayableScenarios(kRoot).front();
+    GameHarness h(kRoot, 99);
+    h.SetUp(r);
+    ScriptedPlayer player(h.game(), h.screen(), 5);
+    while (h.state().GVREME < 8 && h.state().GameOver == 0) player.PlayPhase();
+    ASSERT_EQ(h.state().GVREME, 8) << "the mission lasts to turn 8";
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "Eight");
+
+    TestGame l;
+    PrepareMenuState(l);
+    l.screen.openAnswer = (folder / "eight.sav").string();
+    ASSERT_TRUE(LoadGameFlow(l.game));
+    EXPECT_EQ(l.state().GVREME, 7);
+    InitZoneLanes(l.state());
+    l.state().GameMode = 1;
+    StartPlayerTurn(l.game);
+    EXPECT_EQ(l.state().GVREME, 8);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+TEST(SavedGameInPlay, CancelledOrRefusedLoadLeavesTheGroupsAlone) {
+    TestGame l;
+    PrepareMenuState(l);
+    l.state().UnitClassTable.Fill(UnitClassRecord{});
+    l.state().Groups[3].GroupSize = 2;
+    l.state().GameOver = 1;
+    EXPECT_FALSE(LoadGameFlow(l.game));  // cancelled
+    EXPECT_EQ(l.state().GameOver, 1);
+    EXPECT_EQ(l.state().Groups[3].GroupSize, 2);
+    int defined = 0;
+    for (long c = 0; c <= 150; ++c) defined += l.state().UnitClassTable[c].Defined() ? 1 : 0;
+    EXPECT_EQ(defined, 50) << "the class table is rebuilt first";
+
+    const fs::path folder = TempFolder();
+    l.screen.openAnswer = (folder / "missing.sav").string();
+    EXPECT_FALSE(LoadGameFlow(l.game));
+    ASSERT_EQ(l.screen.messageBoxes.size(), 1u);
+    EXPECT_NE(l.screen.messageBoxes[0].find("missing.sav: cannot be opened"), std::string::npos);
+    EXPECT_EQ(l.state().LoadedGame, 0);
+    EXPECT_EQ(l.state().Groups[3].GroupSize, 2);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+}  // namespace
+}  // namespace kestrane
