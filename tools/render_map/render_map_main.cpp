@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         Describe("sea", scene.seaCell);
         std::printf("  selected %u, diagonal ship %u, radar %u\n", scene.selected, scene.diagonalShip, scene.radar);
 
+        // The battle screen's paint shows the mini-map with its background, as the game's does.
+        battle.form.OnPaint = [&g] { DrawMiniMap(g); };
         battle.form.ShowModeless();
         RedrawMapView(g);
         DrawMiniMap(g);

@@ -1,0 +1,102 @@
+// Battle drawing benchmarks on the offscreen platform: the tactical redraw, the strategic view,
+// the redraw of one scroll step (the view shifted by a column and the new column composed) and
+// the start-up picture loading, on a staged default-data battle.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "battle/cell_drawing.h"
+#include "battle/map_scene.h"
+#include "battle/map_view.h"
+#include "platform/screen.h"
+
+namespace kestrane {
+namespace {
+
+using namespace testing_support;
+
+DefaultBattle& Battle() {
+    static DefaultBattle* battle = [] {
+        auto* b = new DefaultBattle;
+        b->SetUpScenario(65);
+        StageMapScene(*b);
+        b->form.ShowModeless();
+        return b;
+    }();
+    return *battle;
+}
+
+void BM_RedrawMapView(benchmark::State& state) {
+    BattleGraphics& g = Battle().view.Graphics();
+    g.viewSwitchCaption = "STR";
+    for (auto _ : state) RedrawMapView(g);
+}
+BENCHMARK(BM_RedrawMapView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_DrawOverviewMap(benchmark::State& state) {
+    BattleGraphics& g = Battle().view.Graphics();
+    g.viewSwitchCaption = "TAC";
+    GameState& s = Battle().game.state;
+    const int ox = s.ViewOriginX, oy = s.ViewOriginY;
+    s.ViewOriginX = std::min(ox, s.MapWidth - 36);
+    s.ViewOriginY = std::min(oy, s.MapHeight - 36);
+    for (auto _ : state) DrawOverviewMap(g);
+    s.ViewOriginX = ox;
+    s.ViewOriginY = oy;
+    g.viewSwitchCaption = "STR";
+}
+BENCHMARK(BM_DrawOverviewMap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One scroll step to the east: the view moves by a cell, the kept 17 columns are copied over and
+// only the new column is composed, then the view is shown.
+void BM_ScrollStepRedraw(benchmark::State& state) {
+    BattleGraphics& g = Battle().view.Graphics();
+    g.viewSwitchCaption = "STR";
+    GameState& s = Battle().game.state;
+    const int ox = s.ViewOriginX;
+    RedrawMapView(g);
+    platform::Canvas& view = g.pictures.ViewBitmap.GetCanvas();
+    int step = 0;
+    for (auto _ : state) {
+        s.ViewOriginX = ox + (step++ & 1);
+        view.CopyRect(0, 0, 17 * 42, 756, view, 42, 0, 18 * 42, 756);
+        for (int j = 1; j <= MapViewRows; ++j) {
+            const int x = s.ViewOriginX + MapViewCols, y = s.ViewOriginY + j;
+            const std::uint16_t v = s.MapGrid(x, y);
+            if (IsUnitId(v))
+                DrawUnit(g, v);
+            else
+                DrawTerrainCell(g, v, x, y);
+            view.Draw(17 * 42, (j - 1) * 42, g.pictures.CellBitmap.Image());
+        }
+        g.mapView->GetCanvas().Draw(0, 0, g.pictures.ViewBitmap.Image());
+    }
+    s.ViewOriginX = ox;
+}
+BENCHMARK(BM_ScrollStepRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_LoadGameGraphics(benchmark::State& state) {
+    Game& game = Battle().game;
+    for (auto _ : state) {
+        GamePictures pictures;
+        LoadGameGraphics(game, pictures);
+        benchmark::DoNotOptimize(pictures.PlayerUnitImages.Count());
+    }
+}
+BENCHMARK(BM_LoadGameGraphics)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace kestrane
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    QApplication app(argc, argv);
+    kestrane::platform::SetUpApplicationLook();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
