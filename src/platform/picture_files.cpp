@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,30 @@ namespace kestrane::platform {
 namespace {
 
 constexpr unsigned kMaxSide = 16384;  // larger pictures are taken as broken files
+
+std::uint32_t LittleEndian(const std::vector<unsigned char>& b, std::size_t at, int width) {
+    std::uint32_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+// Qt's reader fills a truncated BMP with black and calls it a success, so an uncompressed
+// picture must hold all its rows. Compressed and unusual headers are left to Qt.
+bool UncompressedBmpIsComplete(const std::vector<unsigned char>& b) {
+    constexpr std::size_t kInfoHeaderEnd = 14 + 40;
+    if (b.size() < kInfoHeaderEnd || b[0] != 'B' || b[1] != 'M') return true;
+    const std::uint32_t infoSize = LittleEndian(b, 14, 4);
+    const std::uint32_t compression = LittleEndian(b, 30, 4);
+    if (infoSize < 40 || (compression != 0 && compression != 3)) return true;
+    const std::uint64_t offset = LittleEndian(b, 10, 4);
+    const std::int32_t width = static_cast<std::int32_t>(LittleEndian(b, 18, 4));
+    const std::int32_t height = static_cast<std::int32_t>(LittleEndian(b, 22, 4));
+    const std::uint32_t bitsPerPixel = LittleEndian(b, 28, 2);
+    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width < 0 ? -std::int64_t{width} : width) *
+                                         bitsPerPixel + 31) / 32) * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
+    return b.size() >= offset + rowBytes * rows;
+}
 
 struct JpegErrors {
     jpeg_error_mgr base;
@@ -107,6 +132,7 @@ QImage LoadJpegFile(const std::string& path) {
 
 QImage LoadBmpFile(const std::string& path) {
     std::vector<unsigned char> bytes = ReadWholeFile(path);
+    if (!UncompressedBmpIsComplete(bytes)) throw DataFileError(path, "BMP picture data ends early");
     QImage image;
     if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"))
         throw DataFileError(path, "not a readable BMP picture");

@@ -105,6 +105,8 @@ TEST_F(PictureFiles, BmpLoadsExactlyAndBadBmpRaises) {
     EXPECT_EQ(img.pixel(9, 5), source.pixel(9, 5));
     ExpectFileError(LoadBmpFile, WriteBytes("bad.bmp", "BM not really"), "BMP");
     ExpectFileError(LoadBmpFile, Path("none.bmp"), "not found");
+    QByteArray whole = Bytes(Path("MR_POZ.BMP"));
+    ExpectFileError(LoadBmpFile, WriteBytes("cut.bmp", whole.left(whole.size() - 20)), "ends early");
 }
 
 TEST_F(PictureFiles, LoadPictureChoosesTheReaderByExtension) {
