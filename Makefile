@@ -6,9 +6,12 @@ PACKAGES   := cmake g++ make googletest libgtest-dev libbenchmark-dev \
               qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev fonts-liberation2 \
               xvfb xauth x11-xserver-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names
+FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build test test-sanitize run bench fuzz soak clean
+.PHONY: all deps build test test-sanitize run bench fuzz fuzz-ci fuzz-deps soak clean
 
 all: build
 
@@ -48,5 +51,39 @@ soak: build
 	cd $(BUILD) && KESTRANE_SOAK_SEEDS=$${KESTRANE_SOAK_SEEDS:-5} ./engine_tests \
 	  --gtest_also_run_disabled_tests --gtest_filter='WholeGameSoak.*'
 
+# libFuzzer targets of the file readers (clang, ASan+UBSan), each run FUZZ_SECONDS from the
+# committed seeds in fuzz/corpus/<target>; new inputs gather in $(FUZZ_BUILD)/corpus, a crash
+# is kept as $(FUZZ_BUILD)/<target>-crash-* and fails the run.
+fuzz-deps: deps
+	@missing=$$(for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	fi
+
+fuzz: fuzz-deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@passed=0; failed=0; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  if $(FUZZ_BUILD)/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	       -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t \
+	       > $(FUZZ_BUILD)/$$t.log 2>&1; then \
+	    passed=$$((passed + 1)); \
+	    echo "$$t: $$(sed -n 's/^stat::number_of_executed_units: *//p' $(FUZZ_BUILD)/$$t.log) executions, no crash"; \
+	  else \
+	    failed=$$((failed + 1)); \
+	    echo "$$t: FAILED, see $(FUZZ_BUILD)/$$t.log"; tail -40 $(FUZZ_BUILD)/$$t.log; \
+	  fi; \
+	done; \
+	echo "fuzz: $$passed passed, $$failed failed"; \
+	[ $$failed -eq 0 ]
+
+# What CI runs: every target for 30 seconds.
+fuzz-ci:
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
