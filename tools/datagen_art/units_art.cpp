@@ -7,293 +7,10 @@
 
 #include "art.h"
 #include "art_tools.h"
+#include "ship_art.h"
 
 namespace kestrane::art {
 namespace {
-
-struct SideColours {
-    QColor hull, deck, outline, accent, turret, plane;
-};
-const SideColours kSides[2] = {
-    {{150, 164, 190}, {200, 206, 218}, {6, 12, 70}, {20, 50, 200}, {92, 104, 130}, {80, 104, 170}},
-    {{178, 112, 98}, {214, 178, 160}, {86, 4, 4}, {222, 24, 20}, {126, 70, 60}, {176, 70, 50}},
-};
-
-enum class Hull { Warship, Carrier, Submarine, Merchant, Tanker, Boat };
-
-struct Turret {
-    double at;  // position along the hull, -1 stern .. +1 bow
-    double size;
-    int guns;
-};
-
-struct ShipSpec {
-    Hull hull;
-    double length, beam;
-    std::vector<Turret> turrets;
-    int funnels = 1;
-    bool asw = false;     // depth-charge racks on the stern
-    int aaMounts = 0;     // small anti-aircraft mounts along the sides
-    int parkedPlanes = 0; // carriers
-    double island = 0.1;  // carrier island position along the deck
-};
-
-QPainterPath HullPath(const ShipSpec& s) {
-    const double h = s.length / 2, b = s.beam / 2;
-    QPainterPath path;
-    switch (s.hull) {
-    case Hull::Carrier:
-        path.moveTo(h, -b * 0.55);
-        path.lineTo(h, b * 0.55);
-        path.lineTo(h * 0.75, b);
-        path.lineTo(-h, b);
-        path.lineTo(-h, -b);
-        path.lineTo(h * 0.75, -b);
-        path.closeSubpath();
-        break;
-    case Hull::Submarine:
-        path.addEllipse(QPointF(0, 0), h, b);
-        break;
-    case Hull::Merchant:
-    case Hull::Tanker:
-        path.moveTo(h, 0);
-        path.cubicTo(h, -b * 0.8, h * 0.7, -b, h * 0.45, -b);
-        path.lineTo(-h * 0.85, -b);
-        path.quadTo(-h, -b, -h, -b * 0.5);
-        path.lineTo(-h, b * 0.5);
-        path.quadTo(-h, b, -h * 0.85, b);
-        path.lineTo(h * 0.45, b);
-        path.cubicTo(h * 0.7, b, h, b * 0.8, h, 0);
-        break;
-    default:
-        path.moveTo(h, 0);
-        path.cubicTo(h * 0.8, -b * 0.7, h * 0.45, -b, h * 0.2, -b);
-        path.lineTo(-h * 0.8, -b);
-        path.quadTo(-h, -b * 0.9, -h, -b * 0.4);
-        path.lineTo(-h, b * 0.4);
-        path.quadTo(-h, b * 0.9, -h * 0.8, b);
-        path.lineTo(h * 0.2, b);
-        path.cubicTo(h * 0.45, b, h * 0.8, b * 0.7, h, 0);
-        break;
-    }
-    return path;
-}
-
-void DrawTurret(QPainter& p, const ShipSpec& s, const Turret& t, const SideColours& c) {
-    const double x = t.at * s.length / 2;
-    const double dir = t.at >= 0 ? 1 : -1;
-    p.setPen(QPen(c.outline, 0.8));
-    p.setBrush(Shade(c.turret, 0.8));
-    const double barrel = t.size * 1.6;
-    const double spread = t.size * 0.45;
-    for (int g = 0; g < t.guns; ++g) {
-        const double gy = (g - (t.guns - 1) / 2.0) * spread;
-        p.drawRect(QRectF(dir > 0 ? x : x - barrel - t.size * 0.2, gy - 0.5, barrel + t.size * 0.2, 1.1));
-    }
-    p.setBrush(c.turret);
-    p.drawEllipse(QPointF(x, 0), t.size * 0.75, t.size * 0.7);
-}
-
-void DrawPlaneShape(QPainter& p, double span, double length, int engines, const QColor& body, const QColor& edge,
-                    const QColor& mark);
-
-void DrawShipTop(QPainter& p, const ShipSpec& s, const SideColours& c) {
-    const double h = s.length / 2, b = s.beam / 2;
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QPainterPath hull = HullPath(s);
-    p.setPen(QPen(c.outline, 1.3));
-    p.setBrush(s.hull == Hull::Submarine ? Shade(c.hull, 0.55) : c.hull);
-    p.drawPath(hull);
-    switch (s.hull) {
-    case Hull::Carrier: {
-        // Flight deck with a centre line, the island to starboard and the side's deck marking.
-        p.setPen(Qt::NoPen);
-        p.setBrush(Shade(c.deck, 0.78));
-        p.drawRect(QRectF(-h + 1.5, -b + 1.5, s.length - 5, s.beam - 3));
-        p.setPen(QPen(QColor(235, 235, 225), 0.9, Qt::DashLine));
-        p.drawLine(QPointF(-h + 4, 0), QPointF(h - 6, 0));
-        p.setPen(QPen(c.outline, 0.8));
-        p.setBrush(c.turret);
-        p.drawRect(QRectF(s.island * h - 5, b - 3.8, 10, 3.2));
-        p.setBrush(QColor(40, 40, 44));
-        p.drawRect(QRectF(s.island * h - 1, b - 3.4, 2.5, 2.4));
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.accent);
-        p.drawRect(QRectF(-h + 3, -b + 2.5, 5, s.beam - 5));
-        p.drawRect(QRectF(h * 0.55, -2.5, 5, 5));
-        for (int i = 0; i < s.parkedPlanes; ++i) {
-            p.save();
-            p.translate(-h + 12 + i * 7, -b * 0.35);
-            p.scale(0.55, 0.55);
-            DrawPlaneShape(p, 11, 9, 0, QColor(92, 92, 96), c.outline, c.accent);
-            p.restore();
-        }
-        break;
-    }
-    case Hull::Submarine: {
-        p.setPen(QPen(c.outline, 0.8));
-        p.setBrush(Shade(c.hull, 0.9));
-        p.drawEllipse(QPointF(h * 0.15, 0), s.length * 0.11, b * 0.7);
-        p.setPen(QPen(c.accent, 1.4));
-        p.drawLine(QPointF(-h * 0.7, 0), QPointF(-h * 0.35, 0));
-        p.setPen(QPen(QColor(210, 220, 235), 0.8));
-        p.drawLine(QPointF(h * 0.55, 0), QPointF(h * 0.92, 0));
-        break;
-    }
-    case Hull::Merchant:
-    case Hull::Tanker: {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Shade(c.deck, 0.85));
-        p.drawPath(hull.translated(0, 0));
-        p.setPen(QPen(c.outline, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(hull);
-        if (s.hull == Hull::Merchant) {
-            p.setPen(QPen(Shade(c.hull, 0.5), 0.6));
-            p.setBrush(Shade(c.hull, 0.75));
-            for (int i = 0; i < 3; ++i) p.drawRect(QRectF(h * 0.55 - i * h * 0.33 - 4, -b * 0.55, 5, b * 1.1));
-        } else {
-            p.setPen(QPen(Shade(c.hull, 0.45), 1.2));
-            p.drawLine(QPointF(-h * 0.4, 0), QPointF(h * 0.75, 0));
-            for (int i = 0; i < 4; ++i) p.drawLine(QPointF(-h * 0.3 + i * h * 0.3, -b * 0.6), QPointF(-h * 0.3 + i * h * 0.3, b * 0.6));
-        }
-        p.setPen(QPen(c.outline, 0.8));
-        p.setBrush(c.turret);
-        p.drawRect(QRectF(-h * 0.85, -b * 0.75, h * 0.42, b * 1.5));
-        p.setBrush(c.accent);
-        p.drawEllipse(QPointF(-h * 0.62, 0), 1.8, 1.8);
-        break;
-    }
-    default: {
-        // Warships and boats: deck, superstructure, funnels, turrets, side marking.
-        p.setPen(Qt::NoPen);
-        p.setBrush(Shade(c.deck, 0.92));
-        QPainterPath deck = HullPath({s.hull, s.length - 4, s.beam - 3.0, {}, 0});
-        p.drawPath(deck);
-        const double supFront = s.turrets.empty() ? h * 0.3 : h * 0.28, supBack = -h * 0.25;
-        p.setPen(QPen(c.outline, 0.8));
-        p.setBrush(c.turret);
-        p.drawRoundedRect(QRectF(supBack, -b * 0.55, supFront - supBack, b * 1.1), 1.5, 1.5);
-        p.setBrush(QColor(52, 50, 50));
-        for (int f = 0; f < s.funnels; ++f) {
-            const double fx = supBack + (supFront - supBack) * (0.3 + 0.35 * f) - 1;
-            p.drawEllipse(QPointF(fx, 0), std::max(1.4, b * 0.28), std::max(1.1, b * 0.22));
-        }
-        for (int a = 0; a < s.aaMounts; ++a) {
-            const double ax = supBack + (supFront - supBack) * (a + 0.5) / s.aaMounts;
-            p.setBrush(Shade(c.turret, 0.7));
-            p.drawEllipse(QPointF(ax, -b * 0.78), 0.9, 0.9);
-            p.drawEllipse(QPointF(ax, b * 0.78), 0.9, 0.9);
-        }
-        for (const Turret& t : s.turrets) DrawTurret(p, s, t, c);
-        if (s.asw) {
-            p.setPen(QPen(QColor(40, 40, 40), 1.1));
-            for (int i = 0; i < 2; ++i)
-                p.drawLine(QPointF(-h + 1.5 + i * 2.2, -b * 0.6), QPointF(-h + 1.5 + i * 2.2, b * 0.6));
-        }
-        // The side's marking across the bow: blue for the player, red for the computer.
-        p.setPen(Qt::NoPen);
-        p.setBrush(c.accent);
-        const double mx = h * 0.78;
-        p.drawRect(QRectF(mx - 1.6, -b * 0.45, 3.2, b * 0.9));
-        break;
-    }
-    }
-}
-
-void DrawPlaneShape(QPainter& p, double span, double length, int engines, const QColor& body, const QColor& edge,
-                    const QColor& mark) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(edge, 0.9));
-    p.setBrush(body);
-    const double chord = std::max(3.0, span * 0.16);
-    // Wings slightly swept, tailplane, fuselage on top.
-    QPainterPath wing;
-    wing.moveTo(length * 0.12, -span / 2 + 1);
-    wing.lineTo(length * 0.12 + chord, -span / 2 + 2);
-    wing.lineTo(length * 0.12 + chord, span / 2 - 2);
-    wing.lineTo(length * 0.12, span / 2 - 1);
-    wing.lineTo(length * 0.12 - chord * 0.4, span / 2 - 1);
-    wing.lineTo(length * 0.12 - chord * 0.4, -span / 2 + 1);
-    wing.closeSubpath();
-    p.drawPath(wing.translated(-chord * 0.5, 0));
-    p.drawRect(QRectF(-length / 2, -span * 0.2, chord * 0.8, span * 0.4));
-    p.drawRoundedRect(QRectF(-length / 2, -std::max(1.6, span * 0.06), length, 2 * std::max(1.6, span * 0.06)), 1.5, 1.5);
-    p.setBrush(Shade(body, 0.6));
-    for (int e = 0; e < engines; ++e) {
-        const double ey = (e - (engines - 1) / 2.0) * span / (engines + 0.5);
-        if (std::abs(ey) < 1) continue;
-        p.drawEllipse(QPointF(length * 0.12 + chord * 0.2, ey), chord * 0.55, 1.4);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 30, 34));
-    p.drawEllipse(QPointF(length / 2 - 1.2, 0), 1.2, span * 0.09 + 0.6);
-    // Side roundels on the wings.
-    p.setBrush(mark);
-    p.drawEllipse(QPointF(length * 0.1, -span * 0.32), 1.8, 1.8);
-    p.drawEllipse(QPointF(length * 0.1, span * 0.32), 1.8, 1.8);
-}
-
-struct PlaneSpec {
-    double span, length;
-    int engines;
-    bool floats;
-};
-
-PlaneSpec PlaneOf(RowArt art) {
-    switch (art) {
-    case RowArt::Fighter: return {26, 20, 1, false};
-    case RowArt::FighterLong: return {28, 22, 2, false};
-    case RowArt::NavalPlane: return {30, 22, 1, true};
-    case RowArt::NavalLong: return {34, 24, 2, true};
-    case RowArt::Bomber: return {34, 26, 2, false};
-    case RowArt::BomberHeavy: return {37, 27, 4, false};
-    default: return {39, 28, 4, false};  // strategic bomber
-    }
-}
-
-bool IsPlane(RowArt a) {
-    return a == RowArt::Fighter || a == RowArt::FighterLong || a == RowArt::NavalPlane || a == RowArt::NavalLong ||
-           a == RowArt::Bomber || a == RowArt::BomberHeavy || a == RowArt::BomberStrategic;
-}
-
-ShipSpec SingleShipOf(RowArt art) {
-    switch (art) {
-    case RowArt::Transport: return {Hull::Merchant, 38, 11, {}, 1};
-    case RowArt::Auxiliary: return {Hull::Tanker, 38, 10, {}, 1};
-    case RowArt::SubLight: return {Hull::Submarine, 28, 5.5, {}, 0};
-    case RowArt::Submarine: return {Hull::Submarine, 34, 6.5, {}, 0};
-    case RowArt::SubFleet: return {Hull::Submarine, 38, 7.5, {}, 0};
-    case RowArt::Corvette: return {Hull::Warship, 30, 8.5, {{0.55, 3.0, 1}, {-0.6, 2.6, 1}}, 1, true};
-    case RowArt::PatrolBoat: return {Hull::Boat, 22, 6.5, {{0.45, 2.4, 1}}, 0};
-    case RowArt::Destroyer: return {Hull::Warship, 38, 9, {{0.6, 3.0, 1}, {0.38, 3.0, 1}, {-0.62, 3.0, 1}}, 2, true};
-    default: return {Hull::Warship, 40, 9.5, {{0.62, 3.1, 2}, {0.4, 3.1, 2}, {-0.45, 3.1, 2}, {-0.66, 3.1, 2}}, 2, true, 2};
-    }
-}
-
-// Two-cell ships by strip block.
-ShipSpec BlockShip(int q) {
-    using H = Hull;
-    switch (q) {
-    case 0: return {H::Warship, 80, 14, {{0.64, 5, 3}, {0.45, 5, 3}, {-0.42, 5, 3}, {-0.63, 5, 3}}, 1, false, 4};
-    case 1: return {H::Warship, 80, 15, {{0.62, 5.8, 3}, {0.4, 5.8, 3}, {-0.56, 5.8, 3}}, 1, false, 3};
-    case 2: return {H::Warship, 78, 14, {{0.62, 5, 2}, {0.42, 5, 2}, {-0.45, 5, 2}, {-0.65, 5, 2}}, 2, false, 2};
-    case 3: return {H::Warship, 80, 12, {{0.6, 4.5, 2}, {0.4, 4.5, 2}, {-0.58, 4.5, 2}}, 2, false, 2};
-    case 4: case 12: return {H::Carrier, 84, 16, {}, 0, false, 0, 4, 0.1};
-    case 5: return {H::Warship, 78, 11, {{0.66, 3.4, 3}, {0.5, 3.4, 3}, {0.34, 3.4, 2}, {-0.45, 3.4, 3}, {-0.64, 3.4, 3}}, 2};
-    case 6: return {H::Warship, 78, 12, {{0.62, 4, 3}, {0.44, 4, 3}, {-0.44, 4, 3}, {-0.63, 4, 3}}, 2};
-    case 7: return {H::Warship, 76, 11, {{0.62, 3.5, 2}, {0.45, 3.5, 2}, {-0.45, 3.5, 2}, {-0.63, 3.5, 2}}, 2};
-    case 8: return {H::Warship, 72, 10, {{0.62, 3.2, 2}, {0.45, 3.2, 2}, {-0.6, 3.2, 2}}, 2};
-    case 9: return {H::Warship, 74, 11, {{0.6, 3.6, 3}, {0.42, 3.6, 3}, {-0.42, 3.6, 3}}, 2, true};
-    case 10: return {H::Warship, 70, 10, {{0.6, 3.4, 2}, {-0.45, 3.4, 2}}, 2, true};
-    case 11: return {H::Warship, 66, 10, {{0.58, 3.0, 2}, {-0.52, 3.0, 2}}, 1};
-    case 13: return {H::Carrier, 82, 15, {}, 0, false, 0, 3, 0.15};
-    case 14: return {H::Carrier, 72, 13, {}, 0, true, 0, 2, 0.1};
-    case 15: return {H::Carrier, 80, 12, {}, 0, false, 0, 3, 0.2};
-    case 16: return {H::Carrier, 70, 12, {}, 0, false, 0, 2, 0.15};
-    default: return {H::Carrier, 62, 11, {}, 0, false, 0, 1, 0.25};
-    }
-}
 
 void DrawBattery(QPainter& p, RowArt art, int heading, const SideColours& c) {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -352,7 +69,7 @@ void DrawRadar(QPainter& p, int kind, const SideColours& c) {
 
 // One single-cell unit picture.
 QImage SingleUnitCell(RowArt art, int heading, int side) {
-    const SideColours& c = kSides[side];
+    const SideColours& c = SideColoursOf(side);
     QImage img = NewCanvas(42, 42);
     QPainter p(&img);
     if (art == RowArt::BatteryLight || art == RowArt::Battery || art == RowArt::BatteryHeavy) {
@@ -363,16 +80,7 @@ QImage SingleUnitCell(RowArt art, int heading, int side) {
         p.translate(21, 21);
         p.rotate(45.0 * heading);
         if (IsPlane(art)) {
-            const PlaneSpec ps = PlaneOf(art);
-            const double k = heading % 2 ? 0.92 : 1.0;
-            p.scale(k, k);
-            DrawPlaneShape(p, ps.span, ps.length, ps.engines, c.plane, c.outline, c.accent);
-            if (ps.floats) {
-                p.setPen(QPen(c.outline, 0.6));
-                p.setBrush(QColor(210, 210, 200));
-                p.drawRect(QRectF(-2, -ps.span * 0.18 - 1, ps.length * 0.45, 2));
-                p.drawRect(QRectF(-2, ps.span * 0.18 - 1, ps.length * 0.45, 2));
-            }
+            DrawPlaneTop(p, PlaneOf(art), c);
         } else {
             DrawShipTop(p, SingleShipOf(art), c);
         }
@@ -389,7 +97,7 @@ QImage TwoCellSquare(int q, int heading, int side) {
     // The square's centre is the shared corner or edge of the two halves.
     p.translate(42, 42);
     p.rotate(45.0 * heading);
-    DrawShipTop(p, BlockShip(q), kSides[side]);
+    DrawShipTop(p, BlockShip(q), SideColoursOf(side));
     p.end();
     return FlattenOnWhite(img);
 }
