@@ -2,6 +2,7 @@
 // both sides, the two-cell strips with their corner pieces, the generic hull corners, the small
 // class icons, the large side views and the explosion frames.
 #include <QPainterPath>
+#include <QTransform>
 #include <array>
 #include <cmath>
 
@@ -12,59 +13,91 @@
 namespace kestrane::art {
 namespace {
 
+// Concrete gun or radar pad: an octagon with a dark rim, sandbags round it, the side's colour in
+// a corner tab.
+void DrawPad(QPainter& p, double r, const SideColours& c) {
+    QPainterPath oct;
+    for (int k = 0; k < 8; ++k) {
+        const double a = (k + 0.5) * M_PI / 4;
+        const QPointF pt(21 + r * std::cos(a), 21 + r * std::sin(a));
+        if (k == 0) oct.moveTo(pt);
+        else oct.lineTo(pt);
+    }
+    oct.closeSubpath();
+    p.setPen(QPen(QColor(44, 42, 38), 1.2));
+    p.setBrush(QColor(150, 146, 134));
+    p.drawPath(oct);
+    p.setPen(QPen(QColor(118, 112, 98), 0.8));
+    p.setBrush(QColor(176, 170, 152));
+    p.drawPath(QTransform().translate(21, 21).scale(0.72, 0.72).translate(-21, -21).map(oct));
+    p.setPen(QPen(QColor(70, 60, 44), 0.7));
+    p.setBrush(QColor(186, 166, 118));  // sandbags along the rim
+    for (int k = 0; k < 16; ++k) {
+        const double a = k * M_PI / 8;
+        p.drawEllipse(QPointF(21 + (r + 0.5) * std::cos(a), 21 + (r + 0.5) * std::sin(a)), 1.7, 1.7);
+    }
+    p.setPen(QPen(c.outline, 0.8));
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(21 - r * 0.72, 21 + r * 0.42, r * 0.38, r * 0.3));
+}
+
 void DrawBattery(QPainter& p, RowArt art, int heading, const SideColours& c) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const int guns = art == RowArt::BatteryLight ? 1 : art == RowArt::Battery ? 2 : 3;
-    const double r = art == RowArt::BatteryLight ? 10 : art == RowArt::Battery ? 12 : 14;
-    p.setPen(QPen(QColor(60, 56, 48), 1));
-    p.setBrush(QColor(170, 158, 128));
-    p.drawEllipse(QPointF(21, 21), r + 3, r + 3);  // sandbag ring
-    p.setBrush(QColor(138, 138, 132));
-    p.drawEllipse(QPointF(21, 21), r, r);
+    const double r = art == RowArt::BatteryLight ? 11 : art == RowArt::Battery ? 13 : 15;
+    DrawPad(p, r, c);
     p.save();
     p.translate(21, 21);
     p.rotate(45.0 * heading);
-    p.setPen(QPen(c.outline, 0.8));
-    p.setBrush(QColor(60, 62, 64));
+    const double house = r * 0.46, barrel = r + 4.5 - house * 0.3;
+    p.setPen(QPen(QColor(20, 20, 22), 0.7));
+    p.setBrush(QColor(64, 66, 70));
     for (int g = 0; g < guns; ++g) {
-        const double gy = (g - (guns - 1) / 2.0) * 3.2;
-        p.drawRect(QRectF(2, gy - 0.9, r + 6, 1.8));
+        const double gy = (g - (guns - 1) / 2.0) * 2.8;
+        p.drawRect(QRectF(house * 0.4, gy - 0.9, barrel, 1.8));
     }
+    // Gun house in the side's colour, flat face towards the guns.
+    QPainterPath gh;
+    gh.moveTo(house * 0.8, -house * 0.8);
+    gh.lineTo(house * 0.8, house * 0.8);
+    gh.cubicTo(-house * 0.3, house * 1.05, -house * 1.15, house * 0.7, -house * 1.15, 0);
+    gh.cubicTo(-house * 1.15, -house * 0.7, -house * 0.3, -house * 1.05, house * 0.8, -house * 0.8);
+    p.setPen(QPen(c.outline, 1.0));
     p.setBrush(c.turret);
-    p.drawEllipse(QPointF(0, 0), r * 0.5, r * 0.45);
-    p.restore();
+    p.drawPath(gh);
     p.setPen(Qt::NoPen);
-    p.setBrush(c.accent);
-    p.drawRect(QRectF(17, 17, 8, 8));
+    p.setBrush(Shade(c.turret, 1.35));
+    p.drawEllipse(QPointF(-house * 0.3, -house * 0.3), house * 0.35, house * 0.3);
+    p.restore();
 }
 
 void DrawRadar(QPainter& p, int kind, const SideColours& c) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(50, 50, 50), 1));
-    p.setBrush(QColor(160, 150, 124));
-    p.drawRoundedRect(QRectF(8, 8, 26, 26), 4, 4);
-    p.setBrush(c.turret);
-    p.drawRect(QRectF(16, 22, 10, 9));
-    p.setPen(QPen(c.outline, 1.2));
-    if (kind == 0) {  // short range: one dish
-        p.setBrush(QColor(200, 204, 210));
-        p.drawEllipse(QPointF(21, 17), 7, 5);
-    } else if (kind == 1) {  // anti-submarine: dish plus sonar rings
-        p.setBrush(QColor(200, 204, 210));
-        p.drawEllipse(QPointF(21, 17), 5, 4);
+    DrawPad(p, 13, c);
+    // Operations hut in the side's colour, then the antenna on its mast.
+    p.setPen(QPen(c.outline, 0.9));
+    p.setBrush(c.house);
+    p.drawRect(QRectF(22, 22, 8, 6));
+    p.setPen(QPen(QColor(30, 30, 32), 1.2));
+    p.drawLine(QPointF(19, 21), QPointF(21, 19));
+    const QColor metal(214, 218, 224);
+    p.setPen(QPen(QColor(40, 40, 46), 0.9));
+    p.setBrush(metal);
+    if (kind == 0) {  // short range: one parabolic dish
+        p.drawChord(QRectF(11, 9, 18, 16), 20 * 16, 220 * 16);
+        p.drawLine(QPointF(20, 17), QPointF(14, 12));
+    } else if (kind == 1) {  // anti-submarine: small dish and the listening arcs
+        p.drawEllipse(QPointF(19, 17), 5, 4);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(230, 200, 0), 1.3));
-        p.drawArc(QRectF(9, 5, 24, 24), 30 * 16, 120 * 16);
-    } else {  // long range: mesh bedstead
-        p.setBrush(QColor(200, 204, 210));
-        p.drawRect(QRectF(9, 12, 24, 8));
+        p.setPen(QPen(QColor(250, 214, 0), 1.3));
+        p.drawArc(QRectF(8, 6, 22, 22), 60 * 16, 120 * 16);
+        p.drawArc(QRectF(4, 2, 30, 30), 70 * 16, 100 * 16);
+    } else {  // long range: mesh bedstead on a frame
+        p.drawRect(QRectF(8, 11, 24, 9));
         p.setPen(QPen(QColor(90, 90, 96), 0.7));
-        for (int i = 1; i < 6; ++i) p.drawLine(QPointF(9 + 4 * i, 12), QPointF(9 + 4 * i, 20));
-        p.drawLine(QPointF(9, 16), QPointF(33, 16));
+        for (int i = 1; i < 6; ++i) p.drawLine(QPointF(8 + 4 * i, 11), QPointF(8 + 4 * i, 20));
+        p.drawLine(QPointF(8, 15.5), QPointF(32, 15.5));
     }
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.accent);
-    p.drawRect(QRectF(19, 25, 4, 4));
 }
 
 // One single-cell unit picture.
