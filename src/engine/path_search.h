@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "state/bounded.h"
-
 namespace kestrane {
 
 struct Game;
@@ -15,7 +13,9 @@ struct GameState;
 
 inline constexpr int PathMaxSteps = 10;
 inline constexpr int PathWindowHalf = 10;
-inline constexpr int PathNodeCapacity = (2 * PathWindowHalf + 1) * (2 * PathWindowHalf + 1);
+inline constexpr int PathWindowSide = 2 * PathWindowHalf + 1;
+// Window rows and bits with an empty border on each side: offset d sits at row/bit d + 11.
+inline constexpr int PathWindowRows = PathWindowSide + 2;
 
 struct PathStep {
     std::uint8_t x = 0, y = 0;  // 0 = no step
@@ -25,32 +25,25 @@ struct PathStep {
 // Entry 0 is the start cell; entries 1..n the steps, entry n the destination.
 using UnitPath = std::array<PathStep, PathMaxSteps + 1>;
 
-// Plain data: a search writes each node before it reads it.
-struct PathNode {
-    std::uint8_t x, y;
-    std::int32_t parent;
-    std::uint8_t heading;
-};
+using PathWindow = std::array<std::uint32_t, PathWindowRows>;
 
-inline constexpr int PathWindowSide = 2 * PathWindowHalf + 1;
-
-// The state of one search; lives on FindPath's stack frame. `openRows` holds the window one
-// row per word (row dy + 11, bit dx + 11, with an empty border): a bit is set for a cell that
-// MoveRangeGrid allows, lies on the map and has no node yet, which folds the visited window
-// and the reachability test into one bit.
+// The state of one search, on FindPath's stack frame: the cells of each level as rows of bits,
+// and the cells still open (allowed by MoveRangeGrid, on the map, in no level yet).
 struct PathSearchState {
-    std::array<PathNode, PathNodeCapacity> nodes;
-    std::array<std::uint32_t, PathWindowSide + 2> openRows;
+    std::array<PathWindow, PathMaxSteps + 1> levels;
+    PathWindow open;
     int startX = 0, startY = 0;
-    int targetX = 0, targetY = 0, targetNode = 0;
-    int levelStart = 0, levelEnd = 0, nodeCount = 0, added = 0;
 };
 
 // Fills path from (startX, startY) to the target within `levels` levels (at most 10; more are
 // searched as 10). MoveRangeGrid must hold the area of the unit standing on the start cell.
+// Ties go by creation order: every orthogonal neighbour of a level before any diagonal one,
+// nodes in creation order, neighbours north, south, west, east, then north-west, north-east,
+// south-west, south-east. A cell keeps the first parent that reached it.
 void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int levels, UnitPath& path);
-// Expands node k: mode 1 its orthogonal neighbours, mode 0 its diagonal ones.
-void PathExpand(Game& game, PathSearchState& search, int k, int mode);
+// Adds to `level` the open cells next to level - 1: mode 1 the orthogonal neighbours, mode 0 the
+// diagonal ones whose step no corner piece blocks. Mode 1 runs first.
+void PathExpand(const GameState& state, PathSearchState& search, int level, int mode);
 // The number of steps of a path: the last entry 1..10 whose x is not 0.
 int PathLength(const UnitPath& path);
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "state/random.h"
+#include "state/tile_codes.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -135,6 +137,95 @@ TEST_F(PathSearchTest, DeveloperBuildWarnsPastTwoHundredFiftySixNodesAndGoesOn) 
     t.game.globals.GFINALE = 1;
     EXPECT_EQ(Steps(30, 30, 40, 40, 10).size(), 11u);
     EXPECT_TRUE(t.screen.messageBoxes.empty());
+}
+
+
+// The search node by node, as the rules state it: a node store in creation order, a visited
+// window, an orthogonal pass then a diagonal pass per level. The row-at-a-time search must
+// give the same path on any area and any corner pieces.
+UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int levels) {
+    struct Node {
+        int x, y, parent, heading;
+    };
+    struct Try {
+        int dx, dy, heading;
+    };
+    const Try orth[4] = {{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}};
+    const Try diag[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}};
+    const int cornerOfHeading[8] = {0, 1, 0, 2, 0, 3, 0, 4};
+    std::vector<Node> nodes{{sx, sy, 0, 0}};
+    bool visited[21][21] = {};
+    visited[10][10] = true;
+    auto expand = [&](int k, const Try* tries) {
+        for (int i = 0; i < 4; ++i) {
+            const int nx = nodes[k].x + tries[i].dx, ny = nodes[k].y + tries[i].dy;
+            if (nx < 1 || nx > s.MapWidth || ny < 1 || ny > s.MapHeight) continue;
+            const int ox = nx - sx, oy = ny - sy;
+            if (ox < -10 || ox > 10 || oy < -10 || oy > 10 || visited[ox + 10][oy + 10]) continue;
+            if (s.MoveRangeGrid(ox, oy) != 1) continue;
+            if (tries[i].heading % 2 == 1) {
+                const CornerInfo c = DecodeCornerCell(s, nx, ny);
+                bool blocked = false;
+                for (const CornerEntry& e : c.Entries)
+                    blocked = blocked || (e.Code != 0 && e.Corner == cornerOfHeading[tries[i].heading]);
+                if (blocked) continue;
+            }
+            visited[ox + 10][oy + 10] = true;
+            nodes.push_back({nx, ny, k, tries[i].heading});
+        }
+    };
+    int levelStart = 0, levelEnd = 0;
+    for (int level = 0; level < levels; ++level) {
+        const int before = static_cast<int>(nodes.size());
+        for (int k = levelStart; k <= levelEnd; ++k) expand(k, orth);
+        for (int k = levelStart; k <= levelEnd; ++k) expand(k, diag);
+        levelStart = levelEnd + 1;
+        levelEnd += static_cast<int>(nodes.size()) - before;
+    }
+    UnitPath path{};
+    path[0] = PathStep{static_cast<std::uint8_t>(sx), static_cast<std::uint8_t>(sy), 0};
+    for (int k = 1; k < static_cast<int>(nodes.size()); ++k) {
+        if (nodes[k].x != tx || nodes[k].y != ty) continue;
+        std::vector<int> chain;
+        for (int n = k; n != 0; n = nodes[n].parent) chain.push_back(n);
+        for (std::size_t i = 1; i <= chain.size(); ++i) {
+            const Node& n = nodes[chain[chain.size() - i]];
+            path[i] = PathStep{static_cast<std::uint8_t>(n.x), static_cast<std::uint8_t>(n.y),
+                               static_cast<std::uint8_t>(n.heading)};
+        }
+        path[0].heading = path[1].heading;
+    }
+    return path;
+}
+
+TEST(PathSearchOracle, MatchesTheNodeByNodeSearchOnRandomAreasAndCorners) {
+    TestGame t;
+    GameState& s = t.state();
+    s.MapWidth = 40;
+    s.MapHeight = 30;
+    Random rng(77);
+    int found = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const int density = 55 + rng.Next(45);
+        for (int dx = -10; dx <= 10; ++dx)
+            for (int dy = -10; dy <= 10; ++dy) s.MoveRangeGrid(dx, dy) = rng.Next(100) < density ? 1 : 0;
+        s.MoveRangeGrid(0, 0) = 0;
+        s.GpM.Fill(0);
+        const int sx = 1 + rng.Next(s.MapWidth), sy = 1 + rng.Next(s.MapHeight);
+        for (int i = rng.Next(12); i > 0; --i) {
+            const int e1 = rng.Next(2) ? (rng.Next(10) + 1) * 10 + rng.Next(9) : 0;
+            s.GpM(1 + rng.Next(s.MapWidth), 1 + rng.Next(s.MapHeight)) = static_cast<std::uint16_t>(e1 * 100 + 10 + rng.Next(90));
+        }
+        const int tx = sx - 10 + rng.Next(21), ty = sy - 10 + rng.Next(21);
+        const int levels = rng.Next(12);
+        UnitPath got;
+        FindPath(t.game, sx, sy, tx, ty, levels, got);
+        const UnitPath want = NodeByNodePath(s, sx, sy, tx, ty, std::min(levels, PathMaxSteps));
+        ASSERT_EQ(got, want) << "round " << round << " from " << sx << "," << sy << " to " << tx << "," << ty
+                             << " in " << levels;
+        found += PathLength(got) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(found, 500) << "the cases should mostly have paths";
 }
 
 TEST(MapClamp, ClampsToTheLoadedMap) {
