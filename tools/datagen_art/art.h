@@ -25,5 +25,6 @@ QImage NationFlag(int nation, int w, int h);
 // Previews for people: every picture list cut into its indexed cells, and a map stretch.
 void WriteContactSheet(const Output& out, const QString& pngPath);
 void WriteMapMockup(const Output& out, const QString& pngPath);
+void WriteScreenSamples(const Output& out, const QString& pngPath);  // screen pictures with sample labels
 
 }  // namespace kestrane::art

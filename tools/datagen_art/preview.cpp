@@ -1,6 +1,7 @@
 // Previews for people, made from the written files by the same cutting rules the game uses: a
-// contact sheet of every picture list with its indices, and a mock-up of an 18 x 18 map stretch
-// with ships of both sides in all eight headings.
+// contact sheet of every picture list with its indices, a mock-up of an 18 x 18 map stretch
+// with ships of both sides in all eight headings, and the screen pictures with sample labels where
+// the screens write theirs.
 #include <QFont>
 #include <QPainter>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "../datagen/land_pieces.h"
 #include "art.h"
 #include "art_tools.h"
+#include "scene_art.h"
 
 namespace kestrane::art {
 namespace {
@@ -327,6 +329,101 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
     }
     mp.end();
     SavePng(map, pngPath);
+}
+
+// ---- Screens with sample labels ------------------------------------------------------------
+
+namespace {
+
+struct Label {
+    int x, y;
+    const char* text;
+    QRgb colour;
+    int px;
+};
+struct ScreenSample {
+    const char* picture;
+    std::vector<Label> labels;
+};
+constexpr QRgb kNavy = 0xFF000080, kRed = 0xFFFF0000, kBlack = 0xFF000000, kYellow = 0xFFFFFF00,
+               kBlue = 0xFF0000FF, kAqua = 0xFF00FFFF;
+
+const ScreenSample kSamples[] = {
+    {"MENI0/uvod1024.bmp", {{34, 7, "Version 1.0", kRed, 15}, {20, 58, "NEW MISSION", kBlue, 15}, {20, 111, "NEW CAMPAIGN", kBlue, 15},
+                            {20, 163, "DEATH MATCH", kBlue, 15}, {20, 213, "LOAD GAME", kBlue, 15}, {20, 308, "HELP", kBlue, 15},
+                            {20, 496, "EXIT GAME", kRed, 15}}},
+    {"MENI0/sareni1024.JPG", {{21, 7, "Version 1.0", kRed, 15}, {478, 642, "LOADING...", kYellow, 13},
+                              {383, 680, "BEST PERFORMANCE WITH RESOLUTION 1024x768", kYellow, 11}}},
+    {"MENI0/LEVEL.JPG", {{60, 360, "CADET", kNavy, 13}, {320, 360, "CAPTAIN", kRed, 18}, {580, 360, "ADMIRAL", kNavy, 13},
+                         {271, 390, "SELECT DIFFICULTY LEVEL", kNavy, 19}}},
+    {"MENI0/tirp.JPG", {{30, 1, "SELECT MISSION:", kYellow, 13}, {55, 219, "HUMAN      VS      PC", kNavy, 14},
+                        {25, 270, "Objective:", kNavy, 14}, {25, 288, "Destroy 12 enemy units", kNavy, 14},
+                        {25, 327, "Time:      20 TURNS", kNavy, 14}, {25, 378, "Technology:", kBlue, 14},
+                        {420, 568, "BACK TO MENU", kYellow, 13}, {620, 568, "START GAME", kYellow, 13}}},
+    {"MENI0/GOTOVUSA.JPG", {{21, 13, "PACIFIC CAMPAIGN", kBlack, 19}, {276, 14, "MISSION:", kBlack, 13}, {275, 28, "Midway", kRed, 16},
+                            {276, 65, "OBJECTIVE:", kBlack, 13}, {275, 81, "Destroy enemy carriers", kRed, 15},
+                            {525, 16, "MAJOR VICTORY", kBlue, 13}, {644, 16, "12", kRed, 13}, {276, 176, "PRODUCTION POINTS:", kBlack, 13},
+                            {276, 235, "LEVEL:", kBlack, 13}, {331, 235, "CAPTAIN", kRed, 13}}},
+    {"MENI0/HQ.BMP", {{72, 6, "HQ", kBlack, 40}, {180, 26, "TOTAL ACTIVE ENEMY UNITS: 14", kYellow, 14}, {179, 56, "Fire", kRed, 12},
+                      {214, 56, "Armor", kBlack, 12}, {265, 56, "Speed", kNavy, 12}, {30, 72, "USS Fletcher", kYellow, 12},
+                      {30, 97, "USS Hornet", kYellow, 12}}},
+    {"MENI0/ssTECH.JPG", {{33, 3, "Technology Center - USA", kYellow, 16}, {480, 60, "Category: Destroyers", kAqua, 13},
+                          {480, 80, "Extended Armor 2", kYellow, 13}, {274, 301, "Achieved technology", kYellow, 11}}},
+    {"MENI0/PORAZ.JPG", {{20, 10, "DESTROYED UNITS", kNavy, 16}, {300, 57, "DEFEAT", kRed, 27}, {300, 96, "RANK: Ensign", kNavy, 19},
+                         {101, 575, "LOST UNITS", kRed, 12}, {500, 575, "DESTROYED ENEMY UNITS", kRed, 12}}},
+    {"MENI0/POBusa.jpg", {{250, 57, "MAJOR VICTORY", kRed, 27}, {280, 96, "RANK: Admiral", kYellow, 19}, {280, 126, "SCORE: 1200", kYellow, 19}}},
+    {"MENI0/POBnem.jpg", {{250, 57, "MAJOR VICTORY", kRed, 27}, {280, 96, "RANK: Admiral", kNavy, 19}, {280, 126, "SCORE: 1200", kNavy, 19}}},
+};
+
+}  // namespace
+
+void WriteScreenSamples(const Output& out, const QString& pngPath) {
+    const int cols = 2, cw = 800, ch = 600;
+    const int n = static_cast<int>(std::size(kSamples)) + 2;
+    QImage sheet(cols * cw, ((n + cols - 1) / cols) * ch, QImage::Format_RGB32);
+    sheet.fill(QColor(30, 30, 34));
+    QPainter p(&sheet);
+    int i = 0;
+    for (const ScreenSample& s : kSamples) {
+        QImage pic(out.bmp(s.picture));
+        if (pic.isNull()) throw std::runtime_error(std::string("cannot read ") + s.picture);
+        if (pic.width() > cw) pic = pic.scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter q(&pic);
+        const double k = QImage(out.bmp(s.picture)).width() > cw ? 800.0 / 1024 : 1.0;
+        q.scale(k, k);
+        if (QString(s.picture).contains("1024")) {
+            q.drawImage(747, 99, Masked(Load(out, "MENI0/ZNAK.BMP")));
+            q.drawImage(777, 257, Masked(Load(out, "MENI/LOGO.BMP")));
+        }
+        for (const Label& l : s.labels) {
+            q.setFont(Font(l.px, true));
+            q.setPen(QColor::fromRgb(l.colour));
+            q.drawText(QPointF(l.x, l.y + l.px), l.text);
+        }
+        q.end();
+        p.drawImage((i % cols) * cw, (i / cols) * ch, pic);
+        ++i;
+    }
+    // The purchase strip and the message backgrounds share the last cell.
+    const QPoint cell((i % cols) * cw, (i / cols) * ch);
+    p.drawImage(cell, Load(out, "MENI0/KRATKITIRP.jpg"));
+    p.setFont(Font(15, true, "Courier New"));
+    p.setPen(Qt::black);
+    p.drawText(cell + QPoint(8, 34), "PRODUCTION POINTS:");
+    p.setPen(Qt::red);
+    p.drawText(cell + QPoint(517, 56), "No carriers");
+    int x = 0;
+    for (const char* tail : {"MENI/PORUKA.JPG", "MENI/AVIO.JPG", "MENI/LUKA.JPG"}) {
+        const QPoint at = cell + QPoint(x, 240);
+        p.drawImage(at, Load(out, tail));
+        p.setPen(Qt::red);
+        p.drawText(at + QPoint(8, 16), "MESSAGE TITLE");
+        p.setPen(QColor(0, 0, 128));
+        p.drawText(at + QPoint(9, 122), "second line of text");
+        x += 350;
+    }
+    p.end();
+    SavePng(sheet, pngPath);
 }
 
 }  // namespace kestrane::art

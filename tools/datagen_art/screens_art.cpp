@@ -1,274 +1,24 @@
 // Screen pictures: menu, splash, backdrop, battle-screen column and plates, panel masks, message
 // backgrounds, headquarters, level chart, selection and briefing backgrounds, purchase and
 // technology backgrounds, victory and defeat, emblem and logo, mission pictures and portraits.
+// Each ground follows the text the screen lays over it: light paper where the screen writes in
+// black, navy or red, dark where it writes in yellow; pictures carry no text of their own where a
+// screen puts its labels.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 #include <cmath>
 #include <map>
 
 #include "art.h"
 #include "art_tools.h"
+#include "scene_art.h"
 
 namespace kestrane::art {
 namespace {
 
-struct Palette {
-    QColor skyTop, skyLow, seaTop, seaLow, silhouette;
-};
-const Palette kDay{{70, 110, 160}, {196, 206, 210}, {40, 80, 120}, {14, 36, 64}, {40, 46, 56}};
-const Palette kDusk{{40, 36, 70}, {230, 140, 80}, {60, 50, 70}, {16, 18, 34}, {20, 18, 26}};
-const Palette kStorm{{40, 46, 54}, {110, 116, 120}, {40, 52, 60}, {12, 18, 24}, {22, 24, 28}};
-const Palette kNight{{8, 12, 30}, {40, 50, 80}, {16, 24, 44}, {4, 8, 16}, {6, 8, 12}};
-const Palette kTropic{{40, 120, 190}, {200, 226, 232}, {30, 110, 150}, {10, 50, 80}, {36, 44, 52}};
-
-QFont Font(int px, bool bold, const char* family = "Arial") {
-    QFont f(family);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-void ShadowText(QPainter& p, QRectF r, int flags, const QString& text, const QColor& col, int off = 2) {
-    p.setPen(QColor(0, 0, 0));
-    p.drawText(r.translated(off, off), flags, text);
-    p.setPen(col);
-    p.drawText(r, flags, text);
-}
-
-// Side silhouette of a warship at the horizon: x is the bow, length px.
-void ShipSilhouette(QPainter& p, double x, double water, double length, int kind, const QColor& col) {
-    const double h = length / 10;
-    QPainterPath hull;
-    hull.moveTo(x, water - h);
-    hull.lineTo(x - length, water - h * 0.8);
-    hull.lineTo(x - length * 0.97, water);
-    hull.lineTo(x - length * 0.05, water);
-    hull.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawPath(hull);
-    if (kind == 2) {  // carrier
-        p.drawRect(QRectF(x - length * 1.02, water - h * 1.6, length * 1.0, h * 0.5));
-        p.drawRect(QRectF(x - length * 0.4, water - h * 3.2, length * 0.08, h * 1.7));
-        return;
-    }
-    if (kind == 3) {  // merchant
-        p.drawRect(QRectF(x - length * 0.85, water - h * 2.4, length * 0.18, h * 1.5));
-        p.drawRect(QRectF(x - length * 0.78, water - h * 3.2, length * 0.04, h * 0.9));
-        p.drawRect(QRectF(x - length * 0.3, water - h * 3.4, 2, h * 2.5));
-        return;
-    }
-    p.drawRect(QRectF(x - length * 0.6, water - h * 2.2, length * 0.25, h * 1.3));
-    p.drawRect(QRectF(x - length * 0.55, water - h * 3.6, length * 0.08, h * 1.5));
-    p.drawRect(QRectF(x - length * 0.42, water - h * 2.9, length * 0.05, h * 0.9));
-    p.drawRect(QRectF(x - length * 0.52, water - h * 5.2, 2, h * 1.7));
-    for (int t = 0; t < (kind == 1 ? 4 : 2); ++t) {
-        const double tx = t < 2 ? x - length * (0.18 + 0.12 * t) : x - length * (0.78 + 0.1 * (t - 2));
-        p.drawRoundedRect(QRectF(tx - length * 0.04, water - h * 1.6, length * 0.08, h * 0.7), 2, 2);
-        p.drawRect(QRectF(t < 2 ? tx : tx - length * 0.1, water - h * 1.45, length * 0.1, h * 0.2));
-    }
-}
-
-void PlaneSilhouette(QPainter& p, QPointF c, double span, const QColor& col) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(col);
-    p.drawEllipse(c, span * 0.35, span * 0.05);
-    QPainterPath wing;
-    wing.moveTo(c.x() - span * 0.08, c.y());
-    wing.lineTo(c.x() - span * 0.02, c.y() - span * 0.5);
-    wing.lineTo(c.x() + span * 0.06, c.y() - span * 0.5);
-    wing.lineTo(c.x() + span * 0.08, c.y());
-    wing.lineTo(c.x() + span * 0.06, c.y() + span * 0.5);
-    wing.lineTo(c.x() - span * 0.02, c.y() + span * 0.5);
-    wing.closeSubpath();
-    p.drawPath(wing);
-    p.drawRect(QRectF(c.x() - span * 0.35, c.y() - span * 0.14, span * 0.06, span * 0.28));
-}
-
-struct SceneSpec {
-    Palette pal;
-    std::uint32_t seed;
-    int ships;
-    int planes;
-    int fires;      // explosions and smoke columns
-    int coast;      // 0 none, 1 a headland on the horizon
-    double horizon; // fraction of the height
-};
-
-QImage SeaScene(int w, int h, const SceneSpec& s) {
-    QImage img(w, h, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double hy = h * s.horizon;
-    QLinearGradient sky(0, 0, 0, hy);
-    sky.setColorAt(0, s.pal.skyTop);
-    sky.setColorAt(1, s.pal.skyLow);
-    p.fillRect(QRectF(0, 0, w, hy + 1), sky);
-    // Clouds: soft layered ellipses.
-    for (int i = 0; i < 14; ++i) {
-        const double cx = Noise01(s.seed, i, 1) * w, cy = hy * (0.1 + 0.6 * Noise01(s.seed, i, 2));
-        const double rw = w * (0.08 + 0.12 * Noise01(s.seed, i, 3));
-        QRadialGradient g(QPointF(cx, cy), rw);
-        QColor c = Mix(s.pal.skyLow, QColor(240, 240, 240), 0.4);
-        c.setAlpha(110);
-        g.setColorAt(0, c);
-        c.setAlpha(0);
-        g.setColorAt(1, c);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(QPointF(cx, cy), rw, rw * 0.35);
-    }
-    QLinearGradient sea(0, hy, 0, h);
-    sea.setColorAt(0, s.pal.seaTop);
-    sea.setColorAt(1, s.pal.seaLow);
-    p.fillRect(QRectF(0, hy, w, h - hy), sea);
-    if (s.coast) {
-        QPainterPath land;
-        land.moveTo(w * 0.55, hy);
-        for (int i = 0; i <= 20; ++i) {
-            const double x = w * (0.55 + 0.45 * i / 20.0);
-            land.lineTo(x, hy - h * 0.03 - h * 0.06 * std::sin(i * 0.4) * Noise01(s.seed, i, 9));
-        }
-        land.lineTo(w, hy);
-        land.closeSubpath();
-        p.setBrush(Mix(s.pal.silhouette, s.pal.skyLow, 0.45));
-        p.drawPath(land);
-    }
-    // Wave strokes, denser and larger towards the viewer.
-    for (int i = 0; i < 420; ++i) {
-        const double t = Noise01(s.seed, i, 4);
-        const double y = hy + (h - hy) * t * t;
-        const double x = Noise01(s.seed, i, 5) * w;
-        const double len = 6 + 40 * t;
-        QColor c = Mix(s.pal.seaTop, QColor(220, 230, 236), 0.25 + 0.3 * Noise01(s.seed, i, 6));
-        c.setAlpha(120);
-        p.setPen(QPen(c, 1 + 2 * t));
-        p.drawLine(QPointF(x, y), QPointF(x + len, y));
-    }
-    for (int k = 0; k < s.ships; ++k) {
-        const double len = w * (0.12 + 0.14 * Noise01(s.seed, k, 7)) * (k == 0 ? 1.6 : 1);
-        const double x = w * (0.2 + 0.75 * Noise01(s.seed, k, 8)) + len * 0.5;
-        const double water = hy + (k == 0 ? (h - hy) * 0.35 : (h - hy) * 0.05 * k);
-        ShipSilhouette(p, x, water, len, static_cast<int>(Hash(s.seed, k) % 4), s.pal.silhouette);
-        QColor wake(230, 236, 240, 150);
-        p.setPen(QPen(wake, 2));
-        p.drawLine(QPointF(x - len, water + 2), QPointF(x - len * 1.4, water + 4));
-    }
-    for (int k = 0; k < s.fires; ++k) {
-        const double x = w * (0.15 + 0.7 * Noise01(s.seed, k, 10)), y = hy + (h - hy) * 0.12 * (1 + k % 3);
-        for (int q = 0; q < 8; ++q) {
-            QColor smoke(30, 30, 34, 120);
-            p.setPen(Qt::NoPen);
-            p.setBrush(smoke);
-            p.drawEllipse(QPointF(x + q * 9, y - 20 - q * 22), 14 + q * 4, 10 + q * 3);
-        }
-        QRadialGradient fire(QPointF(x, y - 6), 28);
-        fire.setColorAt(0, QColor(255, 240, 180, 250));
-        fire.setColorAt(0.4, QColor(250, 130, 30, 200));
-        fire.setColorAt(1, QColor(200, 40, 10, 0));
-        p.setBrush(fire);
-        p.drawEllipse(QPointF(x, y - 6), 30, 22);
-    }
-    for (int k = 0; k < s.planes; ++k) {
-        const QPointF c(w * (0.1 + 0.8 * Noise01(s.seed, k, 11)), hy * (0.2 + 0.5 * Noise01(s.seed, k, 12)));
-        PlaneSilhouette(p, c, w * (0.03 + 0.03 * Noise01(s.seed, k, 13)), s.pal.silhouette);
-    }
-    // Vignette.
-    QRadialGradient v(QPointF(w / 2.0, h / 2.0), std::max(w, h) * 0.75);
-    v.setColorAt(0.6, QColor(0, 0, 0, 0));
-    v.setColorAt(1, QColor(0, 0, 0, 150));
-    p.fillRect(img.rect(), v);
-    p.end();
-    return img;
-}
-
-// Brushed steel with a bevelled frame and rivets.
-QImage SteelPanel(int w, int h, const QColor& base, std::uint32_t seed, bool rivets = true) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double n = 0.7 * Noise01(seed, y, x / 23) + 0.3 * TiledFbm(x, y, 256, seed, 3);
-            img.setPixel(x, y, Shade(base, 0.85 + 0.25 * n).rgb());
-        }
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Shade(base, 1.5), 2));
-    p.drawLine(1, 1, w - 2, 1);
-    p.drawLine(1, 1, 1, h - 2);
-    p.setPen(QPen(Shade(base, 0.45), 2));
-    p.drawLine(1, h - 2, w - 2, h - 2);
-    p.drawLine(w - 2, 1, w - 2, h - 2);
-    if (rivets) {
-        for (int x = 12; x < w - 6; x += 48)
-            for (int y : {8, h - 9}) {
-                p.setPen(QPen(Shade(base, 0.5), 1));
-                p.setBrush(Shade(base, 1.3));
-                p.drawEllipse(QPointF(x, y), 2.5, 2.5);
-            }
-        for (int y = 56; y < h - 40; y += 48)
-            for (int x : {8, w - 9}) {
-                p.setPen(QPen(Shade(base, 0.5), 1));
-                p.setBrush(Shade(base, 1.3));
-                p.drawEllipse(QPointF(x, y), 2.5, 2.5);
-            }
-    }
-    p.end();
-    return img;
-}
-
-// A nautical chart: tinted paper, grid, soundings and a compass rose.
-QImage Chart(int w, int h, const QColor& paper, const QColor& ink, std::uint32_t seed) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const double n = TiledFbm(x, y, 256, seed, 4);
-            img.setPixel(x, y, Shade(paper, 0.88 + 0.2 * n).rgb());
-        }
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    QColor grid = ink;
-    grid.setAlpha(60);
-    p.setPen(QPen(grid, 1));
-    for (int x = 0; x < w; x += 42) p.drawLine(x, 0, x, h);
-    for (int y = 0; y < h; y += 42) p.drawLine(0, y, w, y);
-    // Coastline of an imaginary shore along one side.
-    QPainterPath shore;
-    shore.moveTo(w, 0);
-    for (int i = 0; i <= 24; ++i) {
-        const double y = h * i / 24.0;
-        shore.lineTo(w * (0.82 + 0.08 * std::sin(i * 0.9 + seed) + 0.05 * Noise01(seed, i, 3)), y);
-    }
-    shore.lineTo(w, h);
-    shore.closeSubpath();
-    QColor landC = Mix(paper, QColor(200, 170, 110), 0.5);
-    p.setBrush(landC);
-    p.setPen(QPen(ink, 1.2));
-    p.drawPath(shore);
-    p.setFont(Font(9, false));
-    QColor sound = ink;
-    sound.setAlpha(110);
-    p.setPen(sound);
-    for (int i = 0; i < 60; ++i)
-        p.drawText(QPointF(Noise01(seed, i, 5) * w * 0.8, Noise01(seed, i, 6) * h), QString::number(5 + Hash(seed, i) % 90));
-    const QPointF c(w * 0.12, h * 0.8);
-    p.setPen(QPen(ink, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 44, 44);
-    p.drawEllipse(c, 36, 36);
-    for (int k = 0; k < 8; ++k) {
-        const double a = k * M_PI / 4, r = k % 2 ? 26 : 42;
-        QPainterPath spike;
-        spike.moveTo(c);
-        spike.lineTo(c.x() + 6 * std::cos(a + M_PI / 2), c.y() + 6 * std::sin(a + M_PI / 2));
-        spike.lineTo(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        spike.closeSubpath();
-        p.setBrush(k % 2 ? paper : ink);
-        p.drawPath(spike);
-    }
-    p.end();
-    return img;
-}
+using S = Silhouette;
 
 void Frame(QImage& img, const QColor& c, int width) {
     QPainter p(&img);
@@ -284,9 +34,21 @@ void Title(QImage& img, QRectF r, const QString& text, int px, const QColor& col
     ShadowText(p, r, flags, text, col, std::max(1, px / 16));
 }
 
-void Darken(QImage& img, QRectF r, int alpha) {
+void DrawOver(QImage& img, const QImage& part, int x, int y) {
     QPainter p(&img);
-    p.fillRect(r, QColor(0, 0, 0, alpha));
+    p.drawImage(x, y, part);
+}
+
+// Faint plan drawings of a few ships in a box, as decoration on paper or blueprint.
+void PlanRow(QImage& img, QRectF box, std::initializer_list<S> kinds, const QColor& ink) {
+    QPainter p(&img);
+    const int n = static_cast<int>(kinds.size());
+    const double gap = 24, w = (box.width() - gap * (n - 1)) / n;
+    int i = 0;
+    for (S k : kinds) {
+        PlanDrawing(p, QRectF(box.left() + i * (w + gap), box.top(), w, box.height()), k, ink);
+        ++i;
+    }
 }
 
 QImage Emblem(int w, int h) {
@@ -337,8 +99,12 @@ QImage Logo(int w, int h) {
     f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     QPainterPath text;
     text.addText(0, 0, f, "KESTRANE");
+    // Fit the word to the plate's width, keeping its baseline.
     const QRectF b = text.boundingRect();
-    text.translate((w - b.width()) / 2 - b.left(), 58);
+    const double fit = std::min(1.0, (w - 14) / b.width());
+    text = QTransform::fromScale(fit, fit).map(text);
+    const QRectF fb = text.boundingRect();
+    text.translate((w - fb.width()) / 2 - fb.left(), 58);
     QLinearGradient steel(0, 14, 0, 62);
     steel.setColorAt(0, QColor(236, 238, 242));
     steel.setColorAt(0.5, QColor(140, 150, 166));
@@ -349,8 +115,12 @@ QImage Logo(int w, int h) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 20, 20));
     p.drawRect(QRectF(8, 68, w - 16, 5));
+    // The subtitle in cream over a navy shadow, readable on a dark or a light sky.
     p.setFont(Font(13, true));
     p.setPen(QColor(10, 20, 70));
+    for (const QPointF& d : {QPointF(1, 1), QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1)})
+        p.drawText(QRectF(0, 74, w, 16).translated(d), Qt::AlignCenter, "NAVAL WARFARE 1939 - 1945");
+    p.setPen(QColor(238, 226, 186));
     p.drawText(QRectF(0, 74, w, 16), Qt::AlignCenter, "NAVAL WARFARE 1939 - 1945");
     p.end();
     return FlattenOnWhite(img);
@@ -434,12 +204,11 @@ QImage MissionPicture(const QString& code) {
     std::uint32_t seed = 17;
     for (QChar ch : code.toUpper()) seed = Hash(seed, ch.unicode());
     const QChar k = code.toUpper().at(0);
-    const Palette pals[5] = {kDay, kDusk, kStorm, kNight, kTropic};
-    int pal = static_cast<int>(seed % 5);
-    if (k == 'J' || k == 'U') pal = seed % 2 ? 4 : pal;
-    SceneSpec s{pals[pal], seed, 1 + static_cast<int>(Hash(seed, 1) % 4), static_cast<int>(Hash(seed, 2) % 6),
-                static_cast<int>(Hash(seed, 3) % 3), static_cast<int>(Hash(seed, 4) % 2), 0.45 + 0.1 * Noise01(seed, 5)};
-    QImage img = SeaScene(kMissionPictureW, kMissionPictureH, s);
+    const Palette pals[8] = {kDay, kDusk, kStorm, kNight, kTropic, kFog, kDawn, kNorth};
+    int pal = static_cast<int>(seed % 8);
+    if ((k == 'J' || k == 'U') && seed % 2) pal = 4;
+    QImage img = SeaScene(kMissionPictureW, kMissionPictureH, RandomScene(pals[pal], seed));
+    Vignette(img, 140);
     QPainter p(&img);
     p.setPen(QPen(QColor(20, 20, 20), 6));
     p.setBrush(Qt::NoBrush);
@@ -469,49 +238,198 @@ QImage PanelMask(int w, int h, const QColor& tint) {
 }
 
 QImage MessageBackground(int kind) {
-    // 0 generic notice, 1 air deployment, 2 liberated port, 3 conquered port: light paper so
-    // that the red and navy lines read well.
-    const QColor paper[4] = {{226, 220, 196}, {214, 222, 230}, {214, 226, 214}, {234, 210, 200}};
-    QImage img = Chart(346, 240, paper[kind], QColor(60, 70, 90), 40u + kind);
+    // 0 notice, 1 air deployment, 2 liberated port, 3 conquered port. The lines run from the top
+    // down to y 170 in red and navy over the whole width, so the paper is plain there and the one
+    // faint mark of the kind sits in the lower right corner.
+    const QColor paper[4] = {{232, 226, 204}, {220, 226, 232}, {220, 230, 216}, {236, 218, 206}};
+    QImage img = Paper(346, 240, paper[kind], 40u + kind);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QColor mark(40, 50, 70, 40);
+    QColor line(60, 70, 90, 40);
+    p.setPen(QPen(line, 1));
+    for (int y = 24; y < 240; y += 22) p.drawLine(8, y, 338, y);
+    const QColor mark(40, 50, 70, 60);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
     if (kind == 1) {
-        for (int i = 0; i < 3; ++i) PlaneSilhouette(p, QPointF(90 + 80 * i, 200 - 10 * i), 60, mark);
-    } else if (kind >= 2) {
-        p.setPen(QPen(mark, 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(173, 150), QPointF(173, 226));
-        p.drawLine(QPointF(150, 166), QPointF(196, 166));
-        p.drawArc(QRectF(133, 176, 80, 56), 200 * 16, 140 * 16);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF c(238 + 34 * i, 214 - 12 * i);
+            p.drawEllipse(c, 13, 2);
+            p.drawRect(QRectF(c.x() - 2, c.y() - 15, 4, 30));
+            p.drawRect(QRectF(c.x() - 12, c.y() - 5, 2, 10));
+        }
+    } else {
+        const QPointF c(300, 196);
+        p.setPen(QPen(mark, 5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        if (kind == 0) {
+            p.drawEllipse(c, 26, 26);
+            p.drawLine(QPointF(c.x(), c.y() - 34), QPointF(c.x(), c.y() + 34));
+            p.drawLine(QPointF(c.x() - 34, c.y()), QPointF(c.x() + 34, c.y()));
+        } else {
+            p.drawLine(QPointF(c.x(), c.y() - 26), QPointF(c.x(), c.y() + 28));
+            p.drawLine(QPointF(c.x() - 14, c.y() - 14), QPointF(c.x() + 14, c.y() - 14));
+            p.drawArc(QRectF(c.x() - 24, c.y() - 2, 48, 34), 200 * 16, 140 * 16);
+        }
     }
     p.end();
     Frame(img, kind == 3 ? QColor(150, 20, 20) : QColor(20, 30, 80), 4);
     return img;
 }
 
-QImage Victory(int nation) {
-    QImage img = SeaScene(800, 600, {kDay, 300u + nation, 4, 5, 0, 1, 0.5});
-    if (nation > 0) {
+// Main menu (1024 x 768): the buttons' blue captions stand on a light steel column at the left;
+// the emblem and the logo sit in the open sky at the upper right.
+QImage MenuPicture() {
+    SceneSpec s{kDusk, 1u, 0.6};
+    s.ships = {{0.36, 0.1, 0.15, S::Battleship, -1}, {0.56, 0.08, 0.13, S::Battleship, -1},
+               {0.73, 0.06, 0.11, S::Cruiser, -1},   {0.88, 0.04, 0.07, S::Destroyer, -1},
+               {0.3, 0.4, 0.1, S::Destroyer, 1}};
+    s.planes = {{0.3, 0.3, 0.025}, {0.34, 0.36, 0.02}};
+    QImage img = SeaScene(1024, 768, s);
+    Vignette(img, 120);
+    DrawOver(img, SteelPanel(186, 768, QColor(196, 200, 206), 21u), 0, 0);
+    {
         QPainter p(&img);
-        p.setOpacity(0.9);
-        p.drawImage(QRectF(560, 40, 208, 132), NationFlag(nation, 208, 132));
-        p.setOpacity(1);
-        p.setPen(QPen(QColor(30, 30, 30), 3));
-        p.drawLine(558, 40, 558, 300);
+        p.fillRect(QRectF(186, 0, 3, 768), QColor(150, 20, 20));
+        p.fillRect(QRectF(189, 0, 1, 768), QColor(20, 20, 30));
     }
-    Title(img, QRectF(30, 24, 500, 60), "VICTORY", 54, QColor(250, 210, 60));
     return img;
 }
 
+// Splash (1024 x 768): a carrier group at dawn; the loading text and bar below the centre and the
+// version at the top left stand on darkened ground.
+QImage SplashPicture() {
+    SceneSpec s{kDawn, 2u, 0.55};
+    s.ships = {{0.5, 0.22, 0.3, S::Carrier, 1},  {0.2, 0.08, 0.1, S::Cruiser, 1},
+               {0.78, 0.1, 0.09, S::Destroyer, 1}, {0.95, 0.03, 0.06, S::Destroyer, 1}};
+    s.planes = {{0.35, 0.42, 0.03}, {0.41, 0.36, 0.025}, {0.46, 0.44, 0.025}};
+    QImage img = SeaScene(1024, 768, s);
+    Vignette(img, 140);
+    Plaque(img, QRectF(330, 632, 364, 70), QColor(0, 0, 0), 130, QColor(90, 90, 96));
+    Darken(img, QRectF(0, 0, 300, 30), 90);
+    return img;
+}
+
+// Difficulty screen (800 x 600): light paper under the three chart columns and the navy label.
+QImage LevelPicture() {
+    QImage img = Paper(800, 600, QColor(224, 220, 202), 9u);
+    for (int n = 0; n < 3; ++n) Plaque(img, QRectF(32 + 252 * n, 66, 232, 284), QColor(244, 240, 228), 220, QColor(180, 176, 160));
+    Title(img, QRectF(0, 18, 800, 40), "CHOOSE YOUR COMMAND", 24, QColor(20, 30, 90), Qt::AlignHCenter | Qt::AlignTop);
+    PlanRow(img, QRectF(60, 440, 680, 90), {S::Destroyer, S::Cruiser, S::Battleship}, QColor(70, 80, 100, 110));
+    return img;
+}
+
+// Selection (800 x 600): the title and grid at the upper left and the buttons at the lower right
+// are yellow on dark steel; the information panel at (1, 175) is written in navy on paper.
+QImage SelectionPicture() {
+    QImage img = SteelPanel(800, 600, QColor(50, 58, 72), 10u);
+    QImage panel = Chart(440, 400, QColor(228, 224, 206), QColor(60, 70, 90), 31u, false);
+    DrawOver(img, panel, 1, 175);
+    Plaque(img, QRectF(1, 175, 440, 400), QColor(0, 0, 0), 0, QColor(120, 120, 110));
+    PlanRow(img, QRectF(470, 350, 300, 150), {S::Cruiser}, QColor(170, 190, 214, 120));
+    return img;
+}
+
+// Campaign selection (800 x 600): a convoy in northern water, dark at the grid and the buttons.
+QImage CampaignPicture() {
+    SceneSpec s{kNorth, 11u, 0.42};
+    s.ships = {{0.62, 0.1, 0.1, S::Merchant, 1}, {0.8, 0.14, 0.11, S::Merchant, 1}, {0.96, 0.08, 0.09, S::Merchant, 1},
+               {0.5, 0.3, 0.08, S::Destroyer, 1}, {0.86, 0.5, 0.1, S::Destroyer, 1}};
+    QImage img = SeaScene(800, 600, s);
+    Vignette(img, 140);
+    Plaque(img, QRectF(16, 0, 304, 176), QColor(0, 0, 0), 120, QColor(80, 80, 90));
+    Darken(img, QRectF(400, 552, 400, 48), 90);
+    return img;
+}
+
+// Briefing and fleet overview by nation (800 x 600): the labels of the briefing run in black, red
+// and blue over the upper 270 pixels, so that band is paper; the nation's sea lies below it.
+struct NationScene {
+    const Palette* pal;
+    QColor paper, rule;
+    std::vector<ShipAt> ships;
+};
 QImage NationBackground(int nation) {
-    const Palette pals[9] = {kDay, kDay, kStorm, kDusk, kTropic, kDay, kTropic, kTropic, kDusk};
-    QImage img = SeaScene(800, 600, {pals[nation], 200u + nation, 3, 2, 0, 1, 0.42});
-    if (nation > 0) {
+    static const NationScene scenes[9] = {
+        {&kDay, {226, 222, 204}, {20, 30, 90}, {}},
+        {&kTropic, {226, 224, 210}, {20, 40, 110}, {{0.5, 0.25, 0.3, S::Carrier, 1}, {0.84, 0.12, 0.14, S::Battleship, 1}, {0.18, 0.1, 0.08, S::Destroyer, 1}}},
+        {&kNorth, {218, 216, 206}, {40, 40, 44}, {{0.6, 0.2, 0.26, S::Battleship, -1}, {0.2, 0.1, 0.1, S::Destroyer, -1}, {0.92, 0.06, 0.08, S::Destroyer, -1}}},
+        {&kStorm, {222, 220, 210}, {120, 20, 30}, {{0.55, 0.18, 0.24, S::Battleship, 1}, {0.86, 0.1, 0.14, S::Cruiser, 1}}},
+        {&kDawn, {232, 222, 206}, {150, 20, 20}, {{0.46, 0.22, 0.26, S::Carrier, -1}, {0.2, 0.08, 0.16, S::Battleship, -1}, {0.86, 0.1, 0.08, S::Destroyer, -1}}},
+        {&kFog, {222, 222, 214}, {150, 20, 20}, {{0.4, 0.16, 0.12, S::Merchant, 1}, {0.62, 0.12, 0.12, S::Merchant, 1}, {0.9, 0.3, 0.09, S::Destroyer, 1}}},
+        {&kTropic, {226, 222, 204}, {20, 40, 110}, {{0.6, 0.2, 0.2, S::Cruiser, 1}, {0.3, 0.12, 0.1, S::Destroyer, 1}, {0.9, 0.08, 0.08, S::Destroyer, 1}}},
+        {&kTropic, {226, 222, 204}, {20, 40, 110}, {{0.6, 0.2, 0.2, S::Cruiser, 1}, {0.3, 0.12, 0.1, S::Destroyer, 1}, {0.9, 0.08, 0.08, S::Destroyer, 1}}},
+        {&kDay, {230, 224, 206}, {20, 90, 40}, {{0.52, 0.18, 0.22, S::Battleship, -1}, {0.16, 0.1, 0.15, S::Cruiser, -1}, {0.84, 0.12, 0.14, S::Cruiser, -1}}},
+    };
+    const NationScene& ns = scenes[nation];
+    SceneSpec s{*ns.pal, 200u + nation, 0.3, ns.ships};
+    s.coast = nation % 2 == 0;
+    QImage sea = SeaScene(800, 328, s);
+    Vignette(sea, 110);
+    QImage img = Paper(800, 600, ns.paper, 60u + nation);
+    DrawOver(img, sea, 0, 272);
+    Rule(img, 273, 0, 800, ns.rule, 3);
+    Rule(img, 277, 0, 800, Shade(ns.rule, 1.6), 1);
+    return img;
+}
+
+// Headquarters (800 x 600): a mid-grey plotting table, on which the roster's yellow names with
+// their navy shadow and the black and navy bar titles both read; the buttons stand on steel.
+QImage HeadquartersPicture() {
+    QImage img = Chart(800, 600, QColor(124, 132, 140), QColor(48, 56, 66), 8u, false);
+    Darken(img, QRectF(0, 0, 566, 49), 40);
+    DrawOver(img, SteelPanel(234, 600, QColor(70, 76, 86), 7u), 566, 0);
+    return img;
+}
+
+// Purchase strip (798 x 231, drawn at (1, 368)): black and red lines on light steel.
+QImage PurchaseStrip() {
+    QImage img = SteelPanel(798, 231, QColor(200, 202, 204), 12u);
+    PlanRow(img, QRectF(560, 96, 220, 80), {S::Destroyer}, QColor(60, 70, 90, 90));
+    return img;
+}
+
+// Technology centre (800 x 600): a blueprint; the aqua and yellow texts with black shadows read on
+// its dark blue, and the plan drawings keep below the list, clear of the description panel.
+QImage TechnologyPicture() {
+    QImage img = Paper(800, 600, QColor(24, 50, 98), 13u);
+    {
         QPainter p(&img);
-        p.setOpacity(0.35);
-        p.drawImage(QRectF(500, 20, 280, 178), NationFlag(nation, 280, 178));
+        p.setPen(QPen(QColor(150, 190, 240, 36), 1));
+        for (int x = 0; x < 800; x += 21) p.drawLine(x, 0, x, 600);
+        for (int y = 0; y < 600; y += 21) p.drawLine(0, y, 800, y);
     }
-    Darken(img, QRectF(20, 60, 760, 520), 70);
+    PlanRow(img, QRectF(30, 372, 420, 96), {S::Battleship}, QColor(170, 210, 250, 150));
+    PlanRow(img, QRectF(30, 486, 420, 90), {S::Carrier}, QColor(170, 210, 250, 150));
+    Vignette(img, 100);
+    return img;
+}
+
+// Defeat and the losses page (800 x 600): fog over a grey sea; the navy and red titles read on the
+// pale sky, the result and rank on a pale plaque.
+QImage DefeatPicture() {
+    SceneSpec s{kFog, 14u, 0.5};
+    s.ships = {{0.3, 0.12, 0.16, S::Cruiser, 1}, {0.78, 0.2, 0.2, S::Battleship, -1}};
+    s.fires = 2;
+    QImage img = SeaScene(800, 600, s);
+    Vignette(img, 120);
+    Plaque(img, QRectF(206, 48, 388, 134), QColor(232, 232, 228), 150, QColor(150, 150, 150));
+    return img;
+}
+
+// Victory by nation (800 x 600): the fleet in line in fair weather. The rank is yellow for
+// nations 1 and 4 and navy otherwise, so its plaque is dark or pale to match.
+QImage VictoryPicture(int nation) {
+    const Palette* pals[5] = {&kDay, &kTropic, &kNorth, &kDay, &kDawn};
+    SceneSpec s{*pals[nation], 300u + nation, 0.5};
+    s.ships = {{0.16, 0.14, 0.14, S::Cruiser, -1}, {0.38, 0.16, 0.18, S::Battleship, -1},
+               {0.62, 0.18, 0.18, S::Battleship, -1}, {0.84, 0.2, 0.14, S::Cruiser, -1}};
+    s.planes = {{0.82, 0.62, 0.03}, {0.87, 0.7, 0.025}, {0.92, 0.62, 0.03}};
+    QImage img = SeaScene(800, 600, s);
+    Vignette(img, 110);
+    const bool dark = nation == 1 || nation == 4;
+    Plaque(img, QRectF(206, 48, 388, 134), dark ? QColor(14, 22, 50) : QColor(236, 234, 226), dark ? 170 : 170,
+           QColor(150, 150, 150));
     return img;
 }
 
@@ -523,23 +441,13 @@ void Save(const Output& out, const char* tail, const QImage& img) {
 
 void WriteScreenPictures(const Output& out) {
     std::map<std::string, QImage> pics;
-    // Menu and splash: a battle line at sea, the title on the left; the emblem and logo go right.
-    {
-        QImage menu = SeaScene(1024, 768, {kDusk, 1u, 4, 3, 1, 1, 0.55});
-        Title(menu, QRectF(40, 28, 700, 80), "KESTRANE", 72, QColor(236, 222, 180));
-        Title(menu, QRectF(44, 108, 700, 30), "Naval warfare in the Second World War", 22, QColor(220, 200, 150));
-        pics["MENI0/uvod1024.bmp"] = menu;
-        QImage splash = SeaScene(1024, 768, {kStorm, 2u, 3, 6, 2, 0, 0.5});
-        Title(splash, QRectF(0, 300, 1024, 90), "KESTRANE", 84, QColor(236, 222, 180), Qt::AlignHCenter | Qt::AlignTop);
-        Darken(splash, QRectF(380, 630, 264, 40), 120);
-        pics["MENI0/sareni1024.JPG"] = splash;
-    }
+    pics["MENI0/uvod1024.bmp"] = MenuPicture();
+    pics["MENI0/sareni1024.JPG"] = SplashPicture();
     pics["MENI0/ZNAK.BMP"] = Emblem(180, 140);
     pics["MENI/LOGO.BMP"] = Logo(230, 90);
     {
         QImage ram = SteelPanel(1024, 768, QColor(58, 64, 74), 3u);
-        QImage chart = Chart(1024 - 60, 768 - 60, QColor(40, 60, 86), QColor(150, 180, 210), 4u);
-        Blit(ram, chart, 30, 30);
+        DrawOver(ram, Chart(1024 - 60, 768 - 60, QColor(40, 60, 86), QColor(150, 180, 210), 4u), 30, 30);
         pics["MENI/ram1024.jpg"] = ram;
     }
     pics["MENI/backmain1024.BMP"] = SteelPanel(264, 768, QColor(70, 76, 86), 5u);
@@ -554,45 +462,20 @@ void WriteScreenPictures(const Output& out) {
     pics["MENI/AVIO.JPG"] = MessageBackground(1);
     pics["MENI/LUKAPC.JPG"] = MessageBackground(2);
     pics["MENI/LUKA.JPG"] = MessageBackground(3);
-    pics["MENI/victory.jpg"] = Victory(0);
-    {
-        QImage hq = SteelPanel(800, 600, QColor(46, 52, 62), 7u);
-        Blit(hq, Chart(560, 300, QColor(36, 56, 84), QColor(140, 170, 200), 8u), 220, 60);
-        pics["MENI0/HQ.BMP"] = hq;
-    }
-    {
-        QImage level = Chart(800, 600, QColor(214, 210, 190), QColor(60, 70, 90), 9u);
-        Title(level, QRectF(0, 16, 800, 40), "CHOOSE YOUR COMMAND", 26, QColor(20, 30, 90), Qt::AlignHCenter | Qt::AlignTop);
-        pics["MENI0/LEVEL.JPG"] = level;
-    }
-    pics["MENI0/tirp.JPG"] = Chart(800, 600, QColor(30, 48, 74), QColor(140, 170, 200), 10u);
-    {
-        QImage camp = SeaScene(800, 600, {kDay, 11u, 4, 4, 0, 1, 0.4});
-        Darken(camp, QRectF(0, 0, 800, 600), 60);
-        pics["MENI0/GOTOVnos.jpg"] = camp;
-    }
+    pics["MENI/victory.jpg"] = VictoryPicture(0);
+    pics["MENI0/HQ.BMP"] = HeadquartersPicture();
+    pics["MENI0/LEVEL.JPG"] = LevelPicture();
+    pics["MENI0/tirp.JPG"] = SelectionPicture();
+    pics["MENI0/GOTOVnos.jpg"] = CampaignPicture();
     const char* nationPics[8] = {"GOTOVUSA.JPG", "GOTOVGER.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
                                  "GOTOVCAN.JPG", "GOTOVaus.JPG", nullptr, "GOTOVitaly.JPG"};
     for (int n = 1; n <= 8; ++n)
         if (nationPics[n - 1]) pics[std::string("MENI0/") + nationPics[n - 1]] = NationBackground(n);
-    pics["MENI0/KRATKITIRP.jpg"] = SteelPanel(798, 231, QColor(52, 60, 72), 12u);
-    {
-        QImage tech = Chart(800, 600, QColor(18, 40, 88), QColor(170, 200, 240), 13u);
-        QPainter p(&tech);
-        p.setPen(QPen(QColor(180, 210, 240, 90), 1));
-        p.setBrush(Qt::NoBrush);
-        ShipSilhouette(p, 760, 560, 300, 1, QColor(180, 210, 240, 60));
-        p.end();
-        Title(tech, QRectF(470, 10, 320, 30), "TECHNOLOGY CENTER", 20, QColor(200, 230, 250));
-        pics["MENI0/ssTECH.JPG"] = tech;
-    }
-    {
-        QImage defeat = SeaScene(800, 600, {kStorm, 14u, 2, 2, 3, 0, 0.45});
-        Title(defeat, QRectF(30, 24, 500, 60), "DEFEAT", 54, QColor(220, 60, 40));
-        pics["MENI0/PORAZ.JPG"] = defeat;
-    }
+    pics["MENI0/KRATKITIRP.jpg"] = PurchaseStrip();
+    pics["MENI0/ssTECH.JPG"] = TechnologyPicture();
+    pics["MENI0/PORAZ.JPG"] = DefeatPicture();
     const char* victoryPics[4] = {"MENI0/POBusa.jpg", "MENI0/POBnem.jpg", "MENI0/POBeng.jpg", "MENI0/POBjap.jpg"};
-    for (int n = 1; n <= 4; ++n) pics[victoryPics[n - 1]] = Victory(n);
+    for (int n = 1; n <= 4; ++n) pics[victoryPics[n - 1]] = VictoryPicture(n);
 
     for (const ScreenPicture& sp : kScreenPictures) {
         auto it = pics.find(sp.path);
