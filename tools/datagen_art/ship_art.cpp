@@ -38,10 +38,10 @@ QPainterPath HullPath(ShipKind k, double h, double b) {
     u.moveTo(h, 0);
     switch (k) {
     case ShipKind::Transport:
-    case ShipKind::Tanker:  // bluff bow, parallel sides, rounded counter stern
-        u.cubicTo(h * 0.92, -b * 0.5, h * 0.8, -b, h * 0.56, -b);
-        u.lineTo(-h * 0.8, -b);
-        u.cubicTo(-h * 0.96, -b, -h, -b * 0.7, -h, -b * 0.4);
+    case ShipKind::Tanker:  // short pointed bow, parallel sides, square counter stern
+        u.cubicTo(h * 0.86, -b * 0.32, h * 0.74, -b, h * 0.52, -b);
+        u.lineTo(-h * 0.88, -b);
+        u.quadTo(-h, -b, -h, -b * 0.6);
         u.lineTo(-h, 0);
         break;
     case ShipKind::Submarine:  // spindle
@@ -226,10 +226,11 @@ void DrawSubmarine(QPainter& p, const SideColours& c, double h, double b, const 
     p.setBrush(Shade(c.sub, 1.7));
     p.drawRoundedRect(QRectF(-h * 0.12, -b * 0.62, h * 0.34, b * 1.24), b * 0.5, b * 0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(c.accent);
-    p.drawRect(QRectF(-h * 0.02, -b * 0.3, h * 0.1, b * 0.6));
-    p.setBrush(QColor(24, 24, 26));
-    p.drawEllipse(QPointF(h * 0.34, 0), 1.1, 1.1);
+    p.setBrush(QColor(24, 24, 26));  // periscope standards and the deck gun
+    p.drawEllipse(QPointF(h * 0.08, 0), 0.9, 0.9);
+    p.drawEllipse(QPointF(h * 0.36, 0), 1.1, 1.1);
+    p.setBrush(c.accent);  // the side's band across the fore casing
+    p.drawRect(QRectF(h * 0.55, -b * 0.38, 1.8, b * 0.76));
 }
 
 void DrawCarrier(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b) {

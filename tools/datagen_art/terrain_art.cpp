@@ -7,6 +7,7 @@
 #include "../datagen/land_pieces.h"
 #include "art.h"
 #include "art_tools.h"
+#include "ship_art.h"
 
 namespace kestrane::art {
 namespace {
@@ -154,36 +155,36 @@ QImage GridMark(bool column, bool row) {
     return FlattenOnWhite(img);
 }
 
-// Last-seen marker: a dashed red ring with a grey ghost of the unit kind; the icon goes at (15, 26).
+// Last-seen marker: a faded ghost of the enemy's kind (transports, submarines, escorts and
+// destroyers, cruisers and battleships, carriers) inside a dotted red ring, with a question mark.
+// The class icon goes at (15, 26), below the ghost.
 QImage LastSeenMarker(int kind) {
     QImage img = NewCanvas(42, 42);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(230, 40, 30), 1.8, Qt::DashLine));
+    p.setPen(QPen(QColor(220, 36, 28), 1.6, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(21, 21), 18, 18);
-    p.setPen(QPen(QColor(60, 60, 64), 0.8));
-    p.setBrush(QColor(150, 150, 156));
-    const double len[5] = {20, 22, 22, 28, 30}, beam[5] = {7, 4, 5, 7, 8};
-    const double l = len[kind], b = beam[kind];
-    if (kind == 1) p.drawEllipse(QPointF(21, 16), l / 2, b / 2);
-    else if (kind == 4) p.drawRect(QRectF(21 - l / 2, 16 - b / 2, l, b));
-    else {
-        QPainterPath h;
-        h.moveTo(21 + l / 2, 16);
-        h.lineTo(21 + l / 4, 16 - b / 2);
-        h.lineTo(21 - l / 2, 16 - b / 2);
-        h.lineTo(21 - l / 2, 16 + b / 2);
-        h.lineTo(21 + l / 4, 16 + b / 2);
-        h.closeSubpath();
-        p.drawPath(h);
-    }
+    p.drawEllipse(QPointF(21, 21), 19, 19);
+    static const SideColours ghost{{206, 184, 180}, {226, 212, 208}, {184, 156, 152}, {160, 132, 128},
+                                   {130, 24, 24},   {214, 60, 50},   {150, 122, 120}, {200, 170, 166}};
+    const RowArt singles[3] = {RowArt::Transport, RowArt::Submarine, RowArt::Destroyer};
+    ShipSpec spec = kind < 3 ? SingleShipOf(singles[kind]) : BlockShip(kind == 3 ? 2 : 13);
+    const double lengths[5] = {24, 27, 27, 33, 33};
+    const double scale = lengths[kind] / spec.length;
+    p.translate(20, 15);
+    p.scale(scale, scale);
+    DrawShipTop(p, spec, ghost);
+    p.resetTransform();
     QFont f("Arial");
-    f.setPixelSize(11);
+    f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(QColor(250, 230, 60));
-    p.drawText(QRectF(30, 6, 10, 12), Qt::AlignCenter, "?");
+    for (const QPointF& d : {QPointF(1, 1), QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
+        p.setPen(QColor(90, 10, 10));
+        p.drawText(QRectF(30, 1, 11, 15).translated(d), Qt::AlignCenter, "?");
+    }
+    p.setPen(QColor(255, 226, 60));
+    p.drawText(QRectF(30, 1, 11, 15), Qt::AlignCenter, "?");
     p.end();
     return FlattenOnWhite(img);
 }
