@@ -9,6 +9,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "coast_outlines.h"
+#include "coastline.h"
 #include "det_random.h"
 #include "geography_text.h"
 #include "land_pieces.h"
@@ -32,10 +34,12 @@ struct Work {
     std::vector<Mark> mark;
     std::vector<std::int8_t> label;     // 1 land label, -1 sea label, 0 none
     std::vector<std::uint8_t> mainSea;
+    std::vector<std::uint8_t> strait;   // 1 water that must stay open (a strait, a harbour's water)
+    std::vector<Cell> harbours;         // the ports' own cells
 
     Work(int width, int height)
         : w(width), h(height), land(Size()), overlay(Size()), port(Size()), mark(Size(), Mark::None),
-          label(Size()), mainSea(Size()) {}
+          label(Size()), mainSea(Size()), strait(Size()) {}
     std::size_t Size() const { return static_cast<std::size_t>(w * h); }
     bool In(int x, int y) const { return x >= 1 && y >= 1 && x <= w && y <= h; }
     std::size_t I(int x, int y) const { return static_cast<std::size_t>((x - 1) + (y - 1) * w); }
@@ -60,26 +64,29 @@ int LandAround(const Work& m, int x, int y, int r) {
 
 // ---- Land ------------------------------------------------------------------------------------
 
-bool InsidePolygon(const std::vector<Cell>& poly, double px, double py) {
-    bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const double xi = poly[i].x, yi = poly[i].y, xj = poly[j].x, yj = poly[j].y;
-        if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+// Copies a drawn coast set into the map: land, straits kept open, coral reefs.
+void ApplyCoasts(Work& m, const CoastSet& set, std::uint64_t seed) {
+    CoastGrid g(m.w, m.h);
+    DrawCoasts(g, set, seed);
+    for (std::size_t i = 0; i < m.Size(); ++i) {
+        m.land[i] = g.land[i];
+        m.strait[i] = g.strait[i];
+        if (g.reef[i]) m.overlay[i] = 9;
     }
-    return inside;
 }
 
+// A labelled region: its outlines drawn with the same ragged coasts, then the label cells settle
+// what must be land and what sea.
 void DrawRegionLand(Work& m, const RegionGeography& g) {
-    for (int y = 1; y <= m.h; ++y)
-        for (int x = 1; x <= m.w; ++x) {
-            bool landHere = false;
-            for (const auto& poly : g.polygons) landHere = landHere || InsidePolygon(poly, x, y);
-            for (const auto& d : g.discs) {
-                const double dx = (x - d.cx) / d.rx, dy = (y - d.cy) / d.ry;
-                landHere = landHere || dx * dx + dy * dy <= 1.0;
-            }
-            m.land[m.I(x, y)] = landHere;
-        }
+    CoastSet set;
+    for (const auto& poly : g.polygons) {
+        Outline o;
+        for (const Cell c : poly) o.corners.push_back({double(c.x), double(c.y)});
+        o.rough = 0.6;
+        set.lands.push_back(o);
+    }
+    for (const auto& d : g.discs) set.isles.push_back({d.cx, d.cy, d.rx, d.ry});
+    ApplyCoasts(m, set, static_cast<std::uint64_t>(g.region));
     for (const auto& l : g.labels) {
         const int n = LabelCellCount(l.text, l.size);
         for (int k = 0; k < n; ++k) {
@@ -153,12 +160,6 @@ void DrawFeature(Work& m, const Feature& f, const Noise& coarse, const Noise& fi
         }
 }
 
-void Disc(Work& m, double cx, double cy, double r) {
-    for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
-        for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x)
-            if (m.In(x, y) && (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) m.land[m.I(x, y)] = 1;
-}
-
 // Land of a map without a drawn region, from the boxes of its description.
 void DrawShapedLand(Work& m, DetRandom& rnd, std::string_view geography) {
     const Noise coarse(rnd, m.w, m.h, 5), fine(rnd, m.w, m.h, 2);
@@ -170,11 +171,70 @@ void DrawShapedLand(Work& m, DetRandom& rnd, std::string_view geography) {
             if (f.kind == k) DrawFeature(m, f, coarse, fine);
 }
 
-// Every port's cell gets land to stand on, even where the description draws none.
-void LandUnderPorts(Work& m, const MapRequest& req) {
+bool IsIntendedPort(const MapRequest& req, int x, int y) {
     for (const auto& p : req.ports)
-        if (m.In(p.intended.x, p.intended.y) && LandAround(m, p.intended.x, p.intended.y, 2) < 6)
-            Disc(m, p.intended.x, p.intended.y, 2.1);
+        if (p.intended.x == x && p.intended.y == y) return true;
+    return false;
+}
+
+// Open water counted from a cell outwards in one direction, the nearest cells weighing most.
+int WaterTowards(const Work& m, Cell c, int d) {
+    int score = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const int x = c.x + kDx4[d] * k, y = c.y + kDy4[d] * k;
+        if (m.In(x, y) && !m.land[m.I(x, y)]) score += 4 - k;
+    }
+    return score;
+}
+
+// A port whose cell a label covers goes to the nearest cell beside the label.
+Cell HarbourCell(const Work& m, const MapRequest& req, Cell want) {
+    if (m.label[m.I(want.x, want.y)] == 0) return want;
+    for (int r = 1; r <= 3; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int x = want.x + dx, y = want.y + dy;
+                if (std::max(std::abs(dx), std::abs(dy)) != r || !m.In(x, y) || m.label[m.I(x, y)] != 0) continue;
+                if (!IsIntendedPort(req, x, y)) return {x, y};
+            }
+    return want;
+}
+
+// Each port's own cell becomes a harbour: land to stand on, its water on the side that opens to
+// the sea (cut in as a small inlet where the coast is drawn a cell off), and land enough round
+// it for batteries and planes.
+void PrepareHarbours(Work& m, const MapRequest& req) {
+    std::vector<Cell>& cells = m.harbours;
+    for (const auto& p : req.ports) cells.push_back(m.In(p.intended.x, p.intended.y) ? HarbourCell(m, req, p.intended) : Cell{});
+    for (const Cell c : cells)
+        if (c.x) m.land[m.I(c.x, c.y)] = 1, m.overlay[m.I(c.x, c.y)] = 0;
+    auto isHarbour = [&cells](int x, int y) { return std::find(cells.begin(), cells.end(), Cell{x, y}) != cells.end(); };
+    std::vector<std::pair<Cell, int>> harbours;  // port cell, side of its water
+    for (const Cell c : cells) {
+        if (!c.x) continue;
+        int best = -1, bestScore = -1;
+        for (int d = 0; d < 4; ++d) {
+            const int x = c.x + kDx4[d], y = c.y + kDy4[d];
+            if (!m.In(x, y) || isHarbour(x, y) || m.label[m.I(x, y)] == 1) continue;
+            const int score = WaterTowards(m, c, d);
+            if (score > bestScore) bestScore = score, best = d;
+        }
+        if (best < 0) continue;
+        const int wx = c.x + kDx4[best], wy = c.y + kDy4[best];
+        m.land[m.I(wx, wy)] = 0;
+        m.overlay[m.I(wx, wy)] = 0;
+        m.strait[m.I(wx, wy)] = 1;
+        harbours.push_back({c, best});
+    }
+    for (const auto& [c, d] : harbours) {
+        if (LandAround(m, c.x, c.y, 2) >= 8) continue;
+        const double cx = c.x - kDx4[d] * 1.2, cy = c.y - kDy4[d] * 1.2;
+        for (int y = c.y - 2; y <= c.y + 2; ++y)
+            for (int x = c.x - 2; x <= c.x + 2; ++x)
+                if (m.In(x, y) && !m.strait[m.I(x, y)] && m.label[m.I(x, y)] == 0 &&
+                    (x - cx) * (x - cx) + (y - cy) * (y - cy) <= 2.3 * 2.3)
+                    m.land[m.I(x, y)] = 1, m.overlay[m.I(x, y)] = 0;
+    }
 }
 
 void EnforceLabels(Work& m) {
@@ -208,6 +268,12 @@ int BlockCost(const Work& m, Cell o) {
             if (m.label[i] == 1 || m.mark[i] == Mark::Block) return -1;
             cost += m.land[i] ? 10 : 0;
         }
+    // A block and the ring it clears keep off the harbours: the ports stay where history put them.
+    for (const Cell h : m.harbours) {
+        if (!h.x) continue;
+        const int gap = std::max({o.x - h.x, h.x - (o.x + kBlock - 1), o.y - h.y, h.y - (o.y + kBlock - 1), 0});
+        cost += gap <= 1 ? 150 : gap <= 3 ? 40 : 0;
+    }
     return cost;
 }
 
@@ -260,7 +326,9 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     ReserveBlock(m, a);
     std::vector<Cell> beside;
     for (int step = kBlock + 1; step <= kBlock + 6; ++step) {
-        beside.insert(beside.end(), {{a.x, a.y + step}, {a.x, a.y - step}, {a.x - step, a.y}, {a.x + step, a.y}});
+        beside.insert(beside.end(), {{a.x, a.y + step}, {a.x, a.y - step}, {a.x - step, a.y}, {a.x + step, a.y},
+                                     {a.x + step, a.y + step}, {a.x - step, a.y + step}, {a.x + step, a.y - step},
+                                     {a.x - step, a.y - step}});
         if (BestBlock(m, beside, taken, a).x != 0) break;
     }
     const Cell second = BestBlock(m, beside, taken, {a.x, a.y + kBlock + 1});
@@ -268,6 +336,46 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     taken.push_back(second);
     ReserveBlock(m, second);
     return {a, second};
+}
+
+// ---- Offshore islets ----------------------------------------------------------------------------
+
+std::uint64_t CellHash(std::uint64_t seed, int x, int y) {
+    DetRandom r(seed * 1000003u + static_cast<std::uint64_t>(x) * 7919u + static_cast<std::uint64_t>(y) * 104729u);
+    return r.NextRaw();
+}
+
+bool NearLand(const Work& m, int x, int y, int r) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (m.In(x + dx, y + dy) && m.land[m.I(x + dx, y + dy)]) return true;
+    return false;
+}
+
+bool QuietWater(const Work& m, const MapRequest& req, int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (!m.In(nx, ny)) return false;
+            const auto i = m.I(nx, ny);
+            if (m.mark[i] != Mark::None || m.label[i] != 0 || m.strait[i] || m.overlay[i]) return false;
+        }
+    for (const auto& p : req.ports)
+        if (Chebyshev(p.intended, {x, y}) <= 3) return false;
+    return true;
+}
+
+// Rocks and islets a few cells off the coasts, where they block no strait, start area or harbour.
+void PlaceIslets(Work& m, const MapRequest& req) {
+    const int cap = m.w * m.h / 160;
+    int placed = 0;
+    for (int y = 3; y <= m.h - 2 && placed < cap; ++y)
+        for (int x = 3; x <= m.w - 2 && placed < cap; ++x) {
+            if (CellHash(static_cast<std::uint64_t>(req.region), x, y) % 1000 >= 45) continue;
+            if (NearLand(m, x, y, 1) || !NearLand(m, x, y, 3) || !QuietWater(m, req, x, y)) continue;
+            m.land[m.I(x, y)] = 1;
+            ++placed;
+        }
 }
 
 // ---- One sea ---------------------------------------------------------------------------------
@@ -318,7 +426,7 @@ void MakeOneSea(Work& m, Cell root) {
     FloodMainSea(m, root);
     for (int y = 1; y <= m.h; ++y)
         for (int x = 1; x <= m.w; ++x) {
-            const bool needed = m.mark[m.I(x, y)] != Mark::None || m.label[m.I(x, y)] == -1;
+            const bool needed = m.mark[m.I(x, y)] != Mark::None || m.label[m.I(x, y)] == -1 || m.strait[m.I(x, y)];
             if (needed && !m.mainSea[m.I(x, y)]) {
                 CarveChannel(m, {x, y});
                 FloodMainSea(m, root);
@@ -349,8 +457,10 @@ void PlacePorts(Work& m, const MapRequest& req, Cell playerHome, Cell computerHo
         for (int x = 1; x <= m.w; ++x)
             if (PortCandidate(m, x, y)) candidates.push_back({x, y});
     std::vector<Cell> chosen;
-    for (const auto& want : req.ports) {
-        const Cell target = want.intended.x ? want.intended : want.playerOwned ? playerHome : computerHome;
+    for (std::size_t k = 0; k < req.ports.size(); ++k) {
+        const auto& want = req.ports[k];
+        const Cell harbour = k < m.harbours.size() ? m.harbours[k] : Cell{};
+        const Cell target = harbour.x ? harbour : want.intended.x ? want.intended : want.playerOwned ? playerHome : computerHome;
         Cell best{};
         int bestD = -1;
         for (const Cell c : candidates) {
@@ -698,9 +808,11 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         Work m(req.width, req.height);
         DetRandom rnd(static_cast<std::uint64_t>(req.number) * 7919u + static_cast<std::uint64_t>(req.region));
         const RegionGeography* drawn = DrawnRegion(req.region);
+        const CoastSet* coasts = CoastSetOfMap(req.number);
         if (drawn) DrawRegionLand(m, *drawn);
+        else if (coasts) ApplyCoasts(m, *coasts, static_cast<std::uint64_t>(req.region));
         else DrawShapedLand(m, rnd, req.geography);
-        LandUnderPorts(m, req);
+        PrepareHarbours(m, req);
         EnforceLabels(m);
 
         std::vector<Cell> taken;
@@ -713,6 +825,7 @@ GeneratedMap GenerateMap(const MapRequest& req) {
                         if (m.mark[m.I(x, y)] == Mark::None) m.mark[m.I(x, y)] = Mark::Reserved;
                         m.land[m.I(x, y)] = 0;
                     }
+        PlaceIslets(m, req);
         MakeOneSea(m, player[0]);
 
         GeneratedMap out;
