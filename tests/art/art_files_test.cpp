@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <map>
 #include <set>
 
@@ -180,6 +181,132 @@ TEST(ArtFiles, EveryCellTheGameDrawsHoldsAPicture) {
     for (int i = 0; i < kInsigniaCount; ++i) ExpectDrawn(CellOf(ranks, InsigniaCell(i)), false, "MR_CIN " + std::to_string(i));
     const QImage medals = LoadBmp("MR_MED.BMP");
     for (int i = 0; i < kMedalCount; ++i) ExpectDrawn(CellOf(medals, MedalCell(i)), true, "MR_MED " + std::to_string(i));
+}
+
+namespace {
+
+// A unit picture as the loader finds it: sheet row, or the two-cell strip for two-cell rows.
+QImage UnitCell(int side, int row, int heading) {
+    const RowPlan rp = BuildRowPlan()[row];
+    if (rp.art == RowArt::StripFront || rp.art == RowArt::StripRear) {
+        const auto cell = rp.art == RowArt::StripFront ? kFrontCells[heading] : kRearCells[heading];
+        return CellOf(LoadBmp(kStripFiles[side]), StripCell(rp.block, cell));
+    }
+    for (const UnitSheet& us : kUnitSheets)
+        if (row >= us.firstRow && row < us.firstRow + us.rows) {
+            const GridSheet g = UnitGrid(us, side == 1);
+            return CellOf(LoadBmp(g.file), g.cell((row - us.firstRow) * 8 + heading));
+        }
+    return {};
+}
+
+bool TurnsWithHeading(RowArt art) {
+    return art != RowArt::None && art != RowArt::BatteryLight && art != RowArt::Battery && art != RowArt::BatteryHeavy &&
+           art != RowArt::Radar;
+}
+
+bool IsAircraftRow(RowArt art) {
+    return art == RowArt::Fighter || art == RowArt::FighterLong || art == RowArt::NavalPlane || art == RowArt::NavalLong ||
+           art == RowArt::Bomber || art == RowArt::BomberHeavy || art == RowArt::BomberStrategic;
+}
+
+double Luminance(const QImage& img, QRect r) {
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            sum += 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+        }
+    return sum / (r.width() * r.height());
+}
+
+}  // namespace
+
+// A single-cell unit is one drawing turned to its heading: the picture two headings on is the
+// same picture turned a quarter (a hand-drawn or unturned heading shows here).
+TEST(ArtFiles, SingleCellUnitsTurnWithTheirHeading) {
+    for (const SingleRow& r : kSingleRows) {
+        if (!TurnsWithHeading(r.art)) continue;
+        for (int side = 0; side < 2; ++side)
+            for (int h = 0; h < 6; ++h) {
+                const QImage turned = UnitCell(side, r.row, h).transformed(QTransform().rotate(90));
+                const QImage next = UnitCell(side, r.row, h + 2);
+                int differ = 0;
+                for (int y = 0; y < 42; ++y)
+                    for (int x = 0; x < 42; ++x) {
+                        const QRgb a = turned.pixel(x, y), b = next.pixel(x, y);
+                        differ += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+                    }
+                // Edge pixels of thin lines may fall either way; an unturned drawing differs by hundreds.
+                EXPECT_LE(differ, 120) << "row " << r.row << " side " << side << ": heading " << h + 2
+                                      << " is not heading " << h << " turned a quarter";
+            }
+    }
+}
+
+// The class icon is drawn first and the unit over it, so the corner the icon takes by heading must
+// stay open in the unit's picture (ships and two-cell front halves, aircraft by their own table).
+TEST(ArtFiles, UnitPicturesLeaveTheClassIconCornerOpen) {
+    static constexpr int kShipIcon[8][2] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
+    static constexpr int kPlaneIcon[8][2] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
+    auto check = [](int row, bool aircraft) {
+        for (int side = 0; side < 2; ++side)
+            for (int h = 0; h < 8; ++h) {
+                const QImage cell = UnitCell(side, row, h);
+                const int* at = aircraft ? kPlaneIcon[h] : kShipIcon[h];
+                const int covered = NonWhitePixels(cell.copy(at[0], at[1], std::min(14, 42 - at[0]), 10));
+                EXPECT_LE(covered, 28) << "row " << row << " side " << side << " heading " << h << " hides the class icon";
+            }
+    };
+    for (const SingleRow& r : kSingleRows)
+        if (TurnsWithHeading(r.art)) check(r.row, IsAircraftRow(r.art));
+    for (const TwoCellClass& c : kTwoCellClasses) check(c.pictureRow, false);
+}
+
+// The screens write their labels straight on these pictures: black, navy, blue or red text needs
+// light ground, yellow text dark ground (rectangles where each screen puts its labels).
+TEST(ArtFiles, ScreenTextStandsOnMatchingGround) {
+    struct Ground {
+        const char* picture;
+        QRect where;
+        bool light;
+    };
+    const Ground grounds[] = {
+        {"MENI0/uvod1024.bmp", {0, 40, 176, 490}, true},      // menu buttons, blue captions
+        {"MENI0/sareni1024.JPG", {368, 640, 290, 55}, false},  // loading text and bar
+        {"MENI0/LEVEL.JPG", {39, 85, 720, 320}, true},         // level chart and its navy label
+        {"MENI0/tirp.JPG", {0, 0, 320, 172}, false},           // title and game list
+        {"MENI0/tirp.JPG", {10, 185, 420, 380}, true},         // information panel, navy text
+        {"MENI0/tirp.JPG", {411, 560, 380, 33}, false},        // yellow buttons
+        {"MENI0/GOTOVnos.jpg", {27, 0, 280, 172}, false},      // campaign title and list
+        {"MENI0/HQ.BMP", {10, 72, 550, 520}, false},           // roster: yellow names over navy shadows
+        {"MENI0/HQ.BMP", {170, 52, 430, 18}, true},            // red, black and navy column titles
+        {"MENI0/ssTECH.JPG", {470, 45, 320, 420}, false},      // aqua and yellow description
+        {"MENI0/KRATKITIRP.jpg", {0, 10, 790, 80}, true},      // black and red purchase lines
+        {"MENI0/PORAZ.JPG", {0, 0, 360, 40}, true},            // navy and red losses title
+        {"MENI0/PORAZ.JPG", {230, 57, 345, 120}, true},        // result and navy rank
+        {"MENI0/POBusa.jpg", {230, 57, 345, 120}, false},      // yellow rank
+        {"MENI0/POBnem.jpg", {230, 57, 345, 120}, true},       // navy rank
+        {"MENI/PORUKA.JPG", {8, 0, 330, 175}, true},           // message lines
+        {"MENI/AVIO.JPG", {8, 0, 330, 175}, true},
+        {"MENI/LUKA.JPG", {8, 0, 330, 175}, true},
+        {"MENI/LUKAPC.JPG", {8, 0, 330, 175}, true},
+    };
+    const char* briefings[] = {"GOTOVUSA.JPG", "GOTOVGER.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
+                               "GOTOVCAN.JPG", "GOTOVaus.JPG", "GOTOVitaly.JPG"};
+    std::vector<Ground> all(std::begin(grounds), std::end(grounds));
+    for (const char* b : briefings) all.push_back({b, {21, 10, 700, 250}, true});  // briefing labels in black and red
+    for (const Ground& g : all) {
+        const QString path = QString(g.picture).contains('/') ? g.picture : QString("MENI0/") + g.picture;
+        const QImage img = LoadBmp(path);
+        ASSERT_FALSE(img.isNull()) << g.picture;
+        const double lum = Luminance(img, g.where);
+        if (g.light) {
+            EXPECT_GE(lum, 150) << g.picture << " is too dark where the screen writes dark text";
+        } else {
+            EXPECT_LE(lum, 110) << g.picture << " is too light where the screen writes yellow text";
+        }
+    }
 }
 
 TEST(ArtFiles, KeyColoursStayWhereTheyMean) {

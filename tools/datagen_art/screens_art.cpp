@@ -373,12 +373,13 @@ QImage NationBackground(int nation) {
     return img;
 }
 
-// Headquarters (800 x 600): a mid-grey plotting table, on which the roster's yellow names with
-// their navy shadow and the black and navy bar titles both read; the buttons stand on steel.
+// Headquarters (800 x 600): a dark plotting table under the roster's yellow names, a pale ruled
+// band under the red, black and navy column titles at y 56, the buttons on steel at the right.
 QImage HeadquartersPicture() {
-    QImage img = Chart(800, 600, QColor(124, 132, 140), QColor(48, 56, 66), 8u, false);
+    QImage img = Chart(800, 600, QColor(92, 100, 110), QColor(40, 48, 58), 8u, false);
     Darken(img, QRectF(0, 0, 566, 49), 40);
     DrawOver(img, SteelPanel(234, 600, QColor(70, 76, 86), 7u), 566, 0);
+    Plaque(img, QRectF(0, 52, 620, 19), QColor(206, 210, 212), 235, QColor(150, 154, 160));
     return img;
 }
 
