@@ -99,8 +99,21 @@ void AddFjords(const CoastGrid& g, const Outline& o, std::uint64_t seed, std::ve
     }
 }
 
-void DrawOutline(CoastGrid& g, const Outline& o, const Field& f) {
-    if (o.corners.size() < 3) return;
+// Corners on the map's border move well beyond it, so that the noise never opens a strip of sea
+// along an edge where the land runs on.
+Outline BeyondBorders(const CoastGrid& g, Outline o) {
+    for (Pt& p : o.corners) {
+        if (p.x <= 1) p.x -= 4;
+        if (p.y <= 1) p.y -= 4;
+        if (p.x >= g.w) p.x += 4;
+        if (p.y >= g.h) p.y += 4;
+    }
+    return o;
+}
+
+void DrawOutline(CoastGrid& g, const Outline& drawn, const Field& f) {
+    if (drawn.corners.size() < 3) return;
+    const Outline o = BeyondBorders(g, drawn);
     const double reach = o.rough + (o.fjords ? 1.6 : 0) + 1;
     const Bounds b = BoundsOf(o.corners, reach, g);
     for (int y = b.y0; y <= b.y1; ++y)

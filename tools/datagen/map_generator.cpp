@@ -367,11 +367,11 @@ bool QuietWater(const Work& m, const MapRequest& req, int x, int y) {
 
 // Rocks and islets a few cells off the coasts, where they block no strait, start area or harbour.
 void PlaceIslets(Work& m, const MapRequest& req) {
-    const int cap = m.w * m.h / 160;
+    const int cap = m.w * m.h / 320;
     int placed = 0;
     for (int y = 3; y <= m.h - 2 && placed < cap; ++y)
         for (int x = 3; x <= m.w - 2 && placed < cap; ++x) {
-            if (CellHash(static_cast<std::uint64_t>(req.region), x, y) % 1000 >= 45) continue;
+            if (CellHash(static_cast<std::uint64_t>(req.region), x, y) % 1000 >= 22) continue;
             if (NearLand(m, x, y, 1) || !NearLand(m, x, y, 3) || !QuietWater(m, req, x, y)) continue;
             m.land[m.I(x, y)] = 1;
             ++placed;
