@@ -225,10 +225,15 @@ QImage SeaScene(int w, int h, const SceneSpec& s) {
     }
     for (int k = 0; k < s.fires; ++k) {
         const double x = w * (0.15 + 0.7 * Noise01(s.seed, k, 10)), y = hy + (h - hy) * 0.08 * (1 + k % 3);
+        // A smoke column leaning downwind, thinning and paling as it rises.
         p.setPen(Qt::NoPen);
-        for (int q = 0; q < 8; ++q) {
-            p.setBrush(QColor(30, 30, 34, 100));
-            p.drawEllipse(QPointF(x + q * 8, y - 16 - q * 20), 12 + q * 4, 8 + q * 3);
+        for (int q = 0; q < 18; ++q) {
+            const double t = q / 17.0;
+            const double jx = (Noise01(s.seed, k, 40 + q) - 0.5) * 10, jy = (Noise01(s.seed, k, 80 + q) - 0.5) * 6;
+            QColor smoke = Mix(QColor(26, 26, 30), s.pal.skyLow, 0.15 + 0.45 * t);
+            smoke.setAlpha(static_cast<int>(150 - 100 * t));
+            p.setBrush(smoke);
+            p.drawEllipse(QPointF(x + t * t * 90 + jx, y - 10 - t * 190 + jy), 7 + 22 * t, 5 + 14 * t);
         }
         QRadialGradient fire(QPointF(x, y - 5), 22);
         fire.setColorAt(0, QColor(255, 236, 170, 240));

@@ -454,7 +454,8 @@ void WriteScreenPictures(const Output& out) {
     pics["MENI/backmain1024.BMP"] = SteelPanel(264, 768, QColor(70, 76, 86), 5u);
     {
         QImage plate = SteelPanel(266, 171, QColor(70, 76, 86), 6u);
-        Title(plate, QRectF(0, 130, 266, 30), "KESTRANE", 22, QColor(214, 190, 120), Qt::AlignHCenter | Qt::AlignTop);
+        // The name sits above the corner where the battle screen puts its QUICK HELP label.
+        Title(plate, QRectF(0, 100, 266, 30), "KESTRANE", 22, QColor(214, 190, 120), Qt::AlignHCenter | Qt::AlignTop);
         pics["MENI/label1024.BMP"] = plate;
     }
     pics["MENI/maska.BMP"] = PanelMask(205, 285, QColor(22, 40, 84));

@@ -128,7 +128,13 @@ void WriteFlags(const Output& out) {
         QImage sheet = NewSheet(g->width(), g->height(), false);
         for (int n = 1; n <= kNationCount; ++n) {
             const CellRect cr = g->cell(n - 1);
-            Blit(sheet, Flag(n, g->cellW, g->cellH), cr.x, cr.y);
+            QImage flag = Flag(n, g->cellW, g->cellH);
+            if (g == &kSmallFlagSheet) {  // a dark edge keeps the small flag crisp over sea and quay
+                QPainter p(&flag);
+                p.setPen(QColor(24, 24, 28));
+                p.drawRect(0, 0, g->cellW - 1, g->cellH - 1);
+            }
+            Blit(sheet, flag, cr.x, cr.y);
         }
         DrawGridLines(sheet, *g);
         SaveBmp(sheet, out.bmp(g->file));
