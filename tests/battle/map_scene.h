@@ -23,7 +23,7 @@ struct MapScene {
     Cell seaCell;              // plain open sea
     Cell markerCell;           // last-seen marker of a cruiser (tile base 55)
     Cell portCell;             // the player's port
-    Cell labelCell;            // a cell carrying a label piece
+    Cell labelCell;            // a cell carrying a label piece; (0, 0) on a map without labels
     Cell coverSea[4];          // open sea with coverage levels 1..4
     Cell coverLand[2];         // land with coverage 3 and 4
     Cell moveMark;             // a marked cell of the move area
@@ -137,7 +137,12 @@ inline MapScene StageMapScene(DefaultBattle& b) {
     scene.radar = radar;
 
     scene.seaCell = FindInView("open sea", s, [&](Cell c) { return open(c) && s.MapFeatures(c.x, c.y) == 0; });
-    scene.labelCell = FindInView("label", s, [&](Cell c) { return s.MapFeatures(c.x, c.y) >= 900 && s.MapGrid(c.x, c.y) < PlayerIdBase; });
+    // Only the regions with sea and island names have label pieces.
+    try {
+        scene.labelCell = FindInView("label", s, [&](Cell c) { return s.MapFeatures(c.x, c.y) >= 900 && s.MapGrid(c.x, c.y) < PlayerIdBase; });
+    } catch (const std::runtime_error&) {
+        scene.labelCell = Cell{0, 0};
+    }
     return scene;
 }
 

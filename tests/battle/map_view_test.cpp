@@ -143,6 +143,7 @@ TEST_F(MapViewTest, LabelPiecesShowOnTheirCellsWithTheLandTexture) {
     RedrawMapView(g());
     const QImage view = ThroughPng(battle->view.MapView().Image(), "labels.png");
     const Cell c = scene->labelCell;
+    ASSERT_NE(c.x, 0) << "the test's mission has labels in view";
     const int piece = s().MapFeatures(c.x, c.y) - 900;
     int checked = 0;
     EXPECT_EQ(CoveredPixelsMismatch(view, At(c).x(), At(c).y(), p().MapLabelImages.Cell(piece), &checked), 0);
