@@ -376,7 +376,13 @@ QImage NationBackground(int nation) {
 // Headquarters (800 x 600): a dark plotting table under the roster's yellow names, a pale ruled
 // band under the red, black and navy column titles at y 56, the buttons on steel at the right.
 QImage HeadquartersPicture() {
-    QImage img = Chart(800, 600, QColor(92, 100, 110), QColor(40, 48, 58), 8u, false);
+    QImage img = Paper(800, 600, QColor(92, 100, 110), 8u);
+    {
+        QPainter p(&img);  // the table's squares, without a rose under the roster
+        p.setPen(QPen(QColor(40, 48, 58, 60), 1));
+        for (int x = 0; x < 800; x += 42) p.drawLine(x, 0, x, 600);
+        for (int y = 0; y < 600; y += 42) p.drawLine(0, y, 800, y);
+    }
     Darken(img, QRectF(0, 0, 566, 49), 40);
     DrawOver(img, SteelPanel(234, 600, QColor(70, 76, 86), 7u), 566, 0);
     Plaque(img, QRectF(0, 52, 620, 19), QColor(206, 210, 212), 235, QColor(150, 154, 160));
