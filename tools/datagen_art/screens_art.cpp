@@ -39,6 +39,16 @@ void DrawOver(QImage& img, const QImage& part, int x, int y) {
     p.drawImage(x, y, part);
 }
 
+// Paper ruled in map squares, plain enough to write on.
+QImage SquaredPaper(int w, int h, const QColor& tint, const QColor& ink, std::uint32_t seed) {
+    QImage img = Paper(w, h, tint, seed);
+    QPainter p(&img);
+    p.setPen(QPen(ink, 1));
+    for (int x = 0; x < w; x += 42) p.drawLine(x, 0, x, h);
+    for (int y = 0; y < h; y += 42) p.drawLine(0, y, w, y);
+    return img;
+}
+
 // Faint plan drawings of a few ships in a box, as decoration on paper or blueprint.
 void PlanRow(QImage& img, QRectF box, std::initializer_list<S> kinds, const QColor& ink) {
     QPainter p(&img);
@@ -323,7 +333,7 @@ QImage LevelPicture() {
 // are yellow on dark steel; the information panel at (1, 175) is written in navy on paper.
 QImage SelectionPicture() {
     QImage img = SteelPanel(800, 600, QColor(50, 58, 72), 10u);
-    QImage panel = Chart(440, 400, QColor(228, 224, 206), QColor(60, 70, 90), 31u, false);
+    QImage panel = SquaredPaper(440, 400, QColor(228, 224, 206), QColor(60, 70, 90, 40), 31u);
     DrawOver(img, panel, 1, 175);
     Plaque(img, QRectF(1, 175, 440, 400), QColor(0, 0, 0), 0, QColor(120, 120, 110));
     PlanRow(img, QRectF(470, 350, 300, 150), {S::Cruiser}, QColor(170, 190, 214, 120));
@@ -376,13 +386,7 @@ QImage NationBackground(int nation) {
 // Headquarters (800 x 600): a dark plotting table under the roster's yellow names, a pale ruled
 // band under the red, black and navy column titles at y 56, the buttons on steel at the right.
 QImage HeadquartersPicture() {
-    QImage img = Paper(800, 600, QColor(92, 100, 110), 8u);
-    {
-        QPainter p(&img);  // the table's squares, without a rose under the roster
-        p.setPen(QPen(QColor(40, 48, 58, 60), 1));
-        for (int x = 0; x < 800; x += 42) p.drawLine(x, 0, x, 600);
-        for (int y = 0; y < 600; y += 42) p.drawLine(0, y, 800, y);
-    }
+    QImage img = SquaredPaper(800, 600, QColor(92, 100, 110), QColor(40, 48, 58, 60), 8u);
     Darken(img, QRectF(0, 0, 566, 49), 40);
     DrawOver(img, SteelPanel(234, 600, QColor(70, 76, 86), 7u), 566, 0);
     Plaque(img, QRectF(0, 52, 620, 19), QColor(206, 210, 212), 235, QColor(150, 154, 160));
