@@ -191,8 +191,7 @@ void DrawTransport(QPainter& p, const ShipSpec& s, const SideColours& c, double 
     p.drawRect(QRectF(-h + 1.6, -b * 0.3, 2, b * 0.6));
 }
 
-void DrawTanker(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b, const QPainterPath& hull) {
-    Q_UNUSED(s);
+void DrawTanker(QPainter& p, const SideColours& c, double h, double b, const QPainterPath& hull) {
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(c.deck, 0.9));
     p.drawPath(Inset(hull, h, b, 1.4));
@@ -216,8 +215,7 @@ void DrawTanker(QPainter& p, const ShipSpec& s, const SideColours& c, double h, 
     p.drawRect(QRectF(h * 0.84 - 1, -b * 0.3, 2, b * 0.6));
 }
 
-void DrawSubmarine(QPainter& p, const SideColours& c, double h, double b, const QPainterPath& hull) {
-    Q_UNUSED(hull);
+void DrawSubmarine(QPainter& p, const SideColours& c, double h, double b) {
     // Deck casing, conning tower with periscopes, deck gun forward of the tower.
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(c.sub, 1.35));
@@ -369,8 +367,8 @@ void DrawShipTop(QPainter& p, const ShipSpec& s, const SideColours& c) {
     p.drawPath(hull);
     switch (s.kind) {
     case ShipKind::Transport: DrawTransport(p, s, c, h, b, hull); break;
-    case ShipKind::Tanker: DrawTanker(p, s, c, h, b, hull); break;
-    case ShipKind::Submarine: DrawSubmarine(p, c, h, b, hull); break;
+    case ShipKind::Tanker: DrawTanker(p, c, h, b, hull); break;
+    case ShipKind::Submarine: DrawSubmarine(p, c, h, b); break;
     default: DrawWarship(p, s, c, h, b, hull); break;
     }
 }
