@@ -117,8 +117,9 @@ void MainPass(Game& game, UnitId id, const SupportCallList& calls) {
     if (JoinHunt(game, id, calls)) return;
     UnitRecord& u = s.Units[id];
     if (AircraftClasses.Has(u.TIP)) {
+        // It strikes from its goal without leaving its cell, so it gets no move order.
         AircraftPatrolPoint(game, id);
-        MoveToGoal(game, id);
+        FinishUnitMove(game, id);
         return;
     }
     if (u.STANJE < StateToZone && ShouldChangeZone(game, id)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -359,6 +360,34 @@ TEST_F(PhaseTest, StateElevenTakesASectorAndStateTwelveHeadsForThePort) {
     EXPECT_EQ(t.U(b).X3, 20);
     EXPECT_EQ(t.U(b).Y3, 3);
     EXPECT_GT(t.U(b).X, 14) << "on its way to the port";
+}
+
+TEST_F(PhaseTest, TargetsFoundAndCallsMadeInThePhaseAreAnsweredByLaterUnits) {
+    const UnitId target = PlayerUnitId(1);
+    PlaceTestUnit(t.game, target, 43, 12, 10);
+    const UnitId radar = t.Computer(1, 109, 10, 10);  // scans first, cannot fire
+    const UnitId hunter = t.Computer(2, 43, 14, 10);  // new, no task of its own
+    const UnitId caller = t.Computer(3, 43, 20, 20);
+    t.U(caller).HitCode = 20;
+    t.U(caller).PALJBA = 0;
+    const UnitId helper = t.Computer(4, 43, 20, 23);
+    RunEnemyPhase(t.game);
+    EXPECT_EQ(t.U(radar).Done, 1);
+    EXPECT_EQ(s.AGONIC[1], target) << "the radar's scan reported the target";
+    EXPECT_EQ(t.U(hunter).Done, 1) << "sent after a target found earlier in the same phase";
+    EXPECT_LE(std::abs(t.U(hunter).X - 12) + std::abs(t.U(hunter).Y - 10), 1);
+    EXPECT_EQ(t.U(helper).Done, 1) << "a new unit acts only when it answers the hit unit's call";
+}
+
+TEST_F(PhaseTest, ComputerAircraftPatrolsFromItsCellWithoutAMoveOrder) {
+    const UnitId plane = t.Computer(1, 80, 15, 15);
+    RunEnemyPhase(t.game);
+    EXPECT_EQ(t.U(plane).Done, 1);
+    EXPECT_EQ(t.U(plane).X, 15);
+    EXPECT_EQ(t.U(plane).Y, 15);
+    EXPECT_NE(t.U(plane).X3 * 100 + t.U(plane).Y3, 15 * 100 + 15) << "a new patrol point";
+    EXPECT_EQ(t.U(plane).X2, 0) << "the aircraft gets no destination of its own";
+    EXPECT_EQ(t.U(plane).Y2, 0);
 }
 
 TEST(EnemyPhaseGroups, OneZoneMapLeadsAGroupFromItsStartZoneToItsRails) {
