@@ -224,6 +224,38 @@ TEST_F(ZoneChangeTest, NoLinkOrOnlyRejectedDrawsKeepTheZone) {
     EXPECT_TRUE(t.screen.messageBoxes.empty()) << "the release build shows nothing";
 }
 
+TEST_F(ZoneChangeTest, ZoneChangeReleasesTheSectorTheGroupHeld) {
+    s.Groups[1].GroupZone = 5;
+    s.Groups[1].GroupSector = 5;
+    s.Zones[5].Sectors[5].OccupyingGroup = 1;
+    s.Groups[1].TurnsInZone = 13;
+    ASSERT_TRUE(ShouldChangeZone(t.game, a));
+    ChangeZone(t.game, a);  // zone 7 is a port zone: only zone 6 can be drawn
+    EXPECT_EQ(s.Groups[1].GroupZone, 6);
+    EXPECT_EQ(s.Groups[1].PreviousZone, 5);
+    EXPECT_EQ(s.Groups[1].GroupSector, 0);
+    EXPECT_EQ(s.Zones[5].Sectors[5].OccupyingGroup, 0);
+}
+
+TEST_F(ZoneChangeTest, GroupWithOnlyAPortZoneLinkHeadsForItsOwnZonesCentre) {
+    t.game.globals.GFINALE = 0;
+    t.Sector(7, 'K', 3, 25, 25, 29, 29);
+    t.Sector(7, 'K', 3, 25, 25, 29, 29);
+    t.Zone(8, 12, 10, 10, {7});
+    s.Groups[1].GroupZone = 8;
+    s.Groups[1].TurnsInZone = 13;
+    for (UnitId u : {a, b}) t.U(u).STANJE = StatePatrol;
+    RunEnemyPhase(t.game);
+    EXPECT_EQ(s.Groups[1].GroupZone, 8);
+    EXPECT_EQ(t.screen.messageBoxes.front(), "NEMA VEZU ZA DRUGU ZONU,OSTAJE U STROJ");
+    for (UnitId u : {a, b}) {
+        EXPECT_EQ(t.U(u).STANJE, StateToZone);
+        EXPECT_EQ(t.U(u).X3, 16) << "the centre of its own zone";
+        EXPECT_EQ(t.U(u).Y3, 16);
+    }
+    EXPECT_GT(t.U(a).X, 2) << "on its way";
+}
+
 TEST_F(EnemyStateTest, AircraftPatrolPointMovesBySpeedOrHalfOntoSea) {
     const UnitId plane = t.Computer(1, 80, 15, 15);  // speed 5
     std::set<std::pair<int, int>> offsets;
