@@ -232,6 +232,24 @@ TEST_F(RulesTest, CampaignMissionLostOnlyFinishesTheCampaign) {
     EXPECT_EQ(s.Campaign.Missions[2], CampaignMissionEntry{}) << "a lost mission is not booked";
 }
 
+TEST_F(RulesTest, CampaignMissionWonIsBookedAndOnlyTheLastFinishesTheCampaign) {
+    // Campaign 205 of the default data has ten missions.
+    t.game.data = DataRoot(KESTRANE_DATA_ROOT);
+    t.game.globals.GameDir = KESTRANE_DATA_ROOT;
+    s.GameType = Campaign;
+    s.Campaign.CampaignId = 205;
+    for (const int step : {9, 10}) {
+        SCOPED_TRACE(step);
+        s.Campaign.CampaignStep = static_cast<std::uint8_t>(step);
+        s.Campaign.CampaignFinished = 0;
+        s.GameResult = ResultMinorVictory;
+        EndGame(t.game);
+        EXPECT_EQ(s.Campaign.CampaignFinished, step == 10 ? 1 : 0);
+        EXPECT_EQ(s.Campaign.Missions[step].Result, ResultMinorVictory);
+    }
+    EXPECT_TRUE(t.screen.messageBoxes.empty());
+}
+
 TEST_F(RulesTest, CampaignMissionWonWithoutAScenarioFileEndsTheCampaignAndIsBooked) {
     t.game.data = DataRoot("/nonexistent-kestrane-root");
     t.game.globals.GameDir = "/nonexistent-kestrane-root";
