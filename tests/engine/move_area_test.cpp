@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/random.h"
 #include "state/tile_codes.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
@@ -157,6 +158,65 @@ TEST_F(MoveAreaTest, FasterThanTheGridIsSearchedTenSteps) {
     HideMoveArea(t.game, kShip);
     for (int x = 1; x <= 96; ++x)
         for (int y = 1; y <= 96; ++y) ASSERT_FALSE(s.MapGrid(x, y) < PlayerIdBase && Marked(x, y));
+}
+
+// The grid mode grows whole rows of the window at a time; the frontier search, cell by cell
+// through ExpandMoveAreaCell, is the rule as it stands. Both must reach the same cells on any
+// map of sea, land, units and corner pieces, for ships and aircraft, near the map's edges.
+TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
+    TestGame t;
+    GameState& s = t.state();
+    Random rng(4242);
+    constexpr UnitId kMover = PlayerUnitId(1);
+    constexpr std::uint16_t kTiles[] = {0, 10, 20, 30, 40, 1500, 3700, 3902, 37000, 55500, 59900};
+    for (int round = 0; round < 2000; ++round) {
+        s.MapWidth = 12 + rng.Next(89);
+        s.MapHeight = 12 + rng.Next(89);
+        const int landShare = rng.Next(40), unitShare = rng.Next(15), cornerShare = rng.Next(30);
+        for (int x = 1; x <= 100; ++x)
+            for (int y = 1; y <= 100; ++y) {
+                const int roll = rng.Next(100);
+                std::uint16_t v = kTiles[rng.Next(5)];
+                if (roll < landShare) v = kTiles[5 + rng.Next(6)];
+                else if (roll < landShare + unitShare) v = static_cast<std::uint16_t>(60002 + rng.Next(399));
+                s.MapGrid(x, y) = v;
+                s.GpM(x, y) = rng.Next(100) < cornerShare
+                                  ? static_cast<std::uint16_t>((rng.Next(2) ? 10 + rng.Next(90) : 0) * 100 + 10 + rng.Next(90))
+                                  : 0;
+            }
+        UnitRecord& u = s.Units[kMover];
+        u.X = static_cast<std::uint8_t>(1 + rng.Next(s.MapWidth));
+        u.Y = static_cast<std::uint8_t>(1 + rng.Next(s.MapHeight));
+        u.TIP = static_cast<std::uint8_t>(rng.Next(4) == 0 ? 80 + rng.Next(10) : 43);
+        u.Speed = static_cast<std::uint8_t>(1 + rng.Next(10));
+        s.MapGrid(u.X, u.Y) = kMover;
+
+        ComputeMoveArea(t.game, kMover, true);
+        const auto got = s.MoveRangeGrid;
+
+        s.MoveRangeGrid.Fill(0);
+        MoveAreaSearch search;
+        search.gridMode = true;
+        search.unit = kMover;
+        search.unitX = u.X;
+        search.unitY = u.Y;
+        search.width = s.MapWidth;
+        search.height = s.MapHeight;
+        search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+        search.lists[0][0] = MoveAreaCell{u.X, u.Y};
+        search.counts[0] = 1;
+        search.next = 1;
+        for (int level = 0; level < u.Speed; ++level) {
+            const int current = 1 - search.next;
+            search.counts[search.next] = 0;
+            for (int i = 0; i < search.counts[current]; ++i)
+                ExpandMoveAreaCell(t.game, search, search.lists[current][i].x, search.lists[current][i].y);
+            search.next = current;
+        }
+        ASSERT_EQ(got, s.MoveRangeGrid) << "round " << round << ": class " << int(u.TIP) << " speed "
+                                        << int(u.Speed) << " at " << int(u.X) << "," << int(u.Y) << " on "
+                                        << s.MapWidth << " by " << s.MapHeight;
+    }
 }
 
 }  // namespace

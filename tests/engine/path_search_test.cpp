@@ -143,7 +143,8 @@ TEST_F(PathSearchTest, DeveloperBuildWarnsPastTwoHundredFiftySixNodesAndGoesOn) 
 // The search node by node, as the rules state it: a node store in creation order, a visited
 // window, an orthogonal pass then a diagonal pass per level. The row-at-a-time search must
 // give the same path on any area and any corner pieces.
-UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int levels) {
+// warnings counts the expansions of nodes past index 256, which a developer build announces.
+UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int levels, int* warnings = nullptr) {
     struct Node {
         int x, y, parent, heading;
     };
@@ -157,6 +158,7 @@ UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int 
     bool visited[21][21] = {};
     visited[10][10] = true;
     auto expand = [&](int k, const Try* tries) {
+        if (warnings != nullptr && k > 256) ++*warnings;
         for (int i = 0; i < 4; ++i) {
             const int nx = nodes[k].x + tries[i].dx, ny = nodes[k].y + tries[i].dy;
             if (nx < 1 || nx > s.MapWidth || ny < 1 || ny > s.MapHeight) continue;
@@ -204,7 +206,7 @@ TEST(PathSearchOracle, MatchesTheNodeByNodeSearchOnRandomAreasAndCorners) {
     s.MapWidth = 40;
     s.MapHeight = 30;
     Random rng(77);
-    int found = 0;
+    int found = 0, warned = 0;
     for (int round = 0; round < 3000; ++round) {
         const int density = 55 + rng.Next(45);
         for (int dx = -10; dx <= 10; ++dx)
@@ -218,14 +220,22 @@ TEST(PathSearchOracle, MatchesTheNodeByNodeSearchOnRandomAreasAndCorners) {
         }
         const int tx = sx - 10 + rng.Next(21), ty = sy - 10 + rng.Next(21);
         const int levels = rng.Next(12);
+        // Every third round as a developer build, which searches every level and warns.
+        t.game.globals.GFINALE = round % 3 == 0 ? 0 : 1;
+        t.screen.messageBoxes.clear();
         UnitPath got;
         FindPath(t.game, sx, sy, tx, ty, levels, got);
-        const UnitPath want = NodeByNodePath(s, sx, sy, tx, ty, std::min(levels, PathMaxSteps));
+        int warnings = 0;
+        const UnitPath want = NodeByNodePath(s, sx, sy, tx, ty, std::min(levels, PathMaxSteps), &warnings);
         ASSERT_EQ(got, want) << "round " << round << " from " << sx << "," << sy << " to " << tx << "," << ty
                              << " in " << levels;
+        ASSERT_EQ(static_cast<int>(t.screen.messageBoxes.size()), t.game.globals.GFINALE == 0 ? warnings : 0)
+            << "round " << round;
+        warned += warnings > 0 && t.game.globals.GFINALE == 0 ? 1 : 0;
         found += PathLength(got) > 0 ? 1 : 0;
     }
     EXPECT_GT(found, 500) << "the cases should mostly have paths";
+    EXPECT_GT(warned, 20) << "some developer rounds should pass 256 nodes";
 }
 
 TEST(MapClamp, ClampsToTheLoadedMap) {
