@@ -204,6 +204,41 @@ TEST_F(MovementTest, StandingStillOnlyScansAndSelectsTheNext) {
     EXPECT_FALSE(t.screen.repairEnabled);
 }
 
+TEST_F(MovementTest, BatteriesAndHoldingComputerUnitsStayButScan) {
+    struct Case {
+        UnitId unit;
+        int classCode, stanje;
+        const char* what;
+    };
+    const Case cases[] = {
+        {PlayerUnitId(1), 103, 0, "a port battery"},
+        {PlayerUnitId(1), 107, 0, "a radar station"},
+        {ComputerUnitId(1), 43, 20, "a computer unit holding its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.MapGrid.Fill(0);
+        PlaceTestUnit(t.game, kFarAway, 43, 90, 90);
+        t.screen.calls.clear();
+        t.screen.sounds.clear();
+        PlaceTestUnit(t.game, c.unit, c.classCode, 10, 10);
+        s.Units[c.unit].STANJE = static_cast<std::uint8_t>(c.stanje);
+        s.Units[c.unit].Speed = 3;
+        s.GMARKobj = kFarAway;
+        s.Units[c.unit].X2 = 12;
+        s.Units[c.unit].Y2 = 10;
+        FinishUnitMove(t.game, c.unit);
+        EXPECT_EQ(s.Units[c.unit].X, 10);
+        EXPECT_EQ(s.MapGrid(10, 10), c.unit);
+        EXPECT_TRUE(t.screen.sounds.empty());
+        EXPECT_TRUE(Calls("DrawMiniMapCell").empty());
+        EXPECT_EQ(Calls("DrawRangeCircle " + std::to_string(c.unit)).size(), 2u) << "scanned, circle taken off";
+        EXPECT_EQ(s.Units[c.unit].Done, 1);
+        EXPECT_EQ(s.Units[c.unit].X2, 0);
+        EXPECT_EQ(s.GMARKobj, kFarAway) << "neither selects the next unit";
+    }
+}
+
 TEST_F(MovementTest, TransportsDoNotScan) {
     PlaceTestUnit(t.game, kShip, 3, 10, 10);
     s.Units[kShip].X2 = 12;
