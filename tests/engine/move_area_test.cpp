@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "state/random.h"
 #include "state/tile_codes.h"
 #include "support/scripted_player.h"
@@ -173,8 +175,12 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
         s.MapWidth = 12 + rng.Next(89);
         s.MapHeight = 12 + rng.Next(89);
         const int landShare = rng.Next(40), unitShare = rng.Next(15), cornerShare = rng.Next(30);
-        for (int x = 1; x <= 100; ++x)
-            for (int y = 1; y <= 100; ++y) {
+        UnitRecord& u = s.Units[kMover];
+        u.X = static_cast<std::uint8_t>(1 + rng.Next(s.MapWidth));
+        u.Y = static_cast<std::uint8_t>(1 + rng.Next(s.MapHeight));
+        // Only the square the search can reach matters.
+        for (int x = std::max(1, u.X - 11); x <= std::min(100, u.X + 11); ++x)
+            for (int y = std::max(1, u.Y - 11); y <= std::min(100, u.Y + 11); ++y) {
                 const int roll = rng.Next(100);
                 std::uint16_t v = kTiles[rng.Next(5)];
                 if (roll < landShare) v = kTiles[5 + rng.Next(6)];
@@ -184,9 +190,6 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
                                   ? static_cast<std::uint16_t>((rng.Next(2) ? 10 + rng.Next(90) : 0) * 100 + 10 + rng.Next(90))
                                   : 0;
             }
-        UnitRecord& u = s.Units[kMover];
-        u.X = static_cast<std::uint8_t>(1 + rng.Next(s.MapWidth));
-        u.Y = static_cast<std::uint8_t>(1 + rng.Next(s.MapHeight));
         u.TIP = static_cast<std::uint8_t>(rng.Next(4) == 0 ? 80 + rng.Next(10) : 43);
         u.Speed = static_cast<std::uint8_t>(1 + rng.Next(10));
         s.MapGrid(u.X, u.Y) = kMover;
