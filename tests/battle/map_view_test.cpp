@@ -248,5 +248,79 @@ TEST(MiniMapLayoutTest, ScaleAndPlaceFollowTheMapSize) {
     EXPECT_EQ(OverviewGridFor(s).cells, 36);
 }
 
+// A bare game with a mini-map paint box of its own (white, larger than any frame).
+struct MiniMapFixture {
+    Game game{1u};
+    BattleGraphics g{game};
+    platform::PaintBox box{nullptr, 0, 0, 200, 200};
+    explicit MiniMapFixture(int w, int h) {
+        game.state.MapWidth = w;
+        game.state.MapHeight = h;
+        LayoutMiniMap(g);
+        g.miniMap = &box;
+        box.SetBounds(0, 0, 200, 200, Qt::white);
+        box.Image().fill(Qt::white);
+    }
+    // Width of the figure on the top row of pixels.
+    int FrameWidth() {
+        int right = -1;
+        for (int x = 0; x < 200; ++x)
+            if (PixelAt(box.Image(), x, 0) != 0xFFFFFF) right = x;
+        return right + 1;
+    }
+};
+
+TEST(MiniMapFrameTest, FrameCoversTheVisibleWindowInEitherLook) {
+    const struct {
+        int w, h;
+        const char* caption;
+        int width;
+    } cases[] = {
+        {24, 24, "STR", 72},  {24, 24, "TAC", 101},  // round(1.4 x 4 x 18)
+        {48, 24, "TAC", 101}, {36, 36, "TAC", 144},  {66, 66, "TAC", 108}, {66, 66, "STR", 54},
+    };
+    for (const auto& c : cases) {
+        MiniMapFixture f(c.w, c.h);
+        f.g.viewSwitchCaption = c.caption;
+        DrawMiniMapViewFrame(f.g, 0, 0);
+        EXPECT_EQ(f.FrameWidth(), c.width) << c.w << "x" << c.h << " " << c.caption;
+        DrawMiniMapViewFrame(f.g, 0, 0);
+        EXPECT_EQ(f.FrameWidth(), 0) << "drawn twice, the frame is gone";
+    }
+}
+
+TEST(MiniMapFrameTest, UnitSquaresBySideAndSlot) {
+    MiniMapFixture f(18, 18);  // scale 4
+    GameState& s = f.game.state;
+    const struct {
+        UnitId id;
+        int x;
+        std::uint8_t vid;
+    } units[] = {{PlayerUnitId(5), 2, 1}, {PlayerUnitId(95), 4, 1}, {RearHalfOf(PlayerUnitId(5)), 6, 1},
+                 {ComputerUnitId(3), 8, 1}, {ComputerUnitId(4), 10, 0}};
+    for (const auto& u : units) {
+        s.MapGrid(u.x, 2) = u.id;
+        s.Units[u.id].VID = u.vid;
+    }
+    auto square = [&](int x) { return PixelAt(f.box.Image(), 4 * (x - 1) + 1, 4 * 1 + 1); };
+    s.FogOfWar = 1;
+    DrawMiniMap(f.g);
+    EXPECT_EQ(square(2), kNavy);
+    EXPECT_EQ(square(4), kYellow) << "slots 91..99";
+    EXPECT_EQ(square(6), kNavy) << "rear halves";
+    EXPECT_EQ(square(8), kBlue) << "no computer unit under fog";
+    s.FogOfWar = 0;
+    DrawMiniMap(f.g);
+    EXPECT_EQ(square(8), 0xFF0000u) << "a shown computer unit without fog";
+    EXPECT_EQ(square(10), kBlue) << "a hidden one stays off";
+    // A single cell: the unit part paints by side, whatever the full redraw did.
+    s.FogOfWar = 1;
+    DrawMiniMap(f.g);
+    DrawMiniMapCell(f.g, 0, 0, 8, 2);
+    EXPECT_EQ(square(8), 0xFF0000u);
+    DrawMiniMapCell(f.g, 8, 2, 0, 0);
+    EXPECT_EQ(square(8), kBlue) << "the terrain part repaints the cell";
+}
+
 }  // namespace
 }  // namespace kestrane
