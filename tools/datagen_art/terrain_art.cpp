@@ -493,14 +493,17 @@ struct Ground {
     double featureR;
     bool fields;      // farmland patchwork
 };
+// By suffix, as the options screen names the sets (1 snow, 2 rocks, 3 tropical forest,
+// 4 deciduous forest, 5 steppe, 6 stones) and the mini-map colours them (1 white, 2 olive,
+// 6 grey, the rest green); the empty suffix is the default jungle.
 const Ground kGrounds[7] = {
     {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},     // jungle canopy
-    {{46, 100, 40}, {96, 140, 64}, {30, 76, 30}, 70, 4.5, true},      // temperate fields and woods
-    {{186, 160, 104}, {222, 200, 146}, {160, 130, 84}, 40, 3.0, false}, // desert
     {{206, 214, 220}, {242, 246, 248}, {120, 136, 140}, 50, 3.0, false}, // snow and tundra
-    {{120, 128, 70}, {176, 164, 104}, {70, 90, 50}, 90, 3.0, true},   // mediterranean scrub
+    {{120, 128, 70}, {176, 164, 104}, {70, 90, 50}, 90, 3.0, true},   // mediterranean rocks and scrub
+    {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},     // tropical forest
+    {{46, 100, 40}, {96, 140, 64}, {30, 76, 30}, 70, 4.5, true},      // temperate fields and woods
+    {{82, 112, 56}, {150, 150, 110}, {120, 96, 80}, 60, 3.5, true},   // steppe, farmland and villages
     {{96, 92, 84}, {150, 144, 130}, {70, 66, 60}, 70, 4.0, false},    // rocky highlands
-    {{82, 112, 56}, {150, 150, 110}, {120, 96, 80}, 60, 3.5, true},   // farmland and villages
 };
 
 QImage GroundTexture(int set) {
