@@ -404,6 +404,26 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     EXPECT_EQ(l.screen.calls.back(), "DrawMapLabels " + std::to_string(s().CurrentScenario.MapRegion));
 }
 
+TEST_F(SavedGameRoundTrip, ObjectivesComeBackAdjustedOnceForTheSavedDifficulty) {
+    // The loading game stands at Captain; the file's difficulty must decide the adjustment.
+    const MissionObjectiveRecord atCaptain = s().MissionObjectives[1];
+    for (std::uint8_t difficulty : {Cadet, Admiral}) {
+        SCOPED_TRACE(static_cast<int>(difficulty));
+        s().Difficulty = difficulty;
+        LoadScenario(t.game, s().ScenarioSlot);  // as the briefing adjusts them
+        s().MissionObjectives[1].Delivered = 1;
+        if (difficulty == Cadet) {
+            ASSERT_NE(s().MissionObjectives[1].TurnLimit + s().MissionObjectives[1].Threshold1,
+                      atCaptain.TurnLimit + atCaptain.Threshold1);
+        }
+        TestGame l;
+        ASSERT_TRUE(Load(l, Save())) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+        EXPECT_EQ(l.state().Difficulty, difficulty);
+        EXPECT_EQ(l.state().MissionObjectives[1], s().MissionObjectives[1]);
+        EXPECT_EQ(l.state().MissionObjectives[2], s().MissionObjectives[2]);
+    }
+}
+
 TEST_F(SavedGameRoundTrip, SavingAgainReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
     const fs::path file = Save();
     const std::vector<std::uint8_t> first = ReadBytes(file);
