@@ -322,5 +322,26 @@ TEST(MiniMapFrameTest, UnitSquaresBySideAndSlot) {
     EXPECT_EQ(square(8), kBlue) << "the terrain part repaints the cell";
 }
 
+TEST(MiniMapFrameTest, AtScaleFourAPortIsOneCellWithItsKindsOutline) {
+    MiniMapFixture f(18, 18);
+    GameState& s = f.game.state;
+    s.MapGrid(3, 5) = 3900;  // own ordinary port
+    s.MapGrid(6, 5) = 3800;  // enemy major port
+    s.Ports[0].x = 2;
+    s.Ports[1].x = 3, s.Ports[1].y = 5;
+    s.Ports[2].x = 6, s.Ports[2].y = 5;
+    DrawMiniMap(f.g);
+    const QImage& img = f.box.Image();
+    const struct {
+        int x;
+        QRgb outline, fill;
+    } cases[] = {{3, kSilver, kNavy}, {6, kYellow, 0xFF0000}, {4, kBlue, kBlue} /* no ring at scale 4 */};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PixelAt(img, 4 * (c.x - 1), 4 * 4), c.outline) << c.x;
+        EXPECT_EQ(PixelAt(img, 4 * (c.x - 1) + 3, 4 * 4 + 3), c.outline) << c.x;
+        EXPECT_EQ(PixelAt(img, 4 * (c.x - 1) + 1, 4 * 4 + 2), c.fill) << c.x;
+    }
+}
+
 }  // namespace
 }  // namespace kestrane
