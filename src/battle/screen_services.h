@@ -76,10 +76,10 @@ public:
     // Dialogs. The message dialog shows the text chosen by the state's MessageCode.
     virtual void ShowMessageDialog() = 0;
     virtual void ShowMessageBox(const std::string& text) = 0;
-    // File dialogs: the chosen path, or nothing when the player cancels.
-    virtual std::optional<std::string> AskSaveFile(const std::string& startFolder,
+    // File dialogs with their titles: the chosen path, or nothing when the player cancels.
+    virtual std::optional<std::string> AskSaveFile(const std::string& title, const std::string& startFolder,
                                                    const std::string& proposedName) = 0;
-    virtual std::optional<std::string> AskOpenFile(const std::string& startFolder) = 0;
+    virtual std::optional<std::string> AskOpenFile(const std::string& title, const std::string& startFolder) = 0;
 
     // Pictures prepared by the mission set-up.
     virtual void LoadJungleTileset(const std::string& suffix) = 0;

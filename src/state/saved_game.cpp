@@ -307,7 +307,7 @@ void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std
 
 void SaveGame(Game& game) {
     const std::filesystem::path folder = SaveFolder(game);
-    const std::optional<std::string> chosen = game.Screen().AskSaveFile(folder.string(), ProposedSaveName(game.state));
+    const std::optional<std::string> chosen = game.Screen().AskSaveFile(kSaveDialogTitle, folder.string(), ProposedSaveName(game.state));
     if (!chosen) return;
     const std::filesystem::path target = SaveFilePathFor(folder, *chosen);
     // The selected unit's move-area marks sit in MapGrid; a last-seen cell under them would keep
@@ -324,7 +324,7 @@ void SaveGame(Game& game) {
 }
 
 bool LoadGame(Game& game) {
-    const std::optional<std::string> chosen = game.Screen().AskOpenFile(SaveFolder(game).string());
+    const std::optional<std::string> chosen = game.Screen().AskOpenFile(kLoadDialogTitle, SaveFolder(game).string());
     if (!chosen) return false;
     try {
         const std::string text = ReadFileBytesAsText(*chosen);

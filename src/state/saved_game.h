@@ -18,6 +18,8 @@ inline constexpr const char* kSaveExtension = ".sav";
 inline constexpr std::uint16_t kNoMarkerBackground = 65000;
 inline constexpr const char* kSaveFailedMessage = "THE GAME COULD NOT BE SAVED";
 inline constexpr const char* kLoadFailedMessage = "THE SAVED GAME COULD NOT BE LOADED";
+inline constexpr const char* kSaveDialogTitle = "Tarn  Save game";
+inline constexpr const char* kLoadDialogTitle = "Tarn  load game";
 
 // The name the save dialog proposes: campaign prefix, scenario name, " T" and the turn GVREME.
 std::string ProposedSaveName(const GameState& state);

@@ -55,8 +55,10 @@ public:
     void ClearLog() override { calls.push_back("ClearLog"); }
     void ShowPhaseBanner(const PhaseBanner& b) override { calls.push_back("ShowPhaseBanner " + b.Caption); }
     void ShowMessageDialog() override { calls.push_back("ShowMessageDialog"); }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> AskOpenFile(const std::string&) override { return {}; }
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return {}; }
     void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
 
 private:

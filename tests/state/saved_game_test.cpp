@@ -155,11 +155,11 @@ TEST(SaveDialogs, StartInTheSaveFolderWhichIsCreatedWhenMissingAndCancelWritesNo
     t.state().CurrentScenario.Name = "Coral Sea";
     SaveGame(t.game);
     ASSERT_TRUE(fs::is_directory(root.path() / "SAVE"));
-    EXPECT_EQ(t.screen.calls.back(), "AskSaveFile " + (root.path() / "SAVE").string() + " Coral Sea T2");
+    EXPECT_EQ(t.screen.calls.back(), "AskSaveFile Tarn  Save game | " + (root.path() / "SAVE").string() + " Coral Sea T2");
     EXPECT_TRUE(fs::is_empty(root.path() / "SAVE"));
 
     EXPECT_FALSE(LoadGame(t.game));
-    EXPECT_EQ(t.screen.calls.back(), "AskOpenFile " + (root.path() / "SAVE").string());
+    EXPECT_EQ(t.screen.calls.back(), "AskOpenFile Tarn  load game | " + (root.path() / "SAVE").string());
     EXPECT_TRUE(t.screen.messageBoxes.empty());
 }
 

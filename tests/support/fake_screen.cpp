@@ -30,7 +30,8 @@ void FakeScreen::CopyCellToView(int x, int y) {
 
 bool FakeScreen::IsCellInView(int x, int y) const {
     if (state_ == nullptr) return true;
-    return x > state_->ViewOriginX && x <= state_->ViewOriginX + 18 && y > state_->ViewOriginY &&
+    // The same rule as the battle view: the column left of the window and the row above it count.
+    return state_->ViewOriginX <= x && x <= state_->ViewOriginX + 18 && state_->ViewOriginY <= y &&
            y <= state_->ViewOriginY + 18;
 }
 
@@ -86,12 +87,13 @@ void FakeScreen::ShowMessageBox(const std::string& text) {
     messageBoxes.push_back(text);
     Record("ShowMessageBox " + text);
 }
-std::optional<std::string> FakeScreen::AskSaveFile(const std::string& folder, const std::string& name) {
-    Record("AskSaveFile " + folder + " " + name);
+std::optional<std::string> FakeScreen::AskSaveFile(const std::string& title, const std::string& folder,
+                                                   const std::string& name) {
+    Record("AskSaveFile " + title + " | " + folder + " " + name);
     return saveAnswer;
 }
-std::optional<std::string> FakeScreen::AskOpenFile(const std::string& folder) {
-    Record("AskOpenFile " + folder);
+std::optional<std::string> FakeScreen::AskOpenFile(const std::string& title, const std::string& folder) {
+    Record("AskOpenFile " + title + " | " + folder);
     return openAnswer;
 }
 void FakeScreen::LoadJungleTileset(const std::string& suffix) { Record("LoadJungleTileset " + suffix); }

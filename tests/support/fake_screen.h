@@ -71,8 +71,9 @@ public:
 
     void ShowMessageDialog() override;
     void ShowMessageBox(const std::string& text) override;
-    std::optional<std::string> AskSaveFile(const std::string& folder, const std::string& name) override;
-    std::optional<std::string> AskOpenFile(const std::string& folder) override;
+    std::optional<std::string> AskSaveFile(const std::string& title, const std::string& folder,
+                                           const std::string& name) override;
+    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder) override;
 
     void LoadJungleTileset(const std::string& suffix) override;
     void LoadTextureImages(int region) override;
