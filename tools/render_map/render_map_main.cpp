@@ -41,17 +41,22 @@ int main(int argc, char** argv) {
     try {
         testing_support::DefaultBattle battle;
         battle.SetUpScenario(static_cast<std::uint16_t>(argc > 2 ? std::atoi(argv[2]) : 65));
-        const testing_support::MapScene scene = testing_support::StageMapScene(battle);
         BattleGraphics& g = battle.view.Graphics();
         const GameState& s = battle.game.state;
+        // The staged scene needs free sea near the player's port; a crowded map is drawn as set up.
+        try {
+            const testing_support::MapScene scene = testing_support::StageMapScene(battle);
+            Describe("port", scene.portCell);
+            Describe("marker", scene.markerCell);
+            Describe("label", scene.labelCell);
+            Describe("move mark", scene.moveMark);
+            Describe("sea", scene.seaCell);
+            std::printf("  selected %u, diagonal ship %u, radar %u\n", scene.selected, scene.diagonalShip, scene.radar);
+        } catch (const std::runtime_error& e) {
+            std::printf("drawn without the staged scene (%s)\n", e.what());
+        }
         std::printf("map %dx%d, view origin (%d, %d), mini-map scale %d\n", s.MapWidth, s.MapHeight, s.ViewOriginX,
                     s.ViewOriginY, s.MiniMapScale);
-        Describe("port", scene.portCell);
-        Describe("marker", scene.markerCell);
-        Describe("label", scene.labelCell);
-        Describe("move mark", scene.moveMark);
-        Describe("sea", scene.seaCell);
-        std::printf("  selected %u, diagonal ship %u, radar %u\n", scene.selected, scene.diagonalShip, scene.radar);
 
         // The battle screen's paint shows the mini-map with its background, as the game's does.
         battle.form.OnPaint = [&g] { DrawMiniMap(g); };
