@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "battle/palette.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {
@@ -10,12 +11,6 @@ namespace kestrane {
 namespace {
 
 using platform::Canvas;
-
-const QColor kNavy(0, 0, 128);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kAqua(0, 255, 255);
-const QColor kGreen(0, 128, 0);
 
 constexpr int kPlainSea = 5;
 constexpr int kTacticalCover = 14, kTacticalSonarCover = 15;

@@ -2,6 +2,7 @@
 #include "battle/map_view.h"
 
 #include "battle/cell_drawing.h"
+#include "battle/palette.h"
 #include "state/rounding.h"
 #include "state/tile_codes.h"
 
@@ -10,12 +11,6 @@ namespace kestrane {
 namespace {
 
 using platform::Canvas;
-
-const QColor kNavy(0, 0, 128);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kSilver(192, 192, 192);
 
 constexpr int kFirstNonTerrain = 59901;
 
