@@ -34,8 +34,10 @@ public:
     void PlaySoundEffect(int) override {}
     void ShowMessageDialog() override {}
     void ShowMessageBox(const std::string&) override {}
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> AskOpenFile(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return std::nullopt; }
     void LoadJungleTileset(const std::string&) override {}
     void LoadTextureImages(int) override {}
     void DrawMapLabels(int) override {}
