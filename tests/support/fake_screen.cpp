@@ -18,13 +18,16 @@ void FakeScreen::ProcessPendingMessages() {
 }
 
 void FakeScreen::DrawTerrainCell(std::uint16_t tile, int x, int y) {
+    if (!recordDrawing) return;
     RecordDrawing("DrawTerrainCell " + std::to_string(tile) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 void FakeScreen::DrawUnit(UnitId id, UnitHalf half) {
+    if (!recordDrawing) return;
     RecordDrawing("DrawUnit " + std::to_string(id) + " " + std::to_string(static_cast<int>(half)));
 }
 void FakeScreen::DrawExplosionFrame(int frame) { Record("DrawExplosionFrame " + std::to_string(frame)); }
 void FakeScreen::CopyCellToView(int x, int y) {
+    if (!recordDrawing) return;
     RecordDrawing("CopyCellToView " + std::to_string(x) + " " + std::to_string(y));
 }
 
@@ -36,9 +39,11 @@ bool FakeScreen::IsCellInView(int x, int y) const {
 }
 
 void FakeScreen::UpdateShipCorners(UnitId id, int mode) {
+    if (!recordDrawing) return;
     RecordDrawing("UpdateShipCorners " + std::to_string(id) + " " + std::to_string(mode));
 }
 void FakeScreen::DrawMiniMapCell(int ox, int oy, int nx, int ny) {
+    if (!recordDrawing) return;
     RecordDrawing("DrawMiniMapCell " + std::to_string(ox) + " " + std::to_string(oy) + " " + std::to_string(nx) +
                   " " + std::to_string(ny));
 }
@@ -46,9 +51,11 @@ void FakeScreen::DrawMiniMapViewFrame(int ox, int oy) {
     Record("DrawMiniMapViewFrame " + std::to_string(ox) + " " + std::to_string(oy));
 }
 void FakeScreen::DrawUnitInfo(UnitId id, bool show) {
+    if (!recordDrawing) return;
     RecordDrawing("DrawUnitInfo " + std::to_string(id) + " " + std::to_string(show));
 }
 void FakeScreen::DrawAttributeBarOnScreen(UnitId id, int bar) {
+    if (!recordDrawing) return;
     RecordDrawing("DrawAttributeBarOnScreen " + std::to_string(id) + " " + std::to_string(bar));
 }
 void FakeScreen::DrawRangeCircle(UnitId id) { Record("DrawRangeCircle " + std::to_string(id)); }

@@ -85,9 +85,8 @@ public:
 
 private:
     void Record(std::string line) { calls.push_back(std::move(line)); }
-    void RecordDrawing(std::string line) {
-        if (recordDrawing) calls.push_back(std::move(line));
-    }
+    // Callers return early when drawing is not recorded, so no text is built for it.
+    void RecordDrawing(std::string line) { calls.push_back(std::move(line)); }
     GameState* state_;
 };
 
