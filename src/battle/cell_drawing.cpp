@@ -109,9 +109,8 @@ void LayJungleTexture(BattleGraphics& g, int x, int y) {
     GamePictures& p = g.pictures;
     const QImage& tile = p.JungleImages.Cell(((x + 5) % 6) + 6 * ((y + 5) % 6));
     if (tile.isNull()) return;
-    p.JungleWorkBitmap.Image() = tile;
-    p.JungleWorkBitmap.GetCanvas().DrawTransparent(0, 0, p.CellBitmap.Image(), kGreen);
-    p.CellBitmap.Image() = p.JungleWorkBitmap.Image();
+    // In place: the cell bitmap is composed for every land cell of the overview.
+    p.CellBitmap.GetCanvas().ShowThroughKey(tile, kGreen);
 }
 
 struct IconPlace {

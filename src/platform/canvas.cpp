@@ -209,6 +209,19 @@ void Canvas::DrawTransparent(int x, int y, const QImage& picture, QColor key) {
     Changed(area);
 }
 
+void Canvas::ShowThroughKey(const QImage& under, QColor key) {
+    const QImage src = As32(under);
+    const QRect area = src.rect().intersected(target_->rect());
+    const QRgb k = key.rgb() & 0x00FFFFFFu;
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+        QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(row));
+        for (int col = area.left(); col <= area.right(); ++col)
+            if ((d[col] & 0x00FFFFFFu) == k) d[col] = 0xFF000000u | s[col];
+    }
+    Changed(area);
+}
+
 void Canvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2,
                       int sy2) {
     QRect dest = RectLTRB(dx1, dy1, dx2, dy2);

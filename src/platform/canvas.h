@@ -89,6 +89,8 @@ class Canvas {
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture);
     // Every pixel of `key` colour in the picture lets the surface show through.
     void DrawTransparent(int x, int y, const QImage& picture, QColor key);
+    // Where this surface shows the key colour, `under` (drawn at the origin) shows through instead.
+    void ShowThroughKey(const QImage& under, QColor key);
     // Copies a rectangle of another surface, stretched when the sizes differ.
     void CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2,
                   int sy2);
