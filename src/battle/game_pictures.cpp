@@ -156,7 +156,6 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
           &g.SmallFlagImages, &g.DamageMarkImages, &g.TechMarkImages, &g.PlayerCornerImages,
           &g.ComputerCornerImages})
         list->Clear();
-    g.JungleWorkBitmap.SetSize(CellSize, CellSize);
 
     g.BlankCell = LoadGamePicture(game, "\\BMP\\0.BMP");
     Step(step);

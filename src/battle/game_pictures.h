@@ -43,7 +43,6 @@ struct GamePictures {
     List MapLabelImages{42, 42, true};
 
     QImage BlankCell;  // "\BMP\0.BMP", the 42-pixel work cell
-    platform::Bitmap JungleWorkBitmap{42, 42};
     platform::Bitmap ViewBitmap;
     platform::Bitmap CellBitmap;
 };

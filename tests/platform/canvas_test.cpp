@@ -210,6 +210,12 @@ TEST(CanvasPictures, StretchCopyAndTransparentColour) {
     EXPECT_TRUE(IsColour(under, 0, 0, QColor(255, 0, 0)));
     EXPECT_TRUE(IsColour(under, 1, 1, QColor(9, 9, 9))) << "pure green shows what lies below";
 
+    Bitmap cell(2, 2, QColor(0, 0, 0));
+    cell.GetCanvas().Draw(0, 0, quad);
+    cell.GetCanvas().ShowThroughKey(under.Image(), QColor(0, 128, 0));
+    EXPECT_TRUE(IsColour(cell, 1, 0, QColor(0, 255, 0))) << "other colours stay";
+    EXPECT_TRUE(IsColour(cell, 1, 1, QColor(9, 9, 9))) << "the key shows the picture beneath";
+
     Bitmap copy(4, 4, Qt::white);
     copy.GetCanvas().CopyRect(1, 1, 3, 3, b.GetCanvas(), 4, 4, 6, 6);
     EXPECT_TRUE(IsColour(copy, 2, 2, QColor(0, 128, 0)));
