@@ -141,7 +141,8 @@ void CheckSameArea(const GameState& s) {
     const auto ref = ReferenceMoveArea(s, kUnit);
     for (int dx = -10; dx <= 10; ++dx)
         for (int dy = -10; dy <= 10; ++dy)
-            if (ref[(dy + 10) * 21 + dx + 10] != s.MoveRangeGrid(dx, dy)) throw std::logic_error("areas differ");
+            if (ref[(dy + 10) * 21 + dx + 10] != s.MoveRangeGrid(dx, dy))
+                throw std::logic_error("areas differ");
 }
 
 // ---- Benchmarks ----------------------------------------------------------------------------

@@ -26,8 +26,7 @@ constexpr const char* kMap1 =
     "1 0 0 0 0 0 0 0 0 1 0\n2 0 0 0 0 0 0 0 0 2 0\n"
     "5 6 1 1 6 0 0 0 0 0 1\n6 10 8 8 5 0 0 0 0 0 0\n"
     "0 0 0 0 0 0 0 0 0 0 0\n";
-constexpr const char* kMap2 =
-    "12 12 small\n1 4 2 2 port\n0 0 0 0\n1\n2\n3\n0 0 0 0 0 0 0 0 0 0 0\n";
+constexpr const char* kMap2 = "12 12 small\n1 4 2 2 port\n0 0 0 0\n1\n2\n3\n0 0 0 0 0 0 0 0 0 0 0\n";
 
 ScenarioRecord FuzzMission(std::uint16_t slot, std::uint16_t map) {
     ScenarioRecord r;

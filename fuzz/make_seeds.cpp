@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 void Write(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 std::vector<std::uint8_t> ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     s.GameType = 3;
     s.Campaign.CampaignStep = 1;
     Write(corpus / "saved_game" / "campaign_one_unit.sav", EncodeSavedGame(CaptureSavedGame(s)));
-    Write(corpus / "scenario_file" / "two_missions.fls", ReadAll(FuzzDataRoot() / "BAZE" / "SCEN" / "SCENARIO0.FLS"));
+    Write(corpus / "scenario_file" / "two_missions.fls",
+          ReadAll(FuzzDataRoot() / "BAZE" / "SCEN" / "SCENARIO0.FLS"));
     for (const char* map : {"F1_OST.TXT", "F2_OST.TXT"}) {
         const std::vector<std::uint8_t> text = ReadAll(FuzzDataRoot() / "BAZE" / "ZEM" / map);
         Write(corpus / "map_file" / map, text);

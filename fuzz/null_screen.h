@@ -6,7 +6,7 @@
 namespace kestrane {
 
 class NullScreen : public ScreenServices {
-public:
+  public:
     void DelayMs(int) override {}
     void ProcessPendingMessages() override {}
     bool IsBattleScreenActive() const override { return false; }
@@ -34,10 +34,13 @@ public:
     void PlaySoundEffect(int) override {}
     void ShowMessageDialog() override {}
     void ShowMessageBox(const std::string&) override {}
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     void LoadJungleTileset(const std::string&) override {}
     void LoadTextureImages(int) override {}
     void DrawMapLabels(int) override {}

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         LoadSavedGameBytes(game, "fuzz.sav", std::span(data, size));
     } catch (const DataFileError&) {
-        if (EncodeSavedGame(CaptureSavedGame(game.state)) != menuRecords || !(game.state.MapGrid == menu.MapGrid))
+        if (EncodeSavedGame(CaptureSavedGame(game.state)) != menuRecords ||
+            !(game.state.MapGrid == menu.MapGrid))
             std::abort();  // a refused file changed the state
         return 0;
     }

@@ -33,9 +33,9 @@ struct BattleGraphics {
     std::string viewSwitchCaption = "STR";
 
     // Surfaces; drawing that needs one that is missing is skipped (tests compose cells only).
-    platform::PaintBox* mapView = nullptr;    // EKR
-    platform::PaintBox* miniMap = nullptr;    // SMPBox
-    platform::Canvas* screenCanvas = nullptr; // the battle screen's own canvas
+    platform::PaintBox* mapView = nullptr;     // EKR
+    platform::PaintBox* miniMap = nullptr;     // SMPBox
+    platform::Canvas* screenCanvas = nullptr;  // the battle screen's own canvas
 
     bool Strategic() const { return viewSwitchCaption == "TAC"; }
     GameState& state() { return game.state; }

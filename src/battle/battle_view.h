@@ -19,7 +19,7 @@
 namespace kestrane {
 
 class BattleView : public ScreenServices {
-public:
+  public:
     // `form` is the battle screen; the paint boxes are made as its children.
     BattleView(Game& game, platform::Form& form, platform::SoundPlayer& sound, platform::Dialogs& dialogs);
     ~BattleView() override;
@@ -58,12 +58,12 @@ public:
     void LoadTextureImages(int mapRegion) override;
     void DrawMapLabels(int mapRegion) override;
 
-protected:
+  protected:
     Game& game_;
     platform::Form& form_;
     platform::Dialogs& dialogs_;
 
-private:
+  private:
     BattleGraphics graphics_;
     SoundEffects sounds_;
     platform::PaintBox* mapView_;  // owned by the form

@@ -18,7 +18,9 @@ constexpr int kStrategicSonarCover = 3, kStrategicCover = 4, kStrategicCover24 =
 constexpr int kFirstSymbol = 37, kFirstMarker = 44;
 constexpr int kFirstLabelFeature = 900;
 
-bool OnGrid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
+bool OnGrid(int x, int y) {
+    return x >= 1 && x <= 100 && y >= 1 && y <= 100;
+}
 
 // A filled box whose outline has the fill colour: (x1, y1) to (x2, y2), right and bottom out.
 void FilledBox(Canvas& c, int x1, int y1, int x2, int y2, QColor colour) {
@@ -27,12 +29,22 @@ void FilledBox(Canvas& c, int x1, int y1, int x2, int y2, QColor colour) {
     c.FillRect(x1, y1, x2, y2);
 }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool IsAircraftClass(int c) { return InRange(c, 80, 89); }
-bool IsRadarClass(int c) { return InRange(c, 107, 109); }
-bool IsTwoCellClass(int c) { return InRange(c, 50, 79); }
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+bool IsAircraftClass(int c) {
+    return InRange(c, 80, 89);
+}
+bool IsRadarClass(int c) {
+    return InRange(c, 107, 109);
+}
+bool IsTwoCellClass(int c) {
+    return InRange(c, 50, 79);
+}
 // Rear halves whose bars stand for the front half's armour (the player's slot 100 has none).
-bool IsBarRearHalf(unsigned id) { return InRange(id, 60101, 60199) || InRange(id, 60301, 60400); }
+bool IsBarRearHalf(unsigned id) {
+    return InRange(id, 60101, 60199) || InRange(id, 60301, 60400);
+}
 
 void DrawLabelPiece(BattleGraphics& g, int x, int y) {
     if (!OnGrid(x, y)) return;
@@ -116,8 +128,10 @@ void LayJungleTexture(BattleGraphics& g, int x, int y) {
 struct IconPlace {
     int x, y;
 };
-constexpr IconPlace kShipIcon[8] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
-constexpr IconPlace kAircraftIcon[8] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
+constexpr IconPlace kShipIcon[8] = {{13, 3}, {28, 8}, {28, 30}, {28, 26},
+                                    {13, 3}, {28, 8}, {28, 4},  {28, 26}};
+constexpr IconPlace kAircraftIcon[8] = {{0, 29}, {0, 0},   {0, 29}, {0, 0},
+                                        {0, 0},  {14, 29}, {0, 29}, {14, 29}};
 
 struct MarkerRow {
     int picture, classCode;
@@ -187,7 +201,8 @@ void DrawUnitClassIcon(BattleGraphics& g, UnitId id, int heading) {
     const IconPlace at = (IsAircraftClass(u.TIP) ? kAircraftIcon : kShipIcon)[heading & 7];
     GamePictures& p = g.pictures;
     const bool enemyIcons = id > ComputerIdBase || InRange(id, PlayerIdBase + 91, PlayerIdBase + 98);
-    const auto& list = enemyIcons ? p.EnemyUnitIconImages : (u.Done ? p.DoneUnitIconImages : p.UnitIconImages);
+    const auto& list =
+        enemyIcons ? p.EnemyUnitIconImages : (u.Done ? p.DoneUnitIconImages : p.UnitIconImages);
     Canvas& c = g.cell();
     list.Draw(c, at.x, at.y, cls.IconIndex);
     if (s.SonarClasses.test(u.TIP)) {
@@ -337,7 +352,8 @@ void DelayMs(int ms) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     for (;;) {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         if (elapsed + 15 >= ms) return;
     }
 }

@@ -22,14 +22,15 @@ void UpdateShipCorners(BattleGraphics& g, UnitId id, int mode);
 int TerrainTileVariant(const BattleGraphics& g, int x, int y);
 
 struct LastSeenMarker {
-    int picture = -1;  // cell of MapSymbolImages; -1 none
-    int classCode = 0; // class whose icon the marker shows
+    int picture = -1;   // cell of MapSymbolImages; -1 none
+    int classCode = 0;  // class whose icon the marker shows
 };
 LastSeenMarker LastSeenMarkerTile(int tileBase);
 
 // Front halves and single-cell units (slot 100 of each side excluded).
 constexpr bool IsPrimaryUnitId(unsigned id) {
-    return (id >= PlayerIdBase + 1 && id <= PlayerIdBase + 99) || (id >= ComputerIdBase + 1 && id <= ComputerIdBase + 99);
+    return (id >= PlayerIdBase + 1 && id <= PlayerIdBase + 99) ||
+           (id >= ComputerIdBase + 1 && id <= ComputerIdBase + 99);
 }
 
 // Draws the class's own corner piece when a two-cell ship stands beside that corner.

@@ -42,8 +42,8 @@ void Step(const std::function<void()>& step) {
 // Copies the cell at (x, y) of the sheet into a blank work cell and appends it. The 42-pixel
 // lists start from the blank cell picture, the others from plain white.
 void AppendCell(PictureList& list, const QImage& sheet, int x, int y, const QImage& blank) {
-    const bool useBlank = !blank.isNull() && blank.width() == list.CellWidth() &&
-                          blank.height() == list.CellHeight();
+    const bool useBlank =
+        !blank.isNull() && blank.width() == list.CellWidth() && blank.height() == list.CellHeight();
     if (!useBlank) {
         list.AppendCut(sheet, x, y);
         return;
@@ -128,9 +128,7 @@ void AppendCornerPieces(const GameState& s, PictureList& list, const QImage& str
 
 // Side views: two bands of 3 rows (8 and 6 columns), appended column by column.
 void AppendSideViews(PictureList& list, const QImage& sheet) {
-    constexpr struct {
-        int y0, cols;
-    } kBands[2] = {{0, 8}, {102, 6}};
+    constexpr struct { int y0, cols; } kBands[2] = {{0, 8}, {102, 6}};
     for (const auto& band : kBands)
         for (int c = 0; c < band.cols; ++c)
             for (int r = 0; r < 3; ++r) list.AppendCut(sheet, 121 * c, band.y0 + 34 * r);
@@ -160,15 +158,17 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
     g.BlankCell = LoadGamePicture(game, "\\BMP\\0.BMP");
     Step(step);
     const QImage& blank = g.BlankCell;
-    AppendGrid(g.SeaTileSource, LoadGamePicture(game, "\\BMP\\MR_POZ.BMP"), 20, 1, kSheetPitch, kSheetPitch, blank);
+    AppendGrid(g.SeaTileSource, LoadGamePicture(game, "\\BMP\\MR_POZ.BMP"), 20, 1, kSheetPitch, kSheetPitch,
+               blank);
     Step(step);
     AppendGrid(g.MapSymbolImages, LoadGamePicture(game, "\\BMP\\MR_SIM.BMP"), 16, 1, kSheetPitch, kSheetPitch,
                blank);
     Step(step);
-    AppendGrid(g.HullCornerImages, LoadGamePicture(game, "\\BMP\\MR_COSAK.BMP"), 4, 4, kSheetPitch, kSheetPitch,
-               blank);
+    AppendGrid(g.HullCornerImages, LoadGamePicture(game, "\\BMP\\MR_COSAK.BMP"), 4, 4, kSheetPitch,
+               kSheetPitch, blank);
     Step(step);
-    AppendGrid(g.LandImages, LoadGamePicture(game, "\\BMP\\MR_ZEM.BMP"), 5, 10, kSheetPitch, kSheetPitch, blank);
+    AppendGrid(g.LandImages, LoadGamePicture(game, "\\BMP\\MR_ZEM.BMP"), 5, 10, kSheetPitch, kSheetPitch,
+               blank);
     AppendGrid(g.FlagImages, LoadGamePicture(game, "\\BMP\\ZASTAVE.BMP"), 8, 1, 53, 34, {});
     Step(step);
 
@@ -196,7 +196,8 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
     Step(step);
     AppendSideViews(g.LargeUnitImages, LoadGamePicture(game, "\\BMP\\VELIKA.BMP"));
     Step(step);
-    AppendGrid(g.ExplosionImages, LoadGamePicture(game, "\\BMP\\MR_BUM.BMP"), 5, 3, kSheetPitch, kSheetPitch, blank);
+    AppendGrid(g.ExplosionImages, LoadGamePicture(game, "\\BMP\\MR_BUM.BMP"), 5, 3, kSheetPitch, kSheetPitch,
+               blank);
     AppendGrid(g.JungleImages, LoadGamePicture(game, "\\BMP\\jungle.BMP"), 6, 6, CellSize, CellSize, blank);
     Step(step);
     AppendGrid(g.SmallFlagImages, LoadGamePicture(game, "\\BMP\\MR_MZAS.BMP"), 8, 1, 18, 13, {});
@@ -206,7 +207,8 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
 
     // The strips are read again here so the corner lists always match the files on disk.
     AppendCornerPieces(game.state, g.PlayerCornerImages, LoadGamePicture(game, "\\BMP\\MR_new.BMP"), blank);
-    AppendCornerPieces(game.state, g.ComputerCornerImages, LoadGamePicture(game, "\\BMP\\MR_newPC.BMP"), blank);
+    AppendCornerPieces(game.state, g.ComputerCornerImages, LoadGamePicture(game, "\\BMP\\MR_newPC.BMP"),
+                       blank);
 }
 
 void LoadTextureImages(const Game& game, GamePictures& g, int region) {

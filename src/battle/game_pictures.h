@@ -3,9 +3,9 @@
 // bitmaps of the map view. Drawing reads these lists; nothing here draws on the screen.
 #pragma once
 
+#include <QImage>
 #include <functional>
 #include <string>
-#include <QImage>
 
 #include "platform/canvas.h"
 #include "platform/picture_list.h"
@@ -53,7 +53,8 @@ QImage LoadGamePicture(const Game& game, const std::string& relativePath);
 
 // Fills every start-up list from the picture files, calling `progressStep` 17 times along the
 // way. A bad file stops the loading there; the lists filled so far stay.
-void LoadGameGraphics(const Game& game, GamePictures& pictures, const std::function<void()>& progressStep = {});
+void LoadGameGraphics(const Game& game, GamePictures& pictures,
+                      const std::function<void()>& progressStep = {});
 // The texture list of a map region (1..18, the row of "\BMP\MR_TEX.BMP"); a region without a
 // row in the sheet gives an empty list.
 void LoadTextureImages(const Game& game, GamePictures& pictures, int region);
@@ -68,8 +69,11 @@ void CreateViewBitmaps(GamePictures& pictures);
 struct StripCell {
     int col, row;
 };
-inline constexpr StripCell FrontHalfCells[8] = {{3, 0}, {7, 1}, {1, 1}, {8, 1}, {2, 1}, {10, 0}, {0, 0}, {5, 0}};
-inline constexpr StripCell RearHalfCells[8] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
-inline constexpr StripCell CornerPieceCells[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0}, {5, 1}, {6, 1}, {8, 0}, {11, 0}};
+inline constexpr StripCell FrontHalfCells[8] = {{3, 0}, {7, 1},  {1, 1}, {8, 1},
+                                                {2, 1}, {10, 0}, {0, 0}, {5, 0}};
+inline constexpr StripCell RearHalfCells[8] = {{2, 0}, {6, 0},  {1, 0}, {9, 0},
+                                               {3, 1}, {11, 1}, {0, 1}, {4, 1}};
+inline constexpr StripCell CornerPieceCells[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0},
+                                                  {5, 1}, {6, 1},  {8, 0}, {11, 0}};
 
 }  // namespace kestrane

@@ -110,11 +110,16 @@ constexpr LabelTable Table(const Label (&labels)[N]) {
 
 LabelTable LabelsOf(int region) {
     switch (region) {
-        case 6: return Table(kRegion6);
-        case 11: return Table(kRegion11);
-        case 16: return Table(kRegion16);
-        case 17: return Table(kRegion17);
-        default: return {nullptr, 0};
+        case 6:
+            return Table(kRegion6);
+        case 11:
+            return Table(kRegion11);
+        case 16:
+            return Table(kRegion16);
+        case 17:
+            return Table(kRegion17);
+        default:
+            return {nullptr, 0};
     }
 }
 
@@ -122,14 +127,17 @@ enum class Align { Start, Centre, End };
 // Horizontal and vertical placement of each label position.
 constexpr Align kAlignX[9] = {Align::Centre, Align::End,   Align::End,   Align::End,   Align::Centre,
                               Align::Start,  Align::Start, Align::Start, Align::Centre};
-constexpr Align kAlignY[9] = {Align::Start, Align::Start, Align::Centre, Align::End,   Align::End,
-                              Align::End,   Align::Centre, Align::Start, Align::Centre};
+constexpr Align kAlignY[9] = {Align::Start, Align::Start,  Align::Centre, Align::End,   Align::End,
+                              Align::End,   Align::Centre, Align::Start,  Align::Centre};
 
 int AlignIn(int extent, int size, Align a) {
     switch (a) {
-        case Align::Start: return kMargin;
-        case Align::End: return extent - (size + kMargin);
-        case Align::Centre: break;
+        case Align::Start:
+            return kMargin;
+        case Align::End:
+            return extent - (size + kMargin);
+        case Align::Centre:
+            break;
     }
     return (extent - size) / 2;
 }
@@ -140,9 +148,13 @@ Align AlignOf(const Align (&table)[9], int position) {
 
 }  // namespace
 
-int AlignInCellX(int width, int n, int position) { return AlignIn(CellSize * n, width, AlignOf(kAlignX, position)); }
+int AlignInCellX(int width, int n, int position) {
+    return AlignIn(CellSize * n, width, AlignOf(kAlignX, position));
+}
 
-int AlignInCellY(int height, int position) { return AlignIn(CellSize, height, AlignOf(kAlignY, position)); }
+int AlignInCellY(int height, int position) {
+    return AlignIn(CellSize, height, AlignOf(kAlignY, position));
+}
 
 QColor OwnerColour(int code, QColor fallback) {
     constexpr QRgb kColours[4] = {qRgb(192, 192, 192), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 255, 255)};
@@ -181,7 +193,8 @@ void DrawMapLabels(Game& game, GamePictures& pictures, int region) {
                 pieces.AppendCut(strip.Image(), (k - 1) * CellSize, 0);
                 const int cellX = label.x + k - 1;
                 // A label running off the map's last column keeps its pieces but marks no cell.
-                if (cellX <= 100) s.MapFeatures(cellX, label.y) = static_cast<std::uint16_t>(kFirstLabelFeature + piece);
+                if (cellX <= 100)
+                    s.MapFeatures(cellX, label.y) = static_cast<std::uint16_t>(kFirstLabelFeature + piece);
             }
         }
     }

@@ -14,7 +14,9 @@ using platform::Canvas;
 
 constexpr int kFirstNonTerrain = 59901;
 
-bool OnGrid(int x, int y) { return x >= 1 && x <= 100 && y >= 1 && y <= 100; }
+bool OnGrid(int x, int y) {
+    return x >= 1 && x <= 100 && y >= 1 && y <= 100;
+}
 
 // Composes map cell (x, y) in the cell bitmap; false when the cell's value draws nothing.
 bool ComposeCell(BattleGraphics& g, int x, int y) {
@@ -68,7 +70,9 @@ QColor LandColour(const GameState& s) {
     return QColor(0, 128, 0);
 }
 
-bool IsMajorPort(int portKind) { return portKind == 1 || portKind == 2; }
+bool IsMajorPort(int portKind) {
+    return portKind == 1 || portKind == 2;
+}
 
 }  // namespace
 
@@ -129,7 +133,8 @@ void LayoutMiniMap(BattleGraphics& g) {
 void DrawMiniMap(BattleGraphics& g) {
     const GameState& s = g.state();
     if (g.screenCanvas != nullptr)
-        MiniMapRect(*g.screenCanvas, MapViewCols * CellSize + 3, 2, MapViewCols * CellSize + 207, 203, kNavy, kNavy);
+        MiniMapRect(*g.screenCanvas, MapViewCols * CellSize + 3, 2, MapViewCols * CellSize + 207, 203, kNavy,
+                    kNavy);
     if (g.miniMap == nullptr) return;
     platform::PaintBox::Batch batch(*g.miniMap);
     Canvas& c = g.miniMap->GetCanvas();
@@ -141,7 +146,8 @@ void DrawMiniMap(BattleGraphics& g) {
     if (scale != 4)
         for (int i = 1; i <= s.PortCount(); ++i)
             for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) DrawMiniMapCell(g, s.Ports[i].x + dx, s.Ports[i].y + dy, 0, 0);
+                for (int dy = -1; dy <= 1; ++dy)
+                    DrawMiniMapCell(g, s.Ports[i].x + dx, s.Ports[i].y + dy, 0, 0);
     for (int x = 1; x <= s.MapWidth; ++x)
         for (int y = 1; y <= s.MapHeight; ++y) {
             const unsigned v = s.MapGrid(x, y);
@@ -198,7 +204,8 @@ void DrawMiniMapCell(BattleGraphics& g, int x, int y, int x2, int y2) {
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy) {
                     const int nx = x + dx, ny = y + dy;
-                    if ((dx == 0 && dy == 0) || nx < 1 || ny < 1 || nx > s.MapWidth || ny > s.MapHeight) continue;
+                    if ((dx == 0 && dy == 0) || nx < 1 || ny < 1 || nx > s.MapWidth || ny > s.MapHeight)
+                        continue;
                     const int kind = DecodeTerrainCell(s, nx, ny).PortKind;
                     if (kind != 0) fill = outline = IsMajorPort(kind) ? kYellow : kSilver;
                 }

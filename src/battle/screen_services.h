@@ -29,7 +29,7 @@ struct PhaseBanner {
 enum class UnitHalf : std::uint8_t { Front = 0, Rear = 1 };
 
 class ScreenServices {
-public:
+  public:
     virtual ~ScreenServices() = default;
 
     // Pauses and the player's turn of the message loop.
@@ -79,7 +79,8 @@ public:
     // File dialogs with their titles: the chosen path, or nothing when the player cancels.
     virtual std::optional<std::string> AskSaveFile(const std::string& title, const std::string& startFolder,
                                                    const std::string& proposedName) = 0;
-    virtual std::optional<std::string> AskOpenFile(const std::string& title, const std::string& startFolder) = 0;
+    virtual std::optional<std::string> AskOpenFile(const std::string& title,
+                                                   const std::string& startFolder) = 0;
 
     // Pictures prepared by the mission set-up.
     virtual void LoadJungleTileset(const std::string& suffix) = 0;

@@ -15,11 +15,12 @@ struct SoundRange {
 };
 
 constexpr SoundRange kSounds[] = {
-    {2, 9, "SIR10.WAV"},       {10, 19, "SIR_SON.WAV"},   {20, 49, "SIR10.WAV"},    {50, 59, "SIR20.WAV"},
-    {60, 79, "SIR30.WAV"},     {80, 89, "SIR_AV.WAV"},    {90, 99, "SIR10.WAV"},    {102, 109, "BUM_FRCO.WAV"},
-    {110, 119, "BUM_SUB.WAV"}, {120, 130, "BUM_FRCO.WAV"}, {140, 149, "BUM_DE.WAV"}, {150, 159, "BUM_CR.WAV"},
-    {160, 169, "BUM_BB.WAV"},  {170, 189, "BUM_AV.WAV"},  {190, 199, "BUM_FRCO.WAV"}, {200, 209, "BUM_ART.WAV"},
-    {250, 250, "POTOP.WAV"},   {253, 254, "1CLICK.wav"},
+    {2, 9, "SIR10.WAV"},        {10, 19, "SIR_SON.WAV"},    {20, 49, "SIR10.WAV"},
+    {50, 59, "SIR20.WAV"},      {60, 79, "SIR30.WAV"},      {80, 89, "SIR_AV.WAV"},
+    {90, 99, "SIR10.WAV"},      {102, 109, "BUM_FRCO.WAV"}, {110, 119, "BUM_SUB.WAV"},
+    {120, 130, "BUM_FRCO.WAV"}, {140, 149, "BUM_DE.WAV"},   {150, 159, "BUM_CR.WAV"},
+    {160, 169, "BUM_BB.WAV"},   {170, 189, "BUM_AV.WAV"},   {190, 199, "BUM_FRCO.WAV"},
+    {200, 209, "BUM_ART.WAV"},  {250, 250, "POTOP.WAV"},    {253, 254, "1CLICK.wav"},
 };
 
 struct HitPause {
@@ -29,7 +30,9 @@ constexpr HitPause kPauses[] = {{170, 189, 500}, {110, 119, 220}};
 
 constexpr int kHqOpened = 251, kHqClosed = 252;
 
-bool Plays(int code) { return (code >= 2 && code <= 250) || code == 253 || code == 254; }
+bool Plays(int code) {
+    return (code >= 2 && code <= 250) || code == 253 || code == 254;
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ struct HitPause {
     int ms;
 };
 constexpr HitPause kHitPauses[] = {
-    {{10, 19}, 1080}, {{20, 39}, 322}, {{40, 49}, 466}, {{50, 59}, 416},
+    {{10, 19}, 1080}, {{20, 39}, 322},  {{40, 49}, 466},   {{50, 59}, 416},
     {{60, 69}, 484},  {{70, 89}, 1000}, {{100, 109}, 420},
 };
 
@@ -41,11 +41,17 @@ int HitPauseMs(int attackerClass) {
 // -1 where the target is the battery's own cell.
 constexpr int kHeadingBySigns[3][3] = {{5, 4, 3}, {6, -1, 2}, {7, 0, 1}};
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
-bool IsPlayerSide(UnitId id) { return !IsComputerId(id); }
+bool IsPlayerSide(UnitId id) {
+    return !IsComputerId(id);
+}
 
-UnitId FrontOf(UnitId id) { return IsRearHalfId(id) ? FrontHalfOf(id) : id; }
+UnitId FrontOf(UnitId id) {
+    return IsRearHalfId(id) ? FrontHalfOf(id) : id;
+}
 
 struct HitCells {
     UnitId hit, other;  // ids as they stand on the two cells; other 0 for a one-cell unit
@@ -270,7 +276,8 @@ void DestroyUnit(Game& game, UnitId unit) {
         ClearUnitCell(game, rear);
         screen.DrawMiniMapCell(rearX, rearY, 0, 0);
     }
-    if (!battery) RecordLoss(s, LossEntry{static_cast<std::uint8_t>(cls), static_cast<std::uint8_t>(player ? 1 : 2)});
+    if (!battery)
+        RecordLoss(s, LossEntry{static_cast<std::uint8_t>(cls), static_cast<std::uint8_t>(player ? 1 : 2)});
     if (player) screen.DrawActiveShipStrip();
 }
 
@@ -278,7 +285,8 @@ void LogAttack(Game& game, UnitId attacker, UnitId target) {
     const GameState& s = game.state;
     const UnitRecord& t = s.Units[target];
     game.Screen().InsertLogLine(0, UnitLogName(s, target));
-    game.Screen().InsertLogLine(1, std::string("          -under") + WeaponOf(t, s.Units[attacker].TIP) + "attack");
+    game.Screen().InsertLogLine(
+        1, std::string("          -under") + WeaponOf(t, s.Units[attacker].TIP) + "attack");
 }
 
 void TurnBatteryToTarget(Game& game, UnitId battery, int ax, int ay, int tx, int ty) {

@@ -23,7 +23,9 @@ constexpr int kLongMissionThreshold = 47;
 constexpr int kResultBonus[4] = {0, 100, 300, 500};
 
 // Price in hundredths; the exact half goes to even. Integer hundredths keep 10.5 a true half.
-long PricePart(int price, int hundredths) { return RoundHalfEven(price * hundredths / 100.0); }
+long PricePart(int price, int hundredths) {
+    return RoundHalfEven(price * hundredths / 100.0);
+}
 
 int ClassPrice(const GameState& s, int classCode) {
     return s.UnitClassTable.InRange(classCode) ? s.UnitClassTable[classCode].Price : 0;
@@ -43,8 +45,11 @@ int TurnsLeft(const GameState& s) {
             break;
         }
         case DefendMajorPorts:
-        case EscortToPort: limit = o.TurnLimit; break;
-        default: return 0;
+        case EscortToPort:
+            limit = o.TurnLimit;
+            break;
+        default:
+            return 0;
     }
     // The grading never gives a result past its threshold; a negative count would wrap the score.
     return std::max(0, limit - static_cast<int>(s.GVREME));
@@ -75,9 +80,12 @@ bool NearCell(int ax, int ay, int bx, int by) {
 int AuxiliaryRepair(int classCode) {
     switch (classCode) {
         case 90:
-        case 93: return 2;
-        case 96: return 3;
-        default: return 0;
+        case 93:
+            return 2;
+        case 96:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -96,7 +104,9 @@ void AwardPoints(Game& game, int eventCode, int classCode) {
     GameState& s = game.state;
     const int price = ClassPrice(s, classCode);
     switch (eventCode) {
-        case AwardMajorPortCaptured: s.PlayerMoney += kMajorPortMoney; break;
+        case AwardMajorPortCaptured:
+            s.PlayerMoney += kMajorPortMoney;
+            break;
         case AwardPortCaptured:
             s.PlayerMoney += kPortMoney;
             AddScore(s, kPortScore);
@@ -105,10 +115,17 @@ void AwardPoints(Game& game, int eventCode, int classCode) {
             s.PlayerMoney += static_cast<std::int32_t>(PricePart(price, 14));
             if (s.MissionObjectives[1].Kind != DestroyAll) AddScore(s, PricePart(price, 10));
             break;
-        case AwardUnitLost: s.PlayerMoney -= static_cast<std::int32_t>(PricePart(price, 14)); break;
-        case AwardEscortArrived: s.PlayerMoney += kEscortMoney; break;
-        case AwardMissionEnd: EndOfMissionScore(s); break;
-        default: break;
+        case AwardUnitLost:
+            s.PlayerMoney -= static_cast<std::int32_t>(PricePart(price, 14));
+            break;
+        case AwardEscortArrived:
+            s.PlayerMoney += kEscortMoney;
+            break;
+        case AwardMissionEnd:
+            EndOfMissionScore(s);
+            break;
+        default:
+            break;
     }
     game.Screen().SetMoneyLabel("PP:" + std::to_string(s.PlayerMoney));
     game.Screen().SetScoreLabel("BOD:" + std::to_string(s.MissionScore));
@@ -135,7 +152,8 @@ void UpdateRepairButton(Game& game, UnitId unit) {
     const GameState& s = game.state;
     if (!IsUnitId(unit)) return;
     const UnitRecord& u = s.Units[unit];
-    if (u.Done == 0 && !AircraftClasses.Has(u.TIP) && u.oklop < s.ClassOf(u).Armor && RepairKindAt(s, unit) > 0)
+    if (u.Done == 0 && !AircraftClasses.Has(u.TIP) && u.oklop < s.ClassOf(u).Armor &&
+        RepairKindAt(s, unit) > 0)
         game.Screen().SetRepairEnabled(true);
 }
 

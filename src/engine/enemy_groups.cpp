@@ -16,7 +16,9 @@ constexpr std::uint8_t kStateHold = 20;
 constexpr const char* kNoZoneMessage =
     "MZ40 GRuSEKT;DODELA SKTORA GRUPI KORISTI STARU ZONU;ISKORISTICU BROJ ZONJE IZ SAMOG OBJ";
 
-bool ValidZone(int z) { return z >= 1 && z <= MaxZones; }
+bool ValidZone(int z) {
+    return z >= 1 && z <= MaxZones;
+}
 
 // Sectors of zone z that are free and have room for the group.
 std::vector<int> FittingSectors(const GameState& s, int z, int groupSize) {
@@ -28,7 +30,9 @@ std::vector<int> FittingSectors(const GameState& s, int z, int groupSize) {
     return fit;
 }
 
-long Square(long v) { return v * v; }
+long Square(long v) {
+    return v * v;
+}
 
 }  // namespace
 

@@ -19,9 +19,13 @@ namespace {
 constexpr int kStartPauseMs = 300;
 constexpr int kAlertPasses = 4;
 
-int ComputerSlots(const GameState& s) { return std::min<int>(s.ComputerUnitCount, SideSlotCount); }
+int ComputerSlots(const GameState& s) {
+    return std::min<int>(s.ComputerUnitCount, SideSlotCount);
+}
 
-bool Ready(const UnitRecord& u) { return u.Alive != 0 && u.Done == 0; }
+bool Ready(const UnitRecord& u) {
+    return u.Alive != 0 && u.Done == 0;
+}
 
 // Moves the unit toward (x, y); a goal of (0, 0) is no goal, and the unit stands and scans.
 void MoveToward(Game& game, UnitId id, int x, int y) {
@@ -107,8 +111,11 @@ void ActByState(Game& game, UnitId id) {
             MoveToward(game, id, s.Units[id].X, s.Units[id].Y);
             break;
         }
-        case StateToZonePort: GoForZonePort(game, id); break;
-        default: break;  // new units wait for their group's first zone change
+        case StateToZonePort:
+            GoForZonePort(game, id);
+            break;
+        default:
+            break;  // new units wait for their group's first zone change
     }
 }
 
@@ -127,7 +134,8 @@ void MainPass(Game& game, UnitId id, const SupportCallList& calls) {
         SendGroupToZone(s, u.GRUPA);
     }
     const std::uint8_t st = s.Units[id].STANJE;
-    if (s.Units[id].AlertCount > kAlertPasses && st != StateInZone && st != StateToZonePort && st != StateHold)
+    if (s.Units[id].AlertCount > kAlertPasses && st != StateInZone && st != StateToZonePort &&
+        st != StateHold)
         Resector(game, id);
     ActByState(game, id);
 }
@@ -149,11 +157,13 @@ void RunEnemyPhase(Game& game) {
 
     for (int i = 1; i <= slots; ++i) {
         const UnitId id = ComputerUnitId(i);
-        if (Ready(s.Units[id]) && BatteryClasses.Has(s.Units[id].TIP)) MoveToward(game, id, s.Units[id].X, s.Units[id].Y);
+        if (Ready(s.Units[id]) && BatteryClasses.Has(s.Units[id].TIP))
+            MoveToward(game, id, s.Units[id].X, s.Units[id].Y);
     }
     for (int i = 1; i <= slots; ++i) {
         const UnitId id = ComputerUnitId(i);
-        if (Ready(s.Units[id]) && s.Units[id].STANJE == StateHold) MoveToward(game, id, s.Units[id].X, s.Units[id].Y);
+        if (Ready(s.Units[id]) && s.Units[id].STANJE == StateHold)
+            MoveToward(game, id, s.Units[id].X, s.Units[id].Y);
     }
     for (int i = 1; i <= slots; ++i) {
         const UnitId id = ComputerUnitId(i);

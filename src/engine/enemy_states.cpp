@@ -21,7 +21,9 @@ constexpr int kZoneChangeDraws = 99;
 constexpr int kLongStayTurns = 12;
 constexpr int kArrivalReach = 3;
 
-int Rows(const ZoneRecord& z) { return std::min<int>(z.SectorCount, kMaxSectors); }
+int Rows(const ZoneRecord& z) {
+    return std::min<int>(z.SectorCount, kMaxSectors);
+}
 
 // The sector a unit patrols: sector SEKTOR of its group's zone, when both exist.
 const SectorRecord* UnitSector(const GameState& s, const UnitRecord& u, int* zoneOut = nullptr) {
@@ -34,9 +36,13 @@ const SectorRecord* UnitSector(const GameState& s, const UnitRecord& u, int* zon
     return &zone.Sectors[u.SEKTOR];
 }
 
-bool Within(int a, int b, int d) { return std::abs(a - b) <= d; }
+bool Within(int a, int b, int d) {
+    return std::abs(a - b) <= d;
+}
 // v is near w: from w - 3 (not below 0) to w + 3.
-bool Near(long v, long w) { return NonNegative(static_cast<int>(w) - 3) <= v && v <= w + 3; }
+bool Near(long v, long w) {
+    return NonNegative(static_cast<int>(w) - 3) <= v && v <= w + 3;
+}
 
 void SetGoal(UnitRecord& u, long x, long y) {
     u.X3 = static_cast<std::uint8_t>(x);
@@ -96,10 +102,17 @@ void CheckRailEnd(GameState& s, UnitId unit) {
     if (!sector) return;
     bool reached = false;
     switch (sector->SectorType) {
-        case 'H': reached = Within(u.Y, u.Y3, 1); break;
-        case 'V': reached = Within(u.X, u.X3, 1); break;
-        case 'K': reached = Within(u.X, u.X3, 2) && Within(u.Y, u.Y3, 2); break;
-        default: break;
+        case 'H':
+            reached = Within(u.Y, u.Y3, 1);
+            break;
+        case 'V':
+            reached = Within(u.X, u.X3, 1);
+            break;
+        case 'K':
+            reached = Within(u.X, u.X3, 2) && Within(u.Y, u.Y3, 2);
+            break;
+        default:
+            break;
     }
     if (reached) u.STANJE = StatePatrol;
 }
@@ -126,7 +139,8 @@ void FollowRail(GameState& s, UnitId unit) {
             atFirst = Near(u.X, a) && Near(u.Y, b);
             atSecond = Near(u.X, c) && Near(u.Y, d);
             break;
-        default: return;
+        default:
+            return;
     }
     auto pass = [&u] { u.AlertCount = static_cast<std::uint8_t>(std::min(255, u.AlertCount + 1)); };
     if (atFirst) {

@@ -21,7 +21,9 @@ enum EnemyUnitState : std::uint8_t {
 // The draws AircraftPatrolPoint makes before it gives up; the aircraft then scans from its cell.
 inline constexpr int kPatrolPointDraws = 64;
 
-constexpr int NonNegative(int v) { return v < 0 ? 0 : v; }
+constexpr int NonNegative(int v) {
+    return v < 0 ? 0 : v;
+}
 
 // The zone's square centre; (0, 0) for a zone number outside the table.
 struct ZoneCentre {
@@ -46,8 +48,12 @@ void ChangeZone(Game& game, UnitId unit);
 void SendGroupToZone(GameState& state, int g);
 
 // Whether a group number names a group of the table.
-inline bool IsGroupNumber(int g) { return g >= 1 && g <= MaxGroups; }
-inline bool IsZoneNumber(int z) { return z >= 1 && z <= MaxZones; }
+inline bool IsGroupNumber(int g) {
+    return g >= 1 && g <= MaxGroups;
+}
+inline bool IsZoneNumber(int z) {
+    return z >= 1 && z <= MaxZones;
+}
 // Real zones 5..ZoneCount + 4 (held to the table) without a port.
 int PortlessZoneCount(const GameState& state);
 // Groups 1..GroupCount whose GroupZone is z.

@@ -21,11 +21,8 @@ struct BandClasses {
     int bands;
 };
 constexpr BandClasses kBandTable[] = {
-    {{20, 20}, 1}, {{23, 23}, 1}, {{26, 26}, 1}, {{30, 30}, 1},
-    {{10, 19}, 2}, {{40, 49}, 2}, {{80, 83}, 2},
-    {{50, 59}, 3}, {{86, 89}, 3},
-    {{60, 69}, 4},
-    {{70, 79}, 5},
+    {{20, 20}, 1}, {{23, 23}, 1}, {{26, 26}, 1}, {{30, 30}, 1}, {{10, 19}, 2}, {{40, 49}, 2},
+    {{80, 83}, 2}, {{50, 59}, 3}, {{86, 89}, 3}, {{60, 69}, 4}, {{70, 79}, 5},
 };
 // FiringRings entries of bands 1..5.
 struct Band {
@@ -37,9 +34,13 @@ constexpr ClassRange kShipClasses{10, 79};
 constexpr int kNearestGroupsConsidered = 10;
 constexpr long kPortAttackDistance = 24;
 
-long Square(long v) { return v * v; }
+long Square(long v) {
+    return v * v;
+}
 
-bool OnMap(const GameState& s, const UnitRecord& u) { return u.X != 0 && IsOnMap(s, u.X, u.Y); }
+bool OnMap(const GameState& s, const UnitRecord& u) {
+    return u.X != 0 && IsOnMap(s, u.X, u.Y);
+}
 
 bool IsHuntKind(int pass, int cls) {
     if (pass == 1) return AircraftClasses.Has(cls);
@@ -120,7 +121,8 @@ void ChaseTarget(Game& game, UnitId target) {
         // A sunk target has left the map; nobody is sent to where it was.
         while (OnMap(s, s.Units[target])) {
             const UnitRecord& t = s.Units[target];
-            if (!SendFirst(game, t.X, t.Y, [pass](const UnitRecord& u) { return IsHuntKind(pass, u.TIP); })) break;
+            if (!SendFirst(game, t.X, t.Y, [pass](const UnitRecord& u) { return IsHuntKind(pass, u.TIP); }))
+                break;
         }
         if (!OnMap(s, s.Units[target])) return;
     }
@@ -153,7 +155,8 @@ int NearestGroupForZone(const GameState& s, int zone) {
     const ZoneRecord& target = s.Zones[zone];
     int best = 0, considered = 0;
     long bestDistance = kPortAttackDistance;
-    for (int g = 1; g <= std::min<int>(s.GroupCount, MaxGroups) && considered < kNearestGroupsConsidered; ++g) {
+    for (int g = 1; g <= std::min<int>(s.GroupCount, MaxGroups) && considered < kNearestGroupsConsidered;
+         ++g) {
         const GroupRecord& group = s.Groups[g];
         if (group.GroupSize == 0 || !IsZoneNumber(group.GroupZone)) continue;
         const ZoneRecord& home = s.Zones[group.GroupZone];
@@ -166,8 +169,8 @@ int NearestGroupForZone(const GameState& s, int zone) {
             if (IsUnitId(id) && s.Units[id].Alive != 0) last = &s.Units[id];
         }
         if (!last) continue;
-        const long d = RoundHalfEven(
-            std::sqrt(static_cast<double>(Square(last->X - target.OriginX) + Square(last->Y - target.OriginY))));
+        const long d = RoundHalfEven(std::sqrt(
+            static_cast<double>(Square(last->X - target.OriginX) + Square(last->Y - target.OriginY))));
         if (d < bestDistance) {
             bestDistance = d;
             best = g;
@@ -194,11 +197,13 @@ void PortAttackPlanner(Game& game) {
     std::vector<int> candidates;
     for (int p = 1; p <= std::min(s.PortCount(), MaxPorts); ++p) {
         const PortRecord& port = s.Ports[p];
-        if (port.Owner == OwnerPlayer && port.PortClass == 1 && !zoneHasLiveGroup(port.Zone)) candidates.push_back(p);
+        if (port.Owner == OwnerPlayer && port.PortClass == 1 && !zoneHasLiveGroup(port.Zone))
+            candidates.push_back(p);
     }
     while (!candidates.empty()) {
         game.random.Randomize();
-        const std::size_t pick = static_cast<std::size_t>(game.random.Next(static_cast<int>(candidates.size())));
+        const std::size_t pick =
+            static_cast<std::size_t>(game.random.Next(static_cast<int>(candidates.size())));
         const int zone = s.Ports[candidates[pick]].Zone;
         candidates.erase(candidates.begin() + static_cast<long>(pick));
         const int g = NearestGroupForZone(s, zone);

@@ -12,8 +12,9 @@
 namespace kestrane {
 namespace {
 
-
-GameState& S(Game& g) { return g.state; }
+GameState& S(Game& g) {
+    return g.state;
+}
 
 template <typename Pred>
 bool AnyPlayerUnit(const GameState& s, Pred pred) {
@@ -101,7 +102,8 @@ void CheckMissionMidTurn(Game& game) {
             if (PortsHeld(s, OwnerComputer) == 0) Decide(s, GradeByTurn(s.GameResult, s.GVREME, o));
             break;
         case EliminateClass:
-            if (ComputerLossesOfClass(s, o.Class) >= o.Count) Decide(s, GradeByTurn(s.GameResult, s.GVREME, o));
+            if (ComputerLossesOfClass(s, o.Class) >= o.Count)
+                Decide(s, GradeByTurn(s.GameResult, s.GVREME, o));
             break;
         case EscortToPort:
             if (EscortMissionOver(s)) Decide(s, GradeByCount(s.GameResult, o.Delivered, o));
@@ -109,7 +111,8 @@ void CheckMissionMidTurn(Game& game) {
         case DestroyAll:
             if (!AnyComputerAlive(s)) Decide(s, GradeByTurn(s.GameResult, s.GVREME, o));
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -136,7 +139,8 @@ void CheckMissionEndOfTurn(Game& game) {
         case DestroyAll:
             if (s.GVREME >= o.Threshold3) Decide(s, AnyComputerAlive(s) ? ResultDefeat : ResultMinorVictory);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -151,7 +155,8 @@ void EndGame(Game& game) {
             c.CampaignFinished = 1;
         } else {
             try {
-                if (CampaignMissionCode(game, c.CampaignId, static_cast<std::uint8_t>(c.CampaignStep + 1)) == 0)
+                if (CampaignMissionCode(game, c.CampaignId, static_cast<std::uint8_t>(c.CampaignStep + 1)) ==
+                    0)
                     c.CampaignFinished = 1;
             } catch (const DataFileError& e) {
                 // Without the scenario file no further mission can be briefed.

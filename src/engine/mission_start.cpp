@@ -6,6 +6,8 @@
 
 namespace kestrane {
 
-void SetUpMissionWithGroups(Game& game) { SetUpMission(game, &BuildEnemyGroups); }
+void SetUpMissionWithGroups(Game& game) {
+    SetUpMission(game, &BuildEnemyGroups);
+}
 
 }  // namespace kestrane

@@ -44,7 +44,9 @@ struct Cell {
     Cell Minus(const Offset& o) const { return {row - o.dy, bit - o.dx}; }
 };
 
-bool Has(const PathWindow& w, Cell c) { return (w[static_cast<std::size_t>(c.row)] >> c.bit & 1u) != 0; }
+bool Has(const PathWindow& w, Cell c) {
+    return (w[static_cast<std::size_t>(c.row)] >> c.bit & 1u) != 0;
+}
 
 // The allowed cells of MoveRangeGrid that lie on the map; the start cell is level 0.
 void PrepareWindow(const GameState& s, PathSearchState& search) {
@@ -57,8 +59,8 @@ void PrepareWindow(const GameState& s, PathSearchState& search) {
         if (x < 1 || x > width) continue;
         const std::uint8_t* column = grid + (dx + PathWindowHalf) * PathWindowSide;
         for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy)
-            search.open[static_cast<std::size_t>(dy + kPad)] |= static_cast<std::uint32_t>(column[dy + PathWindowHalf] == 1)
-                                                               << (dx + kPad);
+            search.open[static_cast<std::size_t>(dy + kPad)] |=
+                static_cast<std::uint32_t>(column[dy + PathWindowHalf] == 1) << (dx + kPad);
     }
     for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy) {
         const int y = search.startY + dy;
@@ -77,7 +79,7 @@ bool StepAllowed(const GameState& s, const PathSearchState& search, Cell into, c
 
 // Creation order within the levels, worked out only for the nodes the traced path needs.
 class CreationOrder {
-public:
+  public:
     CreationOrder(const GameState& s, const PathSearchState& search) : s_(s), search_(search) {
         parent_.fill(kUnknown);
     }
@@ -101,7 +103,7 @@ public:
         return bestCell;
     }
 
-private:
+  private:
     static constexpr std::int16_t kUnknown = -1;
 
     bool ReachedOrthogonally(Cell c, int j) const {
@@ -162,15 +164,16 @@ void PathExpand(const GameState& s, PathSearchState& search, int level, int mode
         next.fill(0);
         for (int r = 1; r < PathWindowRows - 1; ++r) {
             const std::uint32_t row = prev[static_cast<std::size_t>(r)];
-            const std::uint32_t reach = prev[static_cast<std::size_t>(r - 1)] | prev[static_cast<std::size_t>(r + 1)] |
-                                        (row << 1) | (row >> 1);
+            const std::uint32_t reach = prev[static_cast<std::size_t>(r - 1)] |
+                                        prev[static_cast<std::size_t>(r + 1)] | (row << 1) | (row >> 1);
             next[static_cast<std::size_t>(r)] = reach & search.open[static_cast<std::size_t>(r)];
             search.open[static_cast<std::size_t>(r)] &= ~next[static_cast<std::size_t>(r)];
         }
         return;
     }
     for (int r = 1; r < PathWindowRows - 1; ++r) {
-        const std::uint32_t around = prev[static_cast<std::size_t>(r - 1)] | prev[static_cast<std::size_t>(r + 1)];
+        const std::uint32_t around =
+            prev[static_cast<std::size_t>(r - 1)] | prev[static_cast<std::size_t>(r + 1)];
         std::uint32_t reach = ((around << 1) | (around >> 1)) & search.open[static_cast<std::size_t>(r)];
         std::uint32_t added = 0;
         while (reach != 0) {
@@ -220,7 +223,8 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
         if (targetLevel != 0 && !developer) break;
     }
     if (developer)
-        for (int i = DeveloperNodeWarnings(search, built); i > 0; --i) game.Screen().ShowMessageBox("t[idx] idx>256");
+        for (int i = DeveloperNodeWarnings(search, built); i > 0; --i)
+            game.Screen().ShowMessageBox("t[idx] idx>256");
     if (targetLevel == 0) return;
 
     CreationOrder order(s, search);
@@ -228,8 +232,9 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     for (int j = targetLevel; j >= 1; --j) {
         const Offset* step = nullptr;
         const Cell p = order.Parent(c, j, &step);
-        path[static_cast<std::size_t>(j)] = PathStep{static_cast<std::uint8_t>(startX + c.bit - kPad),
-                                                     static_cast<std::uint8_t>(startY + c.row - kPad), step->heading};
+        path[static_cast<std::size_t>(j)] =
+            PathStep{static_cast<std::uint8_t>(startX + c.bit - kPad),
+                     static_cast<std::uint8_t>(startY + c.row - kPad), step->heading};
         c = p;
     }
     path[0].heading = path[1].heading;
@@ -242,7 +247,11 @@ int PathLength(const UnitPath& path) {
     return n;
 }
 
-int ClampMapX(const GameState& state, int x) { return x < 1 ? 1 : (x > state.MapWidth ? state.MapWidth : x); }
-int ClampMapY(const GameState& state, int y) { return y < 1 ? 1 : (y > state.MapHeight ? state.MapHeight : y); }
+int ClampMapX(const GameState& state, int x) {
+    return x < 1 ? 1 : (x > state.MapWidth ? state.MapWidth : x);
+}
+int ClampMapY(const GameState& state, int y) {
+    return y < 1 ? 1 : (y > state.MapHeight ? state.MapHeight : y);
+}
 
 }  // namespace kestrane

@@ -23,12 +23,18 @@ constexpr int kPlacementReach = 3;
 constexpr ClassRange kNoCaptureLow{1, 19};    // transports and submarines
 constexpr ClassRange kNoCaptureHigh{80, 99};  // aircraft and auxiliaries
 
-int PortCount(const GameState& s) { return std::min(s.PortCount(), MaxPorts); }
-int PlayerKind(const GameState& s) { return s.MissionObjectives[1].Kind; }
+int PortCount(const GameState& s) {
+    return std::min(s.PortCount(), MaxPorts);
+}
+int PlayerKind(const GameState& s) {
+    return s.MissionObjectives[1].Kind;
+}
 bool PortMission(const GameState& s) {
     return PlayerKind(s) == ConquerMajorPorts || PlayerKind(s) == DefendMajorPorts;
 }
-UnitId FrontOf(UnitId id) { return IsRearHalfId(id) ? FrontHalfOf(id) : id; }
+UnitId FrontOf(UnitId id) {
+    return IsRearHalfId(id) ? FrontHalfOf(id) : id;
+}
 
 // Whether a port tile shows the given owner's side (the player's tiles are 37xx and 39xx).
 bool TileShowsOwner(std::uint16_t tile, int owner) {
@@ -103,14 +109,16 @@ void FlipPortOwner(Game& game, int p) {
         port.Owner = OwnerComputer;
         s.MessageCode = static_cast<std::uint8_t>(kConqueredMessageBase + p);
     } else {
-        if (port.PlayerHeld == 0) AwardPoints(game, port.PortClass == 1 ? AwardMajorPortCaptured : AwardPortCaptured);
+        if (port.PlayerHeld == 0)
+            AwardPoints(game, port.PortClass == 1 ? AwardMajorPortCaptured : AwardPortCaptured);
         port.Owner = OwnerPlayer;
         port.PlayerHeld = 1;
         s.MessageCode = static_cast<std::uint8_t>(kLiberatedMessageBase + p);
     }
     // The tile follows the owner; a tile that already shows the new owner is left as it is.
     if (TileShowsOwner(tile, from))
-        tile = static_cast<std::uint16_t>(from == OwnerPlayer ? tile + kPortTileShift : tile - kPortTileShift);
+        tile =
+            static_cast<std::uint16_t>(from == OwnerPlayer ? tile + kPortTileShift : tile - kPortTileShift);
     ScreenServices& screen = game.Screen();
     if (unitThere) {
         s.Units[word].POZADINA = tile;
@@ -143,7 +151,8 @@ void HoldPortAtStart(Game& game, UnitId unit) {
     for (int p = 1; p <= PortCount(s); ++p)
         if (s.Ports[p].PortClass == 1 && s.Ports[p].Zone == u.ZONA) last = p;
     if (last == 0) return;
-    if (u.X == s.Ports[last].x && u.Y == s.Ports[last].y && PortMission(s)) GroupsReactToCapture(s, last, unit);
+    if (u.X == s.Ports[last].x && u.Y == s.Ports[last].y && PortMission(s))
+        GroupsReactToCapture(s, last, unit);
 }
 
 bool CanPlaceAircraft(Game& game, int x, int y, int owner) {
@@ -158,7 +167,8 @@ bool CanPlaceAircraft(Game& game, int x, int y, int owner) {
     if (!LandWithoutUnit(s, x, y)) return false;
     for (int p = 1; p <= PortCount(s); ++p) {
         const PortRecord& port = s.Ports[p];
-        if (port.Owner == owner && std::abs(port.x - x) <= kPlacementReach && std::abs(port.y - y) <= kPlacementReach)
+        if (port.Owner == owner && std::abs(port.x - x) <= kPlacementReach &&
+            std::abs(port.y - y) <= kPlacementReach)
             return true;
     }
     return false;

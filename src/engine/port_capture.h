@@ -29,6 +29,8 @@ bool EscortArrived(const GameState& state, UnitId unit);
 void RemoveArrivedUnit(Game& game, UnitId unit);
 
 // Overloads kept for the mover's calls.
-inline bool EscortArrived(Game& game, UnitId unit) { return EscortArrived(game.state, unit); }
+inline bool EscortArrived(Game& game, UnitId unit) {
+    return EscortArrived(game.state, unit);
+}
 
 }  // namespace kestrane

@@ -21,10 +21,13 @@ constexpr int kSeaLevelPlain[5] = {1, 1, 2, 3, 4};
 constexpr int kLandLevelAntiAir[5] = {3, 3, 4, 3, 4};
 
 bool InSet(const ClassSet& set, int classCode) {
-    return classCode >= 0 && classCode < static_cast<int>(set.size()) && set.test(static_cast<std::size_t>(classCode));
+    return classCode >= 0 && classCode < static_cast<int>(set.size()) &&
+           set.test(static_cast<std::size_t>(classCode));
 }
 
-bool IsUnitWord(std::uint16_t word) { return word > PlayerIdBase; }
+bool IsUnitWord(std::uint16_t word) {
+    return word > PlayerIdBase;
+}
 
 // Writes a new tile code for the cell: into the standing unit's background or the map.
 void WriteCellCode(Game& game, int x, int y, std::uint16_t cellWord, std::uint16_t code) {
@@ -90,7 +93,8 @@ std::string UnitLogName(const GameState& s, UnitId id) {
     const UnitRecord& u = s.Units[id];
     std::string name = u.IME.str();
     const auto first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+    name = first == std::string::npos ? std::string()
+                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
     return s.ClassOf(u).Code.str() + " " + name;
 }
 

@@ -24,7 +24,9 @@ inline constexpr ClassRange AircraftClasses{80, 89};
 inline constexpr ClassRange AuxiliaryClasses{90, 99};
 inline constexpr ClassRange BatteryClasses{100, 109};
 
-inline UnitHalf HalfOfId(UnitId id) { return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front; }
+inline UnitHalf HalfOfId(UnitId id) {
+    return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front;
+}
 
 // A cell of the loaded map (1..MapWidth, 1..MapHeight).
 bool IsOnMap(const GameState& state, int x, int y);

@@ -24,8 +24,12 @@ constexpr int kSpinPauseMs = 90;
 constexpr int kFarUnitPauseMs = 150;
 constexpr int kBannerRepaintMs = 10;
 
-bool Alive(const GameState& s, UnitId id) { return s.Units[id].Alive != 0; }
-bool Ready(const GameState& s, UnitId id) { return Alive(s, id) && s.Units[id].Done == 0; }
+bool Alive(const GameState& s, UnitId id) {
+    return s.Units[id].Alive != 0;
+}
+bool Ready(const GameState& s, UnitId id) {
+    return Alive(s, id) && s.Units[id].Done == 0;
+}
 
 void DrawUnitCell(Game& game, UnitId id) {
     const UnitRecord& u = game.state.Units[id];
@@ -89,8 +93,8 @@ UnitId ReadyUnitOnRings(const GameState& s, int cx, int cy) {
         if (!InWindow(s, x, y, 0) || x < 1 || x > s.MapWidth || y < 1 || y > s.MapHeight) return 0;
         const unsigned v = s.MapGrid(x, y);
         if (!IsPlayerUnit(v)) return 0;
-        const UnitId front = v > PlayerIdBase + RearHalfOffset ? FrontHalfOf(static_cast<UnitId>(v))
-                                                               : static_cast<UnitId>(v);
+        const UnitId front =
+            v > PlayerIdBase + RearHalfOffset ? FrontHalfOf(static_cast<UnitId>(v)) : static_cast<UnitId>(v);
         return Ready(s, front) ? front : 0;
     };
     for (int r = 1; r <= 10; ++r) {
@@ -156,7 +160,8 @@ void ReturnAircraft(Game& game) {
     ScreenServices& screen = game.Screen();
     auto away = [&](UnitId id) {
         const UnitRecord& u = s.Units[id];
-        return u.Alive != 0 && AircraftClasses.Has(u.TIP) && u.X3 != 0 && u.Y3 != 0 && (u.X != u.X3 || u.Y != u.Y3);
+        return u.Alive != 0 && AircraftClasses.Has(u.TIP) && u.X3 != 0 && u.Y3 != 0 &&
+               (u.X != u.X3 || u.Y != u.Y3);
     };
     const int slots = std::min<int>(s.BrBROD, SideSlotCount);
     bool moving[SideSlotCount + 1] = {};
@@ -326,7 +331,9 @@ void CenterViewOn(Game& game, UnitId unit) {
     if (!screen.IsBattleScreenActive() || s.GameOver != 0) return;
     const UnitRecord& u = s.Units[unit];
     const int x = u.X, y = u.Y;
-    if (s.ViewOriginX < x && x < s.ViewOriginX + ViewCols && s.ViewOriginY < y && y < s.ViewOriginY + ViewRows) return;
+    if (s.ViewOriginX < x && x < s.ViewOriginX + ViewCols && s.ViewOriginY < y &&
+        y < s.ViewOriginY + ViewRows)
+        return;
     screen.DrawMiniMapViewFrame(s.ViewOriginX, s.ViewOriginY);
     s.ViewOriginX = std::max(0, std::min(x - ViewCols / 2, s.MapWidth - ViewCols));
     s.ViewOriginY = std::max(0, std::min(y - ViewRows / 2, s.MapHeight - ViewRows));

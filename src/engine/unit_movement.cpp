@@ -17,13 +17,19 @@
 namespace kestrane {
 namespace {
 
-constexpr std::uint8_t HoldingPlace = 20;   // STANJE: the computer unit holds its place
-constexpr std::uint8_t HeadingForPort = 12; // STANJE: on its way to its zone's port
+constexpr std::uint8_t HoldingPlace = 20;    // STANJE: the computer unit holds its place
+constexpr std::uint8_t HeadingForPort = 12;  // STANJE: on its way to its zone's port
 constexpr int StepPauseMs = 18;
 
-bool IsTwoCell(const UnitRecord& u) { return TwoCellClasses.Has(u.TIP); }
-bool IsDiagonal(int heading) { return (heading & 1) != 0; }
-bool PlayerObjectiveIs(const GameState& s, int kind) { return s.MissionObjectives[1].Kind == kind; }
+bool IsTwoCell(const UnitRecord& u) {
+    return TwoCellClasses.Has(u.TIP);
+}
+bool IsDiagonal(int heading) {
+    return (heading & 1) != 0;
+}
+bool PlayerObjectiveIs(const GameState& s, int kind) {
+    return s.MissionObjectives[1].Kind == kind;
+}
 
 // Near the edge of the visible window the step may cross the mini-map's view frame.
 bool NearViewEdge(int from, int origin, int size) {
@@ -183,7 +189,8 @@ MapCell NearestReachableCell(Game& game, UnitId unit, int gx, int gy) {
     auto inGrid = [](int d) { return d >= -10 && d <= 10; };
     auto usable = [&](int i, int j) {
         const int ox = dx0 + i, oy = dy0 + j;
-        return inGrid(ox) && inGrid(oy) && s.MoveRangeGrid(ox, oy) == 1 && !HasComputerNeighbour(s, unit, gx + i, gy + j);
+        return inGrid(ox) && inGrid(oy) && s.MoveRangeGrid(ox, oy) == 1 &&
+               !HasComputerNeighbour(s, unit, gx + i, gy + j);
     };
     if (usable(0, 0)) return {gx, gy};
     for (int r = 1; r <= 2 * sp + 1; ++r) {
@@ -211,7 +218,8 @@ bool HasComputerNeighbour(const GameState& s, UnitId unit, int x, int y) {
     return false;
 }
 
-void AnimateUnitMove(Game& game, UnitId id, int fromX, int fromY, int toX, int toY, int heading, bool rearHalf) {
+void AnimateUnitMove(Game& game, UnitId id, int fromX, int fromY, int toX, int toY, int heading,
+                     bool rearHalf) {
     if (toX == 0 || toY == 0) return;
     GameState& s = game.state;
     ScreenServices& screen = game.Screen();

@@ -26,6 +26,7 @@ MapCell NearestReachableCell(Game& game, UnitId unit, int goalX, int goalY);
 // heading for their zone's port.
 bool HasComputerNeighbour(const GameState& state, UnitId unit, int x, int y);
 // One step of one half (rearHalf: the rear of a two-cell ship) on the map and the screen.
-void AnimateUnitMove(Game& game, UnitId id, int fromX, int fromY, int toX, int toY, int heading, bool rearHalf);
+void AnimateUnitMove(Game& game, UnitId id, int fromX, int fromY, int toX, int toY, int heading,
+                     bool rearHalf);
 
 }  // namespace kestrane

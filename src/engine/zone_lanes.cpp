@@ -16,7 +16,9 @@ constexpr int kFirstRealZone = StartZoneCount + 1;
 
 enum Grade : std::uint8_t { GradeShort = 1, GradeMedium = 2, GradeLong = 3 };
 
-bool IsPortZone(const ZoneRecord& z) { return z.ZonePort != 0; }
+bool IsPortZone(const ZoneRecord& z) {
+    return z.ZonePort != 0;
+}
 
 // Bands of six that fit into the zone's 30 sectors.
 int BandCount(const ZoneRecord& z) {
@@ -66,7 +68,8 @@ void MeasureRail(const GameState& s, const ZoneRecord& z, char type, RailRecord&
     if (length < size * 45 / 100) rail.RailGrade = GradeShort;
 }
 
-void PullOffLand(const GameState& s, std::int32_t& x, std::int32_t& y, std::int32_t towardX, std::int32_t towardY) {
+void PullOffLand(const GameState& s, std::int32_t& x, std::int32_t& y, std::int32_t towardX,
+                 std::int32_t towardY) {
     for (int step = 0; step < kMaxPullSteps && IsLandForLanes(s, x, y); ++step) {
         const Step d = StepSign(x, y, towardX, towardY);
         x += d.dx;
@@ -123,8 +126,8 @@ void BuildDiagonalSectors(GameState& s, int zone) {
         int ax, ay, bx, by;
     };
     const Ends ends[kDiagonalSectors] = {
-        {x0, y0, x1, y1},     {x0, y0 + 4, x1 - 4, y1}, {x0 + 4, y0, x1, y1 - 4},
-        {x0, y1, x1, y0},     {x0 + 4, y1, x1, y0 + 4}, {x0, y1 - 4, x1 - 4, y0},
+        {x0, y0, x1, y1}, {x0, y0 + 4, x1 - 4, y1}, {x0 + 4, y0, x1, y1 - 4},
+        {x0, y1, x1, y0}, {x0 + 4, y1, x1, y0 + 4}, {x0, y1 - 4, x1 - 4, y0},
     };
     for (int d = 0; d < kDiagonalSectors; ++d) {
         SectorRecord& sector = z.Sectors[c + 1 + d];
@@ -143,8 +146,10 @@ void BuildDiagonalSectors(GameState& s, int zone) {
             SectorRecord& sector = z.Sectors[c + 1 + d];
             for (int r = 1; r <= sector.VELICINA; ++r) {
                 RailRecord& rail = sector.Rails[r];
-                if (pass == 0) PullOffLand(s, rail.EKS0X, rail.EKS0Y, rail.EKS1X, rail.EKS1Y);
-                else PullOffLand(s, rail.EKS1X, rail.EKS1Y, rail.EKS0X, rail.EKS0Y);
+                if (pass == 0)
+                    PullOffLand(s, rail.EKS0X, rail.EKS0Y, rail.EKS1X, rail.EKS1Y);
+                else
+                    PullOffLand(s, rail.EKS1X, rail.EKS1Y, rail.EKS0X, rail.EKS0Y);
             }
         }
     z.SectorCount = static_cast<std::uint8_t>(c + kDiagonalSectors);

@@ -25,7 +25,9 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 // The one-cell diagonal step from a toward b (equal coordinates step +1).
-constexpr Step StepSign(int ax, int ay, int bx, int by) { return {ax > bx ? -1 : 1, ay > by ? -1 : 1}; }
+constexpr Step StepSign(int ax, int ay, int bx, int by) {
+    return {ax > bx ? -1 : 1, ay > by ? -1 : 1};
+}
 
 // Whether a cell counts as land for the computer opponent (looking through a unit to the tile
 // under it). Cells off the map count as land, so no rail ends off the map.

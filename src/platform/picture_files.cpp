@@ -41,8 +41,8 @@ bool UncompressedBmpIsComplete(const std::vector<unsigned char>& b) {
     const std::int32_t width = static_cast<std::int32_t>(LittleEndian(b, 18, 4));
     const std::int32_t height = static_cast<std::int32_t>(LittleEndian(b, 22, 4));
     const std::uint32_t bitsPerPixel = LittleEndian(b, 28, 2);
-    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(width < 0 ? -std::int64_t{width} : width) *
-                                         bitsPerPixel + 31) / 32) * 4;
+    const std::uint64_t rowBytes =
+        ((static_cast<std::uint64_t>(width < 0 ? -std::int64_t{width} : width) * bitsPerPixel + 31) / 32) * 4;
     const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
     return b.size() >= offset + rowBytes * rows;
 }

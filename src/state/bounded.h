@@ -17,7 +17,7 @@ template <typename T, long Lo, long Hi>
 class BoundedArray {
     static_assert(Hi >= Lo);
 
-public:
+  public:
     static constexpr long kLow = Lo;
     static constexpr long kHigh = Hi;
     static constexpr std::size_t kSize = static_cast<std::size_t>(Hi - Lo + 1);
@@ -33,7 +33,7 @@ public:
     const T* end() const { return data_.data() + kSize; }
     bool operator==(const BoundedArray&) const = default;
 
-private:
+  private:
     static std::size_t Offset(long i) {
         if (!InRange(i)) ThrowRangeCheck(i, Lo, Hi);
         return static_cast<std::size_t>(i - Lo);
@@ -44,7 +44,7 @@ private:
 // A two-dimensional layer indexed (column, row), columns first as in the map layers.
 template <typename T, long XLo, long XHi, long YLo, long YHi>
 class BoundedGrid {
-public:
+  public:
     static constexpr long kWidth = XHi - XLo + 1;
     static constexpr long kHeight = YHi - YLo + 1;
 
@@ -55,13 +55,13 @@ public:
     void Fill(const T& v) { data_.fill(v); }
     bool operator==(const BoundedGrid&) const = default;
 
-private:
+  private:
     static std::size_t Offset(long x, long y) {
         if (x < XLo || x > XHi) ThrowRangeCheck(x, XLo, XHi);
         if (y < YLo || y > YHi) ThrowRangeCheck(y, YLo, YHi);
         return static_cast<std::size_t>((x - XLo) * kHeight + (y - YLo));
     }
-    std::array<T, static_cast<std::size_t>(kWidth * kHeight)> data_{};
+    std::array<T, static_cast<std::size_t>(kWidth* kHeight)> data_{};
 };
 
 }  // namespace kestrane

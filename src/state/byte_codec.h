@@ -12,7 +12,7 @@
 namespace kestrane {
 
 class ByteWriter {
-public:
+  public:
     explicit ByteWriter(std::span<std::uint8_t> out) : out_(out) {}
     void U8(std::size_t at, std::uint8_t v) { out_[at] = v; }
     void U16(std::size_t at, std::uint16_t v) {
@@ -32,15 +32,16 @@ public:
     void Str(std::size_t at, const PString<N>& s) {
         out_[at] = static_cast<std::uint8_t>(s.size());
         std::string_view v = s.view();
-        for (std::size_t i = 0; i < N; ++i) out_[at + 1 + i] = i < v.size() ? static_cast<std::uint8_t>(v[i]) : 0;
+        for (std::size_t i = 0; i < N; ++i)
+            out_[at + 1 + i] = i < v.size() ? static_cast<std::uint8_t>(v[i]) : 0;
     }
 
-private:
+  private:
     std::span<std::uint8_t> out_;
 };
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> in) : in_(in) {}
     std::uint8_t U8(std::size_t at) const { return in_[at]; }
     std::uint16_t U16(std::size_t at) const {
@@ -65,7 +66,7 @@ public:
         return PString<N>(std::string_view(reinterpret_cast<const char*>(in_.data() + at + 1), len));
     }
 
-private:
+  private:
     std::span<const std::uint8_t> in_;
 };
 

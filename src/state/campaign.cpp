@@ -22,7 +22,8 @@ std::uint16_t MissionMaxScore(GameState& s) {
     for (int p = 1; p <= s.PortCount(); ++p)
         if (s.Ports[p].PortClass == 2 && s.Ports[p].InitialOwner == OwnerComputer) ++ordinaryComputerPorts;
     if (s.MissionObjectives[1].Kind == DestroyAll) s.MissionScoreBase = 0;
-    return static_cast<std::uint16_t>(550u + 8u * ordinaryComputerPorts + SevenPercentRounded(s.MissionScoreBase));
+    return static_cast<std::uint16_t>(550u + 8u * ordinaryComputerPorts +
+                                      SevenPercentRounded(s.MissionScoreBase));
 }
 
 void RecordCampaignMission(GameState& s) {

@@ -10,7 +10,7 @@
 namespace kestrane {
 
 class DataRoot {
-public:
+  public:
     DataRoot() = default;
     explicit DataRoot(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -19,7 +19,7 @@ public:
     // in another case are matched; the rest are kept as written, so new files can be created.
     std::filesystem::path Resolve(std::string_view relative) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -24,20 +24,27 @@ struct Offset {
     int dx, dy;
 };
 // One step in the direction of each heading; a rear half stands one step behind its front.
-constexpr std::array<Offset, 8> kHeadingStep = {{{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+constexpr std::array<Offset, 8> kHeadingStep = {
+    {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 
 bool OnMap(const GameState& s, int x, int y) {
     return x >= 1 && y >= 1 && x <= s.MapWidth && y <= s.MapHeight && decltype(s.MapGrid)::InRange(x, y);
 }
 
-bool HoldsUnit(const GameState& s, int x, int y) { return s.MapGrid(x, y) >= PlayerIdBase; }
+bool HoldsUnit(const GameState& s, int x, int y) {
+    return s.MapGrid(x, y) >= PlayerIdBase;
+}
 
 bool FreeForShip(const GameState& s, int x, int y) {
     return OnMap(s, x, y) && !HoldsUnit(s, x, y) && DecodeTerrainCell(s, x, y).IsLand == 0;
 }
 
-int PlayerObjectiveKind(const GameState& s) { return s.MissionObjectives[1].Kind; }
-bool IsPortObjective(int kind) { return kind == ConquerMajorPorts || kind == DefendMajorPorts; }
+int PlayerObjectiveKind(const GameState& s) {
+    return s.MissionObjectives[1].Kind;
+}
+bool IsPortObjective(int kind) {
+    return kind == ConquerMajorPorts || kind == DefendMajorPorts;
+}
 
 // Takes one record off its cell, giving the cell back the tile it kept.
 void LiftOffCell(GameState& s, UnitId id) {
@@ -67,13 +74,17 @@ void MoveUnit(GameState& s, UnitId id, int x, int y, int heading) {
     }
 }
 
-bool InStartZone(const GroupRecord& g) { return g.GroupZone >= 1 && g.GroupZone <= StartZoneCount; }
+bool InStartZone(const GroupRecord& g) {
+    return g.GroupZone >= 1 && g.GroupZone <= StartZoneCount;
+}
 
 int LeaderClass(const GameState& s, const GroupRecord& g) {
     return IsUnitId(g.BRODOVI[1]) ? s.Units[g.BRODOVI[1]].TIP : -1;
 }
 
-int LastRealZone(const GameState& s) { return std::min<int>(s.ZoneCount + StartZoneCount, MaxZones); }
+int LastRealZone(const GameState& s) {
+    return std::min<int>(s.ZoneCount + StartZoneCount, MaxZones);
+}
 
 template <typename T>
 const T& Pick(Game& game, const std::vector<T>& choices) {
@@ -131,7 +142,8 @@ bool CanGuardPort(const GameState& s, const GroupRecord& g) {
     const int leader = LeaderClass(s, g);
     if (leader < 0 || (leader >= 10 && leader <= 19) || IsPlaneClass(leader)) return false;
     for (int k = 1; k <= MaxGroupSize; ++k)
-        if (IsUnitId(g.BRODOVI[k]) && s.Units[g.BRODOVI[k]].TIP >= 1 && s.Units[g.BRODOVI[k]].TIP <= 9) return false;
+        if (IsUnitId(g.BRODOVI[k]) && s.Units[g.BRODOVI[k]].TIP >= 1 && s.Units[g.BRODOVI[k]].TIP <= 9)
+            return false;
     return true;
 }
 
@@ -139,11 +151,14 @@ struct StationStart {
     int dx, dy, step;
 };
 // Members 1..3 as given; a fourth starts in the zone's fourth row and column, stepping west.
-constexpr std::array<StationStart, MaxGroupSize> kStationStarts = {{{1, 1, 1}, {4, 1, -1}, {1, 4, 1}, {4, 4, -1}}};
+constexpr std::array<StationStart, MaxGroupSize> kStationStarts = {
+    {{1, 1, 1}, {4, 1, -1}, {1, 4, 1}, {4, 4, -1}}};
 
 // ---- Planes ----------------------------------------------------------------------------------
 
-int PortSide(UnitId id) { return IsComputerId(id) ? OwnerComputer : OwnerPlayer; }
+int PortSide(UnitId id) {
+    return IsComputerId(id) ? OwnerComputer : OwnerPlayer;
+}
 
 int PlanesBasedAt(const GameState& s, int side, int port) {
     const UnitId base = side == OwnerComputer ? ComputerIdBase : PlayerIdBase;
@@ -204,7 +219,8 @@ void PlaceSpecialUnits(Game& game) {
         for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount) && chosen == 0; ++slot) {
             const UnitId id = PlayerUnitId(slot);
             const UnitRecord& u = s.Units[id];
-            if (u.Alive != 0 && u.TIP == p.Class && std::find(taken.begin(), taken.end(), id) == taken.end()) chosen = id;
+            if (u.Alive != 0 && u.TIP == p.Class && std::find(taken.begin(), taken.end(), id) == taken.end())
+                chosen = id;
         }
         if (chosen == 0) continue;
         const Offset back = kHeadingStep[static_cast<std::size_t>(heading)];
@@ -241,7 +257,8 @@ void DisperseComputerGroups(Game& game) {
         if (!single) {
             std::vector<int> open;
             for (int z = kFirstRealZone; z <= LastRealZone(s); ++z)
-                if (s.Zones[z].Size != kPortZoneSize && counter[static_cast<std::size_t>(z)] < quota) open.push_back(z);
+                if (s.Zones[z].Size != kPortZoneSize && counter[static_cast<std::size_t>(z)] < quota)
+                    open.push_back(z);
             if (open.empty()) continue;
             zone = Pick(game, open);
             ++counter[static_cast<std::size_t>(zone)];
@@ -329,6 +346,8 @@ bool PlaceUnitNearPort(Game& game, UnitId id, int k) {
     return BaseAtOneOf(game, id, spread) || BaseAtOneOf(game, id, own);
 }
 
-void PutUnitOnCell(GameState& s, UnitId id, int x, int y) { SetOnCell(s, id, x, y, kPlaneHeading); }
+void PutUnitOnCell(GameState& s, UnitId id, int x, int y) {
+    SetOnCell(s, id, x, y, kPlaneHeading);
+}
 
 }  // namespace kestrane

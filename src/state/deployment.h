@@ -11,8 +11,8 @@
 
 namespace kestrane {
 
-inline constexpr std::uint8_t kStatePatrol = 11;      // STANJE of a deployed computer ship
-inline constexpr std::uint8_t kStateGuardPort = 12;   // ... when the player must conquer ports
+inline constexpr std::uint8_t kStatePatrol = 11;     // STANJE of a deployed computer ship
+inline constexpr std::uint8_t kStateGuardPort = 12;  // ... when the player must conquer ports
 
 void PlaceSpecialUnits(Game& game);
 void DisperseComputerGroups(Game& game);

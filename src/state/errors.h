@@ -9,7 +9,7 @@ namespace kestrane {
 
 // An index outside a table's declared bounds.
 class RangeCheckError : public std::out_of_range {
-public:
+  public:
     explicit RangeCheckError(const std::string& what) : std::out_of_range(what) {}
     // The text the player sees.
     static constexpr const char* kMessage = "Range check error";
@@ -17,13 +17,13 @@ public:
 
 // A file that could not be read or that breaks its format; names the file and the reason.
 class DataFileError : public std::runtime_error {
-public:
+  public:
     DataFileError(std::string file, std::string reason)
         : std::runtime_error(file + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
     const std::string& file() const { return file_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string file_;
     std::string reason_;
 };

@@ -12,7 +12,7 @@ namespace kestrane {
 namespace {
 
 class FleetText {
-public:
+  public:
     FleetText(const std::string& file, std::string_view text) : file_(file), text_(text) {}
 
     // The next integer after blanks and line ends; nothing at the end of the text.
@@ -46,7 +46,7 @@ public:
         throw DataFileError(file_, "line " + std::to_string(line_) + ": " + reason);
     }
 
-private:
+  private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     const std::string& file_;
     std::string_view text_;
@@ -62,8 +62,8 @@ std::uint8_t ByteValue(FleetText& in, long value, const char* what) {
 void CheckClass(const GameState& s, const std::string& file, std::uint16_t key, int g, int cls, int count) {
     if (count == 0 && cls == 0) return;
     if (count > 0 && (cls > 150 || !s.UnitClassTable[cls].Defined()))
-        throw DataFileError(file, "block " + std::to_string(key) + ", group " + std::to_string(g) + ": class " +
-                                      std::to_string(cls) + " is not a unit class");
+        throw DataFileError(file, "block " + std::to_string(key) + ", group " + std::to_string(g) +
+                                      ": class " + std::to_string(cls) + " is not a unit class");
 }
 
 }  // namespace
@@ -87,8 +87,9 @@ FleetBlock ParseFleetBlock(const GameState& s, const std::string& fileName, std:
         for (int i = 0; i < kFleetBodyNumbers; ++i) {
             auto v = in.NextInt();
             if (!v)
-                throw DataFileError(fileName, "block " + std::to_string(key) + " ends after " + std::to_string(i) +
-                                                  " of its " + std::to_string(kFleetBodyNumbers) + " numbers");
+                throw DataFileError(fileName, "block " + std::to_string(key) + " ends after " +
+                                                  std::to_string(i) + " of its " +
+                                                  std::to_string(kFleetBodyNumbers) + " numbers");
             body[static_cast<std::size_t>(i)] = *v;
         }
         for (int g = 1; g <= kFleetGroups; ++g) {

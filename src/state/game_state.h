@@ -136,15 +136,15 @@ inline constexpr int MaxZones = 26;
 inline constexpr int StartZoneCount = 4;
 
 struct GroupRecord {
-    std::uint8_t GroupNo = 0;          // "GRUPA BR"
-    std::uint8_t GroupSector = 0;      // "SEKTOR GRUPE"
-    std::uint8_t GroupZone = 0;        // "ZONA GRUPE"
+    std::uint8_t GroupNo = 0;      // "GRUPA BR"
+    std::uint8_t GroupSector = 0;  // "SEKTOR GRUPE"
+    std::uint8_t GroupZone = 0;    // "ZONA GRUPE"
     std::uint8_t PreviousZone = 0;
-    char GroupSectorType = ' ';        // "TIP SEKTORA GRUPE"
-    std::uint8_t GroupSize = 0;        // "BrBRODOVA U GR"
+    char GroupSectorType = ' ';  // "TIP SEKTORA GRUPE"
+    std::uint8_t GroupSize = 0;  // "BrBRODOVA U GR"
     BoundedArray<UnitId, 1, 4> BRODOVI;
     std::int32_t T = 0;
-    std::uint8_t TurnsInZone = 0;      // "T U ZONI"
+    std::uint8_t TurnsInZone = 0;  // "T U ZONI"
     std::uint8_t ZoneChangeMode = 0;
 };
 inline constexpr int MaxGroups = 20;

@@ -21,16 +21,29 @@ constexpr bool IsPlayerUnit(unsigned id) {
 }
 
 // Any id above ComputerIdBase is the computer's; the rest the player's.
-constexpr bool IsComputerId(unsigned id) { return id > ComputerIdBase; }
-constexpr bool IsUnitId(unsigned id) { return id >= FirstUnitId && id <= LastUnitId; }
+constexpr bool IsComputerId(unsigned id) {
+    return id > ComputerIdBase;
+}
+constexpr bool IsUnitId(unsigned id) {
+    return id >= FirstUnitId && id <= LastUnitId;
+}
 
-constexpr UnitId PlayerUnitId(int slot) { return static_cast<UnitId>(PlayerIdBase + slot); }
-constexpr UnitId ComputerUnitId(int slot) { return static_cast<UnitId>(ComputerIdBase + slot); }
-constexpr UnitId RearHalfOf(UnitId front) { return static_cast<UnitId>(front + RearHalfOffset); }
-constexpr UnitId FrontHalfOf(UnitId rear) { return static_cast<UnitId>(rear - RearHalfOffset); }
+constexpr UnitId PlayerUnitId(int slot) {
+    return static_cast<UnitId>(PlayerIdBase + slot);
+}
+constexpr UnitId ComputerUnitId(int slot) {
+    return static_cast<UnitId>(ComputerIdBase + slot);
+}
+constexpr UnitId RearHalfOf(UnitId front) {
+    return static_cast<UnitId>(front + RearHalfOffset);
+}
+constexpr UnitId FrontHalfOf(UnitId rear) {
+    return static_cast<UnitId>(rear - RearHalfOffset);
+}
 // Rear halves sit at 60101..60200 and 60301..60400.
 constexpr bool IsRearHalfId(unsigned id) {
-    return (id > PlayerIdBase + 100 && id <= ComputerIdBase) || (id > ComputerIdBase + 100 && id <= LastUnitId);
+    return (id > PlayerIdBase + 100 && id <= ComputerIdBase) ||
+           (id > ComputerIdBase + 100 && id <= LastUnitId);
 }
 
 enum NationCode : std::uint8_t {
@@ -48,11 +61,15 @@ enum NationCode : std::uint8_t {
 // The nation whose side and start area a nation shares.
 constexpr std::uint8_t NationAlliance(std::uint8_t nation) {
     switch (nation) {
-        case Canada: return UnitedStates;
+        case Canada:
+            return UnitedStates;
         case Australia:
-        case NewZealand: return GreatBritain;
-        case Italy: return ThirdReich;
-        default: return nation;
+        case NewZealand:
+            return GreatBritain;
+        case Italy:
+            return ThirdReich;
+        default:
+            return nation;
     }
 }
 

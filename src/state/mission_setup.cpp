@@ -33,8 +33,8 @@ void CheckNameLists(const Game& game, const FleetBlock& block, int nation) {
 void ReportLimits(Game& game, const FleetBlock& block, const ForcesResult& r) {
     const std::string prefix = std::string(kFleetListPath) + ": block " + std::to_string(block.Key);
     if (r.requested > SideSlotCount)
-        game.Screen().ShowMessageBox(prefix + " asks for " + std::to_string(r.requested) + " units; a side has " +
-                                     std::to_string(SideSlotCount) + " slots");
+        game.Screen().ShowMessageBox(prefix + " asks for " + std::to_string(r.requested) +
+                                     " units; a side has " + std::to_string(SideSlotCount) + " slots");
     if (r.unplaced > 0)
         game.Screen().ShowMessageBox(prefix + ": " + std::to_string(r.unplaced) +
                                      " ships found no room in the start blocks and were left out");
@@ -67,7 +67,8 @@ ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side
         const FleetGroup& group = block.Group(g);
         if (!group.Present()) continue;
         if (side == kComputerSide) ++s.GroupCount;
-        for (auto [cls, count] : {std::pair{group.ClassA, group.CountA}, std::pair{group.ClassB, group.CountB}})
+        for (auto [cls, count] :
+             {std::pair{group.ClassA, group.CountA}, std::pair{group.ClassB, group.CountB}})
             for (int i = 0; i < count && slot < SideSlotCount; ++i)
                 if (!CreateUnit(game, static_cast<UnitId>(base + ++slot), cls, static_cast<std::uint8_t>(g)))
                     ++r.unplaced;

@@ -16,9 +16,15 @@ constexpr int kMarkUnits = MoveAreaMark;  // +50: tens digit raised by 5
 
 // Tile codes of 37000 and above (tile base 370..599, families 10..16) are overlays and land;
 // the search asks this for every neighbour, so it reads the code directly.
-constexpr bool IsLandTileCode(std::uint16_t code) { return code >= 37000 && code < PlayerIdBase; }
-constexpr bool HasMark(std::uint16_t code) { return (code % 100) / 10 >= 5; }
-constexpr bool IsUnmanagedPlayerSlot(unsigned v) { return v >= PlayerIdBase + 91u && v <= PlayerIdBase + 99u; }
+constexpr bool IsLandTileCode(std::uint16_t code) {
+    return code >= 37000 && code < PlayerIdBase;
+}
+constexpr bool HasMark(std::uint16_t code) {
+    return (code % 100) / 10 >= 5;
+}
+constexpr bool IsUnmanagedPlayerSlot(unsigned v) {
+    return v >= PlayerIdBase + 91u && v <= PlayerIdBase + 99u;
+}
 
 // The corner a diagonal step crosses in the cell it leaves: NW 1, NE 2, SE 3, SW 4.
 constexpr int CornerOfStep(int dx, int dy) {
@@ -36,7 +42,9 @@ unsigned BlockedCorners(const GameState& s, int x, int y, bool gridMode) {
     return mask;
 }
 
-UnitHalf HalfOf(unsigned id) { return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front; }
+UnitHalf HalfOf(unsigned id) {
+    return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front;
+}
 
 // Whether the occupant v of a cell lets the search in.
 bool OccupantPasses(const GameState& s, std::uint16_t v, bool gridMode) {
@@ -88,7 +96,8 @@ void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
             if (dx != 0 && dy != 0 && (blocked & (1u << CornerOfStep(dx, dy))) != 0) continue;
 
             if (count >= MoveAreaFrontierCapacity) ThrowRangeCheck(count, 0, MoveAreaFrontierCapacity - 1);
-            next[static_cast<std::size_t>(count++)] = MoveAreaCell{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
+            next[static_cast<std::size_t>(count++)] =
+                MoveAreaCell{static_cast<std::uint8_t>(nx), static_cast<std::uint8_t>(ny)};
             if (search.gridMode)
                 grid[g] = 1;
             else
@@ -105,7 +114,7 @@ namespace {
 // every unit, player's and computer's alike, so it avoids the per-neighbour branches.
 void GridModeArea(GameState& s, const MoveAreaSearch& search, int steps) {
     constexpr int kSide = 2 * MoveAreaMaxSteps + 1;
-    std::uint32_t pass[kSide + 2] = {};  // one empty row on either side
+    std::uint32_t pass[kSide + 2] = {};      // one empty row on either side
     std::uint32_t leave[5][kSide + 2] = {};  // leave[c]: cells with a piece in corner c
     const std::uint16_t* map = &s.MapGrid(1, 1);
     const std::uint16_t* gpm = &s.GpM(1, 1);
@@ -215,7 +224,8 @@ void HideMoveArea(Game& game, UnitId unit) {
                 const auto code = static_cast<std::uint16_t>(v - kMarkUnits);
                 s.MapGrid(x, y) = code;
                 screen.DrawTerrainCell(code, x, y);
-            } else if ((IsComputerId(v) || IsUnmanagedPlayerSlot(v)) && IsUnitId(v) && HasMark(s.Units[v].POZADINA)) {
+            } else if ((IsComputerId(v) || IsUnmanagedPlayerSlot(v)) && IsUnitId(v) &&
+                       HasMark(s.Units[v].POZADINA)) {
                 s.Units[v].POZADINA = static_cast<std::uint16_t>(s.Units[v].POZADINA - kMarkUnits);
                 screen.DrawUnit(v, HalfOf(v));
             } else {

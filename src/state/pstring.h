@@ -13,12 +13,12 @@ template <std::size_t N>
 class PString {
     static_assert(N >= 1 && N <= 255);
 
-public:
+  public:
     static constexpr std::size_t kCapacity = N;
 
     PString() = default;
-    PString(std::string_view s) { Assign(s); }  // NOLINT: assignment from text is the point
-    PString(const char* s) { Assign(s); }       // NOLINT
+    PString(std::string_view s) { Assign(s); }    // NOLINT: assignment from text is the point
+    PString(const char* s) { Assign(s); }         // NOLINT
     PString(const std::string& s) { Assign(s); }  // NOLINT
     PString& operator=(std::string_view s) {
         Assign(s);
@@ -42,7 +42,7 @@ public:
     bool operator==(std::string_view o) const { return view() == o; }
     bool operator==(const char* o) const { return view() == std::string_view(o); }
 
-private:
+  private:
     std::uint8_t length_ = 0;
     std::array<char, N> chars_{};
 };

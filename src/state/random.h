@@ -7,8 +7,8 @@
 namespace kestrane {
 
 class Random {
-public:
-    Random();                                  // seeded from the clock
+  public:
+    Random();  // seeded from the clock
     explicit Random(std::uint32_t seed) : engine_(seed), fixed_(true) {}
 
     void Seed(std::uint32_t seed) {
@@ -23,7 +23,7 @@ public:
     int Next(int n);
     bool IsFixedSeed() const { return fixed_; }
 
-private:
+  private:
     std::mt19937 engine_;
     bool fixed_ = false;
 };

@@ -85,7 +85,8 @@ void CaptureSide(const GameState& s, SavedGame& g, int count, UnitId (*idOf)(int
     for (int slot = 1; slot <= count; ++slot) {
         const UnitId id = idOf(slot);
         g.Units.push_back(SavedUnit{SavedRecordOf(s, id), false});
-        if (SavedWithRearHalf(s.Units[id].TIP)) g.Units.push_back(SavedUnit{SavedRecordOf(s, RearHalfOf(id)), true});
+        if (SavedWithRearHalf(s.Units[id].TIP))
+            g.Units.push_back(SavedUnit{SavedRecordOf(s, RearHalfOf(id)), true});
     }
 }
 
@@ -116,7 +117,8 @@ void CheckAgainstMap(const std::string& file, const SavedGame& g, const GameStat
     auto cell = [&](const std::string& what, long x, long y, bool mayBeOff) {
         const bool off = mayBeOff && x == 0 && y == 0;
         if (!off && (x < 1 || y < 1 || x > w || y > h))
-            throw DataFileError(file, what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside " + map);
+            throw DataFileError(file, what + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                          ") lies outside " + map);
     };
     ForEachLoadedPort(g, [&](int port, const SavedPort&) {
         if (port > s.PortCount() || s.Ports[port].x == 0)
@@ -145,7 +147,8 @@ void ApplyHeader(GameState& s, const SavedHeader& h) {
     s.ScenarioSlot = h.ScenarioSlot;
     s.Difficulty = h.Difficulty;
     s.ScenarioId = h.ScenarioId;
-    s.PlayerMoney = h.MoneyNegative == 1 ? -static_cast<std::int32_t>(h.PlayerMoneyMagnitude) : h.PlayerMoneyMagnitude;
+    s.PlayerMoney =
+        h.MoneyNegative == 1 ? -static_cast<std::int32_t>(h.PlayerMoneyMagnitude) : h.PlayerMoneyMagnitude;
     s.ComputerMoney = h.ComputerMoney;
     s.MapNumber = h.MapNumber;
     s.PlayerNation = h.PlayerNation;
@@ -161,7 +164,8 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
     s.MissionObjectives[1].Delivered = g.Delivered;
 
     for (long e = 0; e <= s.LossList.kHigh; ++e)
-        s.LossList[e] = LossEntry{g.LossBytes[static_cast<std::size_t>(2 * e)], g.LossBytes[static_cast<std::size_t>(2 * e + 1)]};
+        s.LossList[e] = LossEntry{g.LossBytes[static_cast<std::size_t>(2 * e)],
+                                  g.LossBytes[static_cast<std::size_t>(2 * e + 1)]};
     s.Campaign = g.Campaign;
 
     ForEachLoadedPort(g, [&](int port, const SavedPort& p) {
@@ -183,7 +187,8 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
         for (int cat = 1; cat <= TechCategoryMax; ++cat)
             for (int kind = 1; kind <= 5; ++kind)
                 s.TechBonusTable[side][cat][kind] =
-                    g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)][static_cast<std::size_t>(kind - 1)];
+                    g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)]
+                          [static_cast<std::size_t>(kind - 1)];
 
     bool frontAlive = false;
     for (const SavedUnit& su : g.Units) {
@@ -216,7 +221,8 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
 
 std::string ProposedSaveName(const GameState& s) {
     const bool prefixed = s.GameType == Campaign && s.PlayerNation < kCampaignPrefixes.size();
-    std::string name = std::string(prefixed ? kCampaignPrefixes[s.PlayerNation] : "") + s.CurrentScenario.Name.str();
+    std::string name =
+        std::string(prefixed ? kCampaignPrefixes[s.PlayerNation] : "") + s.CurrentScenario.Name.str();
     name = name.substr(0, kPrefixedNameMax);
     name = (name + " T").substr(0, kNameWithTurnMarkMax);
     return name + std::to_string(s.GVREME);
@@ -241,7 +247,8 @@ std::uint16_t SaveBackgroundCode(const GameState& s, UnitId id) {
     const int count = std::min<int>(s.LastSeenList[0].x, MaxSavedLastSeenCount);
     for (int i = 1; i <= count; ++i) {
         const LastSeenEntry& e = s.LastSeenList[i];
-        if (e.x == u.X && e.y == u.Y) result = static_cast<std::uint16_t>(u.POZADINA % 100 + 100 * e.TileBase);
+        if (e.x == u.X && e.y == u.Y)
+            result = static_cast<std::uint16_t>(u.POZADINA % 100 + 100 * e.TileBase);
     }
     return result;
 }
@@ -259,7 +266,9 @@ SavedGame CaptureSavedGame(const GameState& s) {
     g.Campaign = s.Campaign;
     for (int p = 1; p <= MaxPorts; ++p) {
         const PortRecord& r = s.Ports[p];
-        if (r.x != 0) g.Ports[static_cast<std::size_t>(p - 1)] = SavedPort{r.PortClass, r.Owner, r.InitialOwner, r.PlayerHeld};
+        if (r.x != 0)
+            g.Ports[static_cast<std::size_t>(p - 1)] =
+                SavedPort{r.PortClass, r.Owner, r.InitialOwner, r.PlayerHeld};
     }
     for (int i = 0; i < SavedLastSeenEntries; ++i) {
         const LastSeenEntry& e = s.LastSeenList[i];
@@ -270,8 +279,8 @@ SavedGame CaptureSavedGame(const GameState& s) {
     for (int side = 1; side <= 2; ++side)
         for (int cat = 1; cat <= TechCategoryMax; ++cat)
             for (int kind = 1; kind <= 5; ++kind)
-                g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)][static_cast<std::size_t>(kind - 1)] =
-                    s.TechBonusTable[side][cat][kind];
+                g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)]
+                      [static_cast<std::size_t>(kind - 1)] = s.TechBonusTable[side][cat][kind];
     CaptureSide(s, g, s.BrBROD, PlayerUnitId);
     CaptureSide(s, g, s.ComputerUnitCount, ComputerUnitId);
     return g;
@@ -307,7 +316,8 @@ void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std
 
 void SaveGame(Game& game) {
     const std::filesystem::path folder = SaveFolder(game);
-    const std::optional<std::string> chosen = game.Screen().AskSaveFile(kSaveDialogTitle, folder.string(), ProposedSaveName(game.state));
+    const std::optional<std::string> chosen =
+        game.Screen().AskSaveFile(kSaveDialogTitle, folder.string(), ProposedSaveName(game.state));
     if (!chosen) return;
     const std::filesystem::path target = SaveFilePathFor(folder, *chosen);
     // The selected unit's move-area marks sit in MapGrid; a last-seen cell under them would keep
@@ -324,7 +334,8 @@ void SaveGame(Game& game) {
 }
 
 bool LoadGame(Game& game) {
-    const std::optional<std::string> chosen = game.Screen().AskOpenFile(kLoadDialogTitle, SaveFolder(game).string());
+    const std::optional<std::string> chosen =
+        game.Screen().AskOpenFile(kLoadDialogTitle, SaveFolder(game).string());
     if (!chosen) return false;
     try {
         const std::string text = ReadFileBytesAsText(*chosen);

@@ -18,8 +18,18 @@ struct Field {
     bool word;
 };
 
-constexpr std::array<Field, 12> kLossFields = {{{2, false}, {3, false}, {23, false}, {30, true}, {42, true}, {44, true},
-                                                {52, true}, {38, false}, {39, false}, {55, false}, {56, false}, {22, false}}};
+constexpr std::array<Field, 12> kLossFields = {{{2, false},
+                                                {3, false},
+                                                {23, false},
+                                                {30, true},
+                                                {42, true},
+                                                {44, true},
+                                                {52, true},
+                                                {38, false},
+                                                {39, false},
+                                                {55, false},
+                                                {56, false},
+                                                {22, false}}};
 constexpr std::array<std::array<Field, 5>, 2> kTechFields = {{
     {{{2, false}, {3, false}, {23, false}, {28, false}, {30, true}}},
     {{{42, true}, {24, false}, {44, true}, {52, true}, {38, false}}},
@@ -34,9 +44,10 @@ constexpr std::array<PortFields, 2> kPortHalves = {{
 }};
 
 namespace header {
-constexpr std::size_t GameType = 2, Turn = 3, GroupCount = 22, ScenarioSlot = 23, MoneyNegative = 24, Difficulty = 28,
-                      ScenarioId = 30, PlayerNation = 38, ComputerNation = 39, PlayerMoney = 42, ComputerMoney = 44,
-                      MapNumber = 52, BrBROD = 55, ComputerUnitCount = 56;
+constexpr std::size_t GameType = 2, Turn = 3, GroupCount = 22, ScenarioSlot = 23, MoneyNegative = 24,
+                      Difficulty = 28, ScenarioId = 30, PlayerNation = 38, ComputerNation = 39,
+                      PlayerMoney = 42, ComputerMoney = 44, MapNumber = 52, BrBROD = 55,
+                      ComputerUnitCount = 56;
 }
 namespace mission {
 constexpr std::size_t Delivered = 3, MissionScore = 42, MissionScoreBase = 44;
@@ -53,7 +64,8 @@ constexpr std::size_t X = 2, Y = 3, TileBase = 42, CellCode = 44;
 }
 // Fields of a rear-half record (the rest of it is 0).
 namespace rear {
-constexpr std::size_t Id = 0, X = 2, Y = 3, Heading = 4, VID = 25, TIP = 40, POZADINA = 42, BMP = 44, ISPOD = 52;
+constexpr std::size_t Id = 0, X = 2, Y = 3, Heading = 4, VID = 25, TIP = 40, POZADINA = 42, BMP = 44,
+                      ISPOD = 52;
 }
 constexpr std::size_t kNameLength = 6;  // length byte of the unit name (IME)
 
@@ -96,12 +108,13 @@ UnitRecord DecodeRearHalf(RecordSpan in) {
 
 // Reads the fixed records and the unit records, failing with the record number and the reason.
 class Decoder {
-public:
+  public:
     Decoder(const std::string& file, std::span<const std::uint8_t> bytes) : file_(file), bytes_(bytes) {}
 
     SavedGame Run() {
         if (bytes_.size() % SaveRecordSize != 0)
-            Fail("its length of " + std::to_string(bytes_.size()) + " bytes is not a whole number of 64-byte records");
+            Fail("its length of " + std::to_string(bytes_.size()) +
+                 " bytes is not a whole number of 64-byte records");
         records_ = static_cast<int>(bytes_.size() / SaveRecordSize);
         if (records_ < save_records::FixedCount)
             Fail("it ends after " + std::to_string(records_) + " records, inside the " +
@@ -118,27 +131,30 @@ public:
         return g;
     }
 
-private:
+  private:
     [[noreturn]] void Fail(const std::string& reason) const { throw DataFileError(file_, reason); }
     [[noreturn]] void Fail(int record, const std::string& reason) const {
         Fail("record " + std::to_string(record) + ": " + reason);
     }
     ByteReader At(int record) const {
-        return ByteReader(RecordSpan(bytes_.data() + static_cast<std::size_t>(record - 1) * SaveRecordSize, SaveRecordSize));
+        return ByteReader(RecordSpan(bytes_.data() + static_cast<std::size_t>(record - 1) * SaveRecordSize,
+                                     SaveRecordSize));
     }
     RecordSpan Raw(int record) const {
-        return RecordSpan(bytes_.data() + static_cast<std::size_t>(record - 1) * SaveRecordSize, SaveRecordSize);
+        return RecordSpan(bytes_.data() + static_cast<std::size_t>(record - 1) * SaveRecordSize,
+                          SaveRecordSize);
     }
     void Check(int record, const char* what, long value, long lo, long hi) const {
         if (value < lo || value > hi)
-            Fail(record, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
-                             std::to_string(hi));
+            Fail(record, std::string(what) + " " + std::to_string(value) + " is outside " +
+                             std::to_string(lo) + ".." + std::to_string(hi));
     }
     std::uint8_t Get(int record, Field f) const {
         const ByteReader r = At(record);
         if (!f.word) return r.U8(f.at);
         const std::uint16_t v = r.U16(f.at);
-        if (v > 0xFF) Fail(record, "offset " + std::to_string(f.at) + " holds " + std::to_string(v) + ", not a byte");
+        if (v > 0xFF)
+            Fail(record, "offset " + std::to_string(f.at) + " holds " + std::to_string(v) + ", not a byte");
         return static_cast<std::uint8_t>(v);
     }
 
@@ -201,7 +217,8 @@ private:
         c.CampaignFinished = r.U8(campaign::CampaignFinished);
         c.Spare = r.U16(campaign::Spare);
         // Outside a campaign the step stays at its reset value 0.
-        Check(n, "campaign step", c.CampaignStep, g.Header.GameType == Campaign ? 1 : 0, MaxSavedCampaignStep);
+        Check(n, "campaign step", c.CampaignStep, g.Header.GameType == Campaign ? 1 : 0,
+              MaxSavedCampaignStep);
         for (int m = 1; m <= 16; ++m) {
             const ByteReader e = At(save_records::CampaignEntryFirst + m - 1);
             c.Missions[m] = CampaignMissionEntry{e.U8(campaign_entry::Result), e.U16(campaign_entry::Score),
@@ -214,7 +231,8 @@ private:
             for (int half = 0; half < 2; ++half) {
                 const PortFields& f = kPortHalves[static_cast<std::size_t>(half)];
                 const int port = 2 * (n - save_records::PortFirst) + half + 1;
-                SavedPort p{Get(n, f.PortClass), Get(n, f.Owner), Get(n, f.InitialOwner), Get(n, f.PlayerHeld)};
+                SavedPort p{Get(n, f.PortClass), Get(n, f.Owner), Get(n, f.InitialOwner),
+                            Get(n, f.PlayerHeld)};
                 if (p.Owner != 0) {
                     const std::string which = "port " + std::to_string(port) + " ";
                     Check(n, (which + "number").c_str(), port, 1, MaxPorts);
@@ -257,7 +275,8 @@ private:
                      std::to_string(expected));
             const std::uint16_t id = At(n).U16(0);
             if (id != expected)
-                Fail(n, "unit id " + std::to_string(id) + " where " + std::to_string(expected) + " was expected");
+                Fail(n, "unit id " + std::to_string(id) + " where " + std::to_string(expected) +
+                            " was expected");
             SavedUnit u;
             u.RearHalf = rearHalf;
             if (rearHalf) {
@@ -281,8 +300,7 @@ private:
         g.Units.reserve(static_cast<std::size_t>(records_ - save_records::FixedCount));
         side(g.Header.BrBROD, PlayerUnitId);
         side(g.Header.ComputerUnitCount, ComputerUnitId);
-        if (n <= records_)
-            Fail(n, std::to_string(records_ - n + 1) + " records follow the last unit");
+        if (n <= records_) Fail(n, std::to_string(records_ - n + 1) + " records follow the last unit");
     }
 
     const std::string& file_;
@@ -326,7 +344,8 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& g) {
 
     for (int n = save_records::LossFirst; n <= save_records::LossLast; ++n) {
         for (std::size_t i = 0; i < kLossFields.size(); ++i)
-            Put(w, kLossFields[i], g.LossBytes[static_cast<std::size_t>(n - save_records::LossFirst) * kLossFields.size() + i]);
+            Put(w, kLossFields[i],
+                g.LossBytes[static_cast<std::size_t>(n - save_records::LossFirst) * kLossFields.size() + i]);
         emit();
     }
 

@@ -18,9 +18,9 @@ inline constexpr std::size_t SaveRecordSize = 64;
 
 // Record numbers (1-based) of the fixed part.
 namespace save_records {
-inline constexpr int Header = 1, Mission = 2, LossFirst = 3, LossLast = 19, Campaign = 20, CampaignEntryFirst = 21,
-                     CampaignEntryLast = 36, PortFirst = 37, PortLast = 49, LastSeenFirst = 50, LastSeenLast = 79,
-                     TechFirst = 80, TechLast = 91, FirstUnit = 92;
+inline constexpr int Header = 1, Mission = 2, LossFirst = 3, LossLast = 19, Campaign = 20,
+                     CampaignEntryFirst = 21, CampaignEntryLast = 36, PortFirst = 37, PortLast = 49,
+                     LastSeenFirst = 50, LastSeenLast = 79, TechFirst = 80, TechLast = 91, FirstUnit = 92;
 inline constexpr int FixedCount = TechLast;
 }  // namespace save_records
 
@@ -69,7 +69,8 @@ struct SavedUnit {
     bool operator==(const SavedUnit&) const = default;
 };
 
-using SavedTechTable = std::array<std::array<std::array<std::uint8_t, 5>, TechCategoryMax>, 2>;  // [side-1][cat-1][kind-1]
+using SavedTechTable =
+    std::array<std::array<std::array<std::uint8_t, 5>, TechCategoryMax>, 2>;  // [side-1][cat-1][kind-1]
 
 struct SavedGame {
     SavedHeader Header;
@@ -84,7 +85,9 @@ struct SavedGame {
 };
 
 // Whether a class is a two-cell ship in the file's sense: its record is followed by the rear half.
-constexpr bool SavedWithRearHalf(int classCode) { return classCode >= 50 && classCode <= 79; }
+constexpr bool SavedWithRearHalf(int classCode) {
+    return classCode >= 50 && classCode <= 79;
+}
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game);
 

@@ -108,7 +108,8 @@ std::uint16_t ScenarioSlotForEdition(std::uint8_t edition, std::uint16_t id) {
     return AbsentSlot;
 }
 
-ScenarioCatalogue FillScenarioCatalogue(std::uint8_t edition, bool hasTechnologyCentre, const DeveloperNotice& notice) {
+ScenarioCatalogue FillScenarioCatalogue(std::uint8_t edition, bool hasTechnologyCentre,
+                                        const DeveloperNotice& notice) {
     ScenarioCatalogue catalogue;  // every record cleared, SpecialHeading 6
     for (const CatalogueRow& row : ScenarioCatalogueRows()) {
         const std::uint16_t slot = ScenarioSlotForEdition(edition, row.Id);
@@ -128,8 +129,8 @@ std::vector<ScenarioRecord> ScenarioFileRecords(const ScenarioCatalogue& catalog
 std::string ScenarioListingLine(const ScenarioRecord& r) {
     const std::string slot = std::to_string(r.Slot);
     return std::to_string(r.Id) + ":begin {" + slot + "-" + r.Name.str() + " tip=" + std::to_string(r.Type) +
-           " ja=" + std::to_string(r.PlayerNation) + " pc=" + std::to_string(r.ComputerNation) + "} A[0]:=" + slot +
-           "; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; PU[2]:=0; ";
+           " ja=" + std::to_string(r.PlayerNation) + " pc=" + std::to_string(r.ComputerNation) +
+           "} A[0]:=" + slot + "; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; PU[2]:=0; ";
 }
 
 std::size_t WriteScenarioFilesTo(const DataRoot& root, std::uint8_t edition, bool hasTechnologyCentre,
@@ -153,11 +154,14 @@ std::size_t WriteScenarioFilesTo(const DataRoot& root, std::uint8_t edition, boo
 void WriteScenarioFiles(Game& game) {
     if (game.globals.GFINALE != 0) return;
     const std::uint8_t edition = game.globals.Edition;
-    const bool technology = edition < game.globals.EditionTechnology.size() && game.globals.EditionTechnology[edition] != 0;
+    const bool technology =
+        edition < game.globals.EditionTechnology.size() && game.globals.EditionTechnology[edition] != 0;
     WriteScenarioFilesTo(game.data, edition, technology,
                          [&game](const std::string& text) { game.Screen().ShowMessageBox(text); });
 }
 
-void WriteScenarioDatabase(Game& game) { WriteScenarioFiles(game); }
+void WriteScenarioDatabase(Game& game) {
+    WriteScenarioFiles(game);
+}
 
 }  // namespace kestrane

@@ -20,7 +20,7 @@ namespace kestrane {
 
 inline constexpr int CatalogueRowCount = 122;
 inline constexpr std::uint16_t CatalogueSlots = 140;
-inline constexpr std::uint16_t AbsentSlot = 140;     // collects the rows an edition lacks
+inline constexpr std::uint16_t AbsentSlot = 140;  // collects the rows an edition lacks
 inline constexpr std::uint16_t MaxWrittenSlot = 139;
 inline constexpr int EditionCount = 3;
 

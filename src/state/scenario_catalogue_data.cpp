@@ -6,7 +6,8 @@ namespace kestrane {
 namespace {
 
 constexpr MissionObjectiveRecord Obj(std::uint8_t kind, std::uint8_t t1, std::uint8_t t2, std::uint8_t t3,
-                                     std::uint8_t cls, std::uint8_t count, std::uint8_t port, std::uint8_t turnLimit) {
+                                     std::uint8_t cls, std::uint8_t count, std::uint8_t port,
+                                     std::uint8_t turnLimit) {
     MissionObjectiveRecord o;
     o.Kind = kind;
     o.Threshold1 = t1;
@@ -286,7 +287,11 @@ constexpr std::array<EditionSlots, CatalogueRowCount> kSlots = {{
 
 }  // namespace
 
-const std::array<CatalogueRow, CatalogueRowCount>& ScenarioCatalogueRows() { return kRows; }
-const std::array<EditionSlots, CatalogueRowCount>& ScenarioEditionSlotTable() { return kSlots; }
+const std::array<CatalogueRow, CatalogueRowCount>& ScenarioCatalogueRows() {
+    return kRows;
+}
+const std::array<EditionSlots, CatalogueRowCount>& ScenarioEditionSlotTable() {
+    return kSlots;
+}
 
 }  // namespace kestrane

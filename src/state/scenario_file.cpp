@@ -24,7 +24,9 @@ std::vector<ScenarioRecord> DecodeScenarioFile(const std::filesystem::path& path
     return DecodeScenarioBytes(path.string(), ReadWholeFile(path));
 }
 
-std::uint8_t AddClamped(std::uint8_t v, int d) { return static_cast<std::uint8_t>(std::min(255, v + d)); }
+std::uint8_t AddClamped(std::uint8_t v, int d) {
+    return static_cast<std::uint8_t>(std::min(255, v + d));
+}
 // A value of 1 or more stays at least 1: a threshold or turn limit of 0 would mean "never".
 std::uint8_t SubtractKeepingOne(std::uint8_t v, int d) {
     return v == 0 ? v : static_cast<std::uint8_t>(std::max(1, v - d));
@@ -32,7 +34,8 @@ std::uint8_t SubtractKeepingOne(std::uint8_t v, int d) {
 
 }  // namespace
 
-std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName, std::span<const std::uint8_t> bytes) {
+std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName,
+                                                std::span<const std::uint8_t> bytes) {
     if (bytes.size() % ScenarioRecordSize != 0)
         throw DataFileError(fileName, "its length of " + std::to_string(bytes.size()) +
                                           " bytes is not a whole number of 246-byte records");
@@ -41,7 +44,8 @@ std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName, std
     for (std::size_t at = 0; at < bytes.size(); at += ScenarioRecordSize) {
         std::span<const std::uint8_t, ScenarioRecordSize> raw(bytes.data() + at, ScenarioRecordSize);
         if (auto fault = ValidateScenarioRecord(raw))
-            throw DataFileError(fileName, "record " + std::to_string(at / ScenarioRecordSize + 1) + ": " + *fault);
+            throw DataFileError(fileName,
+                                "record " + std::to_string(at / ScenarioRecordSize + 1) + ": " + *fault);
         records.push_back(DecodeScenarioRecord(raw));
     }
     return records;
@@ -55,7 +59,9 @@ std::filesystem::path ScenarioFilePath(const Game& game) {
     return game.data.Resolve(ScenarioFileRelativePath(game.globals.Edition));
 }
 
-std::vector<ScenarioRecord> ReadScenarioFile(const Game& game) { return DecodeScenarioFile(ScenarioFilePath(game)); }
+std::vector<ScenarioRecord> ReadScenarioFile(const Game& game) {
+    return DecodeScenarioFile(ScenarioFilePath(game));
+}
 
 ScenarioRecord ReadScenarioRecord(const Game& game, std::uint16_t slot) {
     const std::filesystem::path path = ScenarioFilePath(game);

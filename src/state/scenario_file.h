@@ -23,7 +23,8 @@ std::filesystem::path ScenarioFilePath(const Game& game);
 
 // Every record of a scenario file's bytes, each checked; a length that is not a whole number of
 // records or a broken record raises DataFileError naming fileName.
-std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName, std::span<const std::uint8_t> bytes);
+std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName,
+                                                std::span<const std::uint8_t> bytes);
 
 // Every record of the running edition's file, in slot order.
 std::vector<ScenarioRecord> ReadScenarioFile(const Game& game);

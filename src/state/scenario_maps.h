@@ -32,7 +32,9 @@ struct MapPortSpec {
     std::string_view Where;      // place and intended cell
 };
 
-constexpr std::uint8_t AllianceBit(int alliance) { return static_cast<std::uint8_t>(1u << (alliance - 1)); }
+constexpr std::uint8_t AllianceBit(int alliance) {
+    return static_cast<std::uint8_t>(1u << (alliance - 1));
+}
 
 struct ScenarioMapSpec {
     std::uint16_t MapNumber = 0;
@@ -64,9 +66,10 @@ struct ScenarioMapSpec {
 };
 
 namespace map_spec {
-inline constexpr std::uint8_t P = 1, C = 2;    // owner
+inline constexpr std::uint8_t P = 1, C = 2;      // owner
 inline constexpr std::uint8_t Maj = 1, Ord = 2;  // class
-inline constexpr std::uint8_t USA = AllianceBit(1), AXIS = AllianceBit(2), BRIT = AllianceBit(3), JAPAN = AllianceBit(4);
+inline constexpr std::uint8_t USA = AllianceBit(1), AXIS = AllianceBit(2), BRIT = AllianceBit(3),
+                              JAPAN = AllianceBit(4);
 }  // namespace map_spec
 
 // clang-format off

@@ -14,10 +14,11 @@ constexpr std::size_t kPlacementSize = 3, kBonusSize = 3, kBonusesPerSide = 10;
 
 }  // namespace
 
-void EncodeMissionObjective(const MissionObjectiveRecord& o, std::span<std::uint8_t, MissionObjectiveSize> out) {
+void EncodeMissionObjective(const MissionObjectiveRecord& o,
+                            std::span<std::uint8_t, MissionObjectiveSize> out) {
     const std::array<std::uint8_t, MissionObjectiveSize> bytes = {
-        o.Kind, o.Threshold1, o.Threshold2, o.Threshold3, o.Spare1, o.Class,
-        o.Count, o.Port, o.Delivered, o.Spare2, o.TurnLimit};
+        o.Kind,  o.Threshold1, o.Threshold2, o.Threshold3, o.Spare1,   o.Class,
+        o.Count, o.Port,       o.Delivered,  o.Spare2,     o.TurnLimit};
     std::copy(bytes.begin(), bytes.end(), out.begin());
 }
 
@@ -49,7 +50,8 @@ ScenarioRecordBytes EncodeScenarioRecord(const ScenarioRecord& r) {
     w.U8(off::ComputerNation, r.ComputerNation);
     w.Str(off::SpareText, r.SpareText);
     w.U8(off::Reserved55, r.Reserved55);
-    for (std::size_t i = 0; i < r.CampaignMissions.size(); ++i) w.U16(off::CampaignMissions + 2 * i, r.CampaignMissions[i]);
+    for (std::size_t i = 0; i < r.CampaignMissions.size(); ++i)
+        w.U16(off::CampaignMissions + 2 * i, r.CampaignMissions[i]);
     w.U16(off::ListEnd, r.ListEnd);
     w.U16(off::MapNumber, r.MapNumber);
     w.U8(off::MapRegion, r.MapRegion);
@@ -66,7 +68,8 @@ ScenarioRecordBytes EncodeScenarioRecord(const ScenarioRecord& r) {
     w.U8(off::PortGuard, r.PortGuard);
     for (std::size_t i = 0; i < 2; ++i)
         EncodeMissionObjective(r.Objectives[i], std::span<std::uint8_t, MissionObjectiveSize>(
-                                                    bytes.data() + off::Objectives + i * MissionObjectiveSize, MissionObjectiveSize));
+                                                    bytes.data() + off::Objectives + i * MissionObjectiveSize,
+                                                    MissionObjectiveSize));
     w.Str(off::SpecialName1, r.SpecialName1);
     w.Str(off::SpecialName2, r.SpecialName2);
     w.U8(off::SpecialClass1, r.SpecialClass1);
@@ -104,7 +107,8 @@ ScenarioRecord DecodeScenarioRecord(std::span<const std::uint8_t, ScenarioRecord
     r.ComputerNation = rd.U8(off::ComputerNation);
     r.SpareText = rd.Str<10>(off::SpareText);
     r.Reserved55 = rd.U8(off::Reserved55);
-    for (std::size_t i = 0; i < r.CampaignMissions.size(); ++i) r.CampaignMissions[i] = rd.U16(off::CampaignMissions + 2 * i);
+    for (std::size_t i = 0; i < r.CampaignMissions.size(); ++i)
+        r.CampaignMissions[i] = rd.U16(off::CampaignMissions + 2 * i);
     r.ListEnd = rd.U16(off::ListEnd);
     r.MapNumber = rd.U16(off::MapNumber);
     r.MapRegion = rd.U8(off::MapRegion);
@@ -156,7 +160,8 @@ std::optional<std::string> ValidateScenarioRecord(std::span<const std::uint8_t, 
         if (bytes[s.at] > s.capacity) return std::string("the ") + s.name + " is longer than its field";
     const std::uint8_t type = bytes[off::Type];
     if (type < DeathMatch || type > Campaign) return "unknown scenario type " + std::to_string(type);
-    if (bytes[off::MapRegion] > 18) return "map region " + std::to_string(bytes[off::MapRegion]) + " is not 0..18";
+    if (bytes[off::MapRegion] > 18)
+        return "map region " + std::to_string(bytes[off::MapRegion]) + " is not 0..18";
     for (std::size_t i = 0; i < bytes[off::TileSet]; ++i)
         if (!std::isalnum(bytes[off::TileSet + 1 + i])) return "the tile set is not a plain suffix";
     return std::nullopt;

@@ -7,8 +7,12 @@
 namespace kestrane {
 namespace {
 
-bool ValidKind(int kind) { return kind >= BonusArmour && kind <= BonusExtra; }
-bool ValidSide(int side) { return side == 1 || side == 2; }
+bool ValidKind(int kind) {
+    return kind >= BonusArmour && kind <= BonusExtra;
+}
+bool ValidSide(int side) {
+    return side == 1 || side == 2;
+}
 
 }  // namespace
 

@@ -7,7 +7,13 @@
 
 namespace kestrane {
 
-enum BonusKind : std::uint8_t { BonusArmour = 1, BonusFire = 2, BonusSpeed = 3, BonusRadar = 4, BonusExtra = 5 };
+enum BonusKind : std::uint8_t {
+    BonusArmour = 1,
+    BonusFire = 2,
+    BonusSpeed = 3,
+    BonusRadar = 4,
+    BonusExtra = 5
+};
 inline constexpr char ApplyDuringPlay = 'd';
 inline constexpr char ApplyAtStart = 0;
 

@@ -37,7 +37,9 @@ std::uint16_t TileUnder(const GameState& state, int x, int y) {
     return code;
 }
 
-TerrainInfo DecodeTerrainCell(const GameState& state, int x, int y) { return DecodeTileCode(TileUnder(state, x, y)); }
+TerrainInfo DecodeTerrainCell(const GameState& state, int x, int y) {
+    return DecodeTileCode(TileUnder(state, x, y));
+}
 
 CornerInfo DecodeCornerCell(const GameState& state, int x, int y) {
     CornerInfo info;

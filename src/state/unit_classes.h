@@ -23,7 +23,8 @@ std::optional<int> ClassCategory(int classCode);
 std::optional<std::pair<int, int>> CategoryClassRange(int category);
 
 inline bool IsLargeShip(const GameState& state, int classCode) {
-    return classCode >= 0 && classCode < 256 && state.LargeShipClasses.test(static_cast<std::size_t>(classCode));
+    return classCode >= 0 && classCode < 256 &&
+           state.LargeShipClasses.test(static_cast<std::size_t>(classCode));
 }
 
 }  // namespace kestrane

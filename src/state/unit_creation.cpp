@@ -19,7 +19,15 @@ struct AllianceCodes {
 };
 // Nations 1..8: the alliance whose start block a nation uses, then the fallback ally.
 constexpr std::array<AllianceCodes, 9> kStartAlliances = {{
-    {0, 0}, {1, 3}, {2, 4}, {3, 1}, {4, 2}, {1, 3}, {3, 1}, {3, 1}, {2, 4},
+    {0, 0},
+    {1, 3},
+    {2, 4},
+    {3, 1},
+    {4, 2},
+    {1, 3},
+    {3, 1},
+    {3, 1},
+    {2, 4},
 }};
 
 constexpr int kStartEdgeWest = 0;  // ships face east and the block fills from its west side
@@ -34,7 +42,9 @@ struct StartBlock {
     int ox = 0, oy = 0;
 };
 
-bool IsOneCellShip(int cls) { return (cls >= 2 && cls <= 49) || (cls >= 90 && cls <= 99); }
+bool IsOneCellShip(int cls) {
+    return (cls >= 2 && cls <= 49) || (cls >= 90 && cls <= 99);
+}
 
 bool IsFreeForShip(const GameState& s, int x, int y) {
     if (x < 1 || y < 1 || x > s.MapWidth || y > s.MapHeight) return false;
@@ -48,7 +58,8 @@ std::optional<StartBlock> StartBlockOf(const GameState& s, int alliance) {
     for (int z = 1; z <= StartZoneCount; ++z) {
         const ZoneRecord& zone = s.Zones[z];
         if (alliance != 0 && zone.StartAlliance == alliance)
-            found = StartBlock{zone.Size == kStartEdgeEast ? kStartEdgeEast : kStartEdgeWest, zone.OriginX, zone.OriginY};
+            found = StartBlock{zone.Size == kStartEdgeEast ? kStartEdgeEast : kStartEdgeWest, zone.OriginX,
+                               zone.OriginY};
     }
     return found;
 }
@@ -122,8 +133,8 @@ bool CreateUnit(Game& game, UnitId id, std::uint8_t classCode, std::uint8_t grou
 bool PlaceNewUnit(Game& game, UnitId id) {
     const GameState& s = game.state;
     const int nation = id <= kLastBlockNationPlayerId ? s.PlayerNation : s.ComputerNation;
-    const AllianceCodes codes = nation >= 1 && nation <= 8 ? kStartAlliances[static_cast<std::size_t>(nation)]
-                                                          : AllianceCodes{0, 0};
+    const AllianceCodes codes =
+        nation >= 1 && nation <= 8 ? kStartAlliances[static_cast<std::size_t>(nation)] : AllianceCodes{0, 0};
     std::optional<StartBlock> block;
     for (int attempt = 1; attempt <= kPlacementAttempts; ++attempt) {
         if (auto found = StartBlockOf(s, attempt == 1 ? codes.own : codes.ally)) block = found;

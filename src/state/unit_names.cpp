@@ -17,10 +17,9 @@ struct SectionAlias {
     int low, high, section;
 };
 constexpr SectionAlias kAliases[] = {
-    {18, 18, 16}, {48, 48, 46}, {51, 52, 50}, {54, 54, 53}, {58, 58, 56},  {60, 60, 63},
-    {68, 68, 66}, {71, 72, 70}, {74, 74, 73}, {78, 78, 20}, {81, 81, 80},  {82, 82, 83},
-    {84, 84, 83}, {87, 88, 86}, {90, 90, 93}, {96, 96, 93}, {100, 103, 100}, {104, 106, 103},
-    {107, 109, 109},
+    {18, 18, 16}, {48, 48, 46}, {51, 52, 50},    {54, 54, 53},    {58, 58, 56},    {60, 60, 63}, {68, 68, 66},
+    {71, 72, 70}, {74, 74, 73}, {78, 78, 20},    {81, 81, 80},    {82, 82, 83},    {84, 84, 83}, {87, 88, 86},
+    {90, 90, 93}, {96, 96, 93}, {100, 103, 100}, {104, 106, 103}, {107, 109, 109},
 };
 
 constexpr std::size_t kCodeColumns = 4;
@@ -84,7 +83,8 @@ UnitNameList ReadUnitNameList(std::string fileName, std::string_view text) {
 
 UnitNameList LoadUnitNameList(const Game& game, int nation) {
     const std::string path = UnitNameListPath(nation);
-    if (path.empty()) throw DataFileError("\\BAZE\\IME\\F30_N", "no name list for nation " + std::to_string(nation));
+    if (path.empty())
+        throw DataFileError("\\BAZE\\IME\\F30_N", "no name list for nation " + std::to_string(nation));
     std::ifstream in(game.data.Resolve(path), std::ios::binary);
     if (!in) throw DataFileError(path, "the file cannot be opened");
     std::ostringstream text;
@@ -98,10 +98,12 @@ std::optional<std::vector<std::string>> FindNameSection(const UnitNameList& list
     for (std::size_t head = 0; head < lines.size(); ++head) {
         const std::optional<int> code = CodeColumn(lines[head]);
         if (!code)
-            throw DataFileError(list.file, "line " + std::to_string(head + 1) + ": the class column holds no number");
+            throw DataFileError(list.file,
+                                "line " + std::to_string(head + 1) + ": the class column holds no number");
         if (*code != section) continue;
         if (head + 2 >= lines.size())
-            throw DataFileError(list.file, "section " + std::to_string(section) + " ends before its second name line");
+            throw DataFileError(list.file,
+                                "section " + std::to_string(section) + " ends before its second name line");
         auto carriesCode = [&](std::size_t i) { return i < lines.size() && CodeColumn(lines[i]) == section; };
         const int lineCount = carriesCode(head + 4) ? 4 : carriesCode(head + 3) ? 3 : 2;
         std::vector<std::string> names;

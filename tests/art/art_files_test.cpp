@@ -28,7 +28,9 @@ QImage LoadBmp(const QString& tail) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage CellOf(const QImage& sheet, CellRect r) { return sheet.copy(r.x, r.y, r.w, r.h); }
+QImage CellOf(const QImage& sheet, CellRect r) {
+    return sheet.copy(r.x, r.y, r.w, r.h);
+}
 
 int NonWhitePixels(const QImage& c) {
     int n = 0;
@@ -57,14 +59,16 @@ void ExpectDrawn(const QImage& cell, bool transparent, const std::string& what) 
 
 TEST(ArtFiles, EveryPictureAndSoundTheGameReadsExists) {
     std::vector<QString> files;
-    for (const GridSheet* g : {&kSeaSheet, &kSymbolSheet, &kHullCornerSheet, &kLandSheet, &kFlagSheet, &kLandShadeSheet,
-                               &kExplosionSheet, &kSmallFlagSheet, &kDamageSheet, &kTechSheet, &kIconSheets[0],
-                               &kIconSheets[1], &kIconSheets[2]})
+    for (const GridSheet* g : {&kSeaSheet, &kSymbolSheet, &kHullCornerSheet, &kLandSheet, &kFlagSheet,
+                               &kLandShadeSheet, &kExplosionSheet, &kSmallFlagSheet, &kDamageSheet,
+                               &kTechSheet, &kIconSheets[0], &kIconSheets[1], &kIconSheets[2]})
         files.push_back(QString("BMP/") + g->file);
-    for (const UnitSheet& s : kUnitSheets) files.push_back(QString("BMP/") + s.player), files.push_back(QString("BMP/") + s.computer);
+    for (const UnitSheet& s : kUnitSheets)
+        files.push_back(QString("BMP/") + s.player), files.push_back(QString("BMP/") + s.computer);
     for (const char* f : kStripFiles) files.push_back(QString("BMP/") + f);
     for (const char* f : kJungleFiles) files.push_back(QString("BMP/") + f);
-    for (const char* f : {"0.BMP", "0-blank.BMP", "VELIKA.BMP", "MR_TEX.BMP", "MR_CIN.BMP", "bmPOM1.BMP", "MR_MED.BMP"})
+    for (const char* f :
+         {"0.BMP", "0-blank.BMP", "VELIKA.BMP", "MR_TEX.BMP", "MR_CIN.BMP", "bmPOM1.BMP", "MR_MED.BMP"})
         files.push_back(QString("BMP/") + f);
     for (const ScreenPicture& s : kScreenPictures) files.push_back(QString("BMP/") + s.path);
     for (const char* c : kMissionPictureCodes) files.push_back(QString("BMP/1/") + c + ".JPG");
@@ -91,15 +95,15 @@ TEST(ArtFiles, SheetsHaveTheSizesTheirCuttingNeeds) {
         int w, h;
     };
     const Size sizes[] = {
-        {"MR_POZ.BMP", 860, 43},      {"MR_SIM.BMP", 688, 43},     {"MR_COSAK.BMP", 172, 172},
-        {"MR_ZEM.BMP", 215, 430},     {"ZASTAVE.BMP", 424, 34},    {"MR_OZN.BMP", 45, 176},
-        {"MR_OZN2.BMP", 45, 176},     {"MR_OZNpc.BMP", 45, 176},   {"MR_OBJ.BMP", 344, 688},
-        {"MR_OBJ2.BMP", 344, 731},    {"MR_OBJ3.BMP", 344, 516},   {"MR_OBJpc.BMP", 344, 688},
-        {"MR_OBJ2pc.BMP", 344, 731},  {"MR_OBJ3pc.BMP", 344, 516}, {"MR_new.BMP", 510, 1530},
-        {"MR_newPC.BMP", 510, 1530},  {"MR_SARA.BMP", 129, 43},    {"VELIKA.BMP", 968, 204},
-        {"MR_BUM.BMP", 215, 129},     {"jungle.BMP", 252, 252},    {"MR_MZAS.BMP", 144, 13},
-        {"MR_STETA.BMP", 72, 18},     {"ssMR_TECH.BMP", 70, 16},   {"MR_TEX.BMP", 1530, 774},
-        {"MR_CIN.BMP", 51, 130},      {"MR_MED.BMP", 220, 410},    {"0.BMP", 42, 42},
+        {"MR_POZ.BMP", 860, 43},     {"MR_SIM.BMP", 688, 43},     {"MR_COSAK.BMP", 172, 172},
+        {"MR_ZEM.BMP", 215, 430},    {"ZASTAVE.BMP", 424, 34},    {"MR_OZN.BMP", 45, 176},
+        {"MR_OZN2.BMP", 45, 176},    {"MR_OZNpc.BMP", 45, 176},   {"MR_OBJ.BMP", 344, 688},
+        {"MR_OBJ2.BMP", 344, 731},   {"MR_OBJ3.BMP", 344, 516},   {"MR_OBJpc.BMP", 344, 688},
+        {"MR_OBJ2pc.BMP", 344, 731}, {"MR_OBJ3pc.BMP", 344, 516}, {"MR_new.BMP", 510, 1530},
+        {"MR_newPC.BMP", 510, 1530}, {"MR_SARA.BMP", 129, 43},    {"VELIKA.BMP", 968, 204},
+        {"MR_BUM.BMP", 215, 129},    {"jungle.BMP", 252, 252},    {"MR_MZAS.BMP", 144, 13},
+        {"MR_STETA.BMP", 72, 18},    {"ssMR_TECH.BMP", 70, 16},   {"MR_TEX.BMP", 1530, 774},
+        {"MR_CIN.BMP", 51, 130},     {"MR_MED.BMP", 220, 410},    {"0.BMP", 42, 42},
         {"bmPOM1.BMP", 70, 100},
     };
     for (const Size& s : sizes) {
@@ -108,7 +112,8 @@ TEST(ArtFiles, SheetsHaveTheSizesTheirCuttingNeeds) {
         EXPECT_EQ(img.height(), s.h) << s.file;
     }
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(LoadBmp(QString("jungle%1.BMP").arg(i)).size(), QSize(252, 252));
-    for (const ScreenPicture& s : kScreenPictures) EXPECT_EQ(LoadBmp(s.path).size(), QSize(s.w, s.h)) << s.path;
+    for (const ScreenPicture& s : kScreenPictures)
+        EXPECT_EQ(LoadBmp(s.path).size(), QSize(s.w, s.h)) << s.path;
     // The label strip holds the widest label (ten cells) with room to spare.
     EXPECT_GE(LoadBmp("0-blank.BMP").width(), 42 * 10);
     EXPECT_EQ(LoadBmp("0-blank.BMP").height(), 42);
@@ -117,7 +122,9 @@ TEST(ArtFiles, SheetsHaveTheSizesTheirCuttingNeeds) {
 TEST(ArtFiles, EveryCellTheGameDrawsHoldsAPicture) {
     auto grid = [](const GridSheet& g, const std::vector<int>& drawn) {
         const QImage sheet = LoadBmp(g.file);
-        for (int i : drawn) ExpectDrawn(CellOf(sheet, g.cell(i)), g.transparent, std::string(g.file) + " cell " + std::to_string(i));
+        for (int i : drawn)
+            ExpectDrawn(CellOf(sheet, g.cell(i)), g.transparent,
+                        std::string(g.file) + " cell " + std::to_string(i));
     };
     auto range = [](int n) {
         std::vector<int> v(n);
@@ -150,7 +157,8 @@ TEST(ArtFiles, EveryCellTheGameDrawsHoldsAPicture) {
                 for (int h = 0; h < 8; ++h)
                     if (RowCellDrawn(rp.art, h))
                         ExpectDrawn(CellOf(sheet, g.cell(r * 8 + h)), true,
-                                    std::string(g.file) + " row " + std::to_string(us.firstRow + r) + " heading " + std::to_string(h));
+                                    std::string(g.file) + " row " + std::to_string(us.firstRow + r) +
+                                        " heading " + std::to_string(h));
             }
         }
         for (int p = 0; p < kPictureRowCount; ++p) {
@@ -159,28 +167,35 @@ TEST(ArtFiles, EveryCellTheGameDrawsHoldsAPicture) {
             for (int h = 0; h < 8; ++h) {
                 const auto cell = rp.art == RowArt::StripFront ? kFrontCells[h] : kRearCells[h];
                 ExpectDrawn(CellOf(strip, StripCell(rp.block, cell)), true,
-                            std::string(kStripFiles[side]) + " row " + std::to_string(p) + " heading " + std::to_string(h));
+                            std::string(kStripFiles[side]) + " row " + std::to_string(p) + " heading " +
+                                std::to_string(h));
             }
         }
         for (int q = 0; q < kShipBlockCount; ++q)
             for (const auto& c : kCornerCells)
-                ExpectDrawn(CellOf(strip, StripCell(q, c)), true, std::string(kStripFiles[side]) + " corner of block " + std::to_string(q));
+                ExpectDrawn(CellOf(strip, StripCell(q, c)), true,
+                            std::string(kStripFiles[side]) + " corner of block " + std::to_string(q));
     }
     // Every class picture row of the class table is drawn by some row art.
-    for (int row : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29,
-                    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54})
+    for (int row : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                    18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54})
         EXPECT_NE(plan[row].art, RowArt::None) << "row " << row;
 
     const QImage views = LoadBmp("VELIKA.BMP");
-    for (int i = 0; i < kSideViewCount; ++i) ExpectDrawn(CellOf(views, SideViewCell(i)), false, "VELIKA " + std::to_string(i));
+    for (int i = 0; i < kSideViewCount; ++i)
+        ExpectDrawn(CellOf(views, SideViewCell(i)), false, "VELIKA " + std::to_string(i));
     const QImage tex = LoadBmp("MR_TEX.BMP");
     for (int r = 1; r <= kRegionCount; ++r)
         for (int t = 0; t < kTexturesPerRegion; ++t)
-            ExpectDrawn(CellOf(tex, TextureCell(r, t)), true, "MR_TEX region " + std::to_string(r) + " tile " + std::to_string(t));
+            ExpectDrawn(CellOf(tex, TextureCell(r, t)), true,
+                        "MR_TEX region " + std::to_string(r) + " tile " + std::to_string(t));
     const QImage ranks = LoadBmp("MR_CIN.BMP");
-    for (int i = 0; i < kInsigniaCount; ++i) ExpectDrawn(CellOf(ranks, InsigniaCell(i)), false, "MR_CIN " + std::to_string(i));
+    for (int i = 0; i < kInsigniaCount; ++i)
+        ExpectDrawn(CellOf(ranks, InsigniaCell(i)), false, "MR_CIN " + std::to_string(i));
     const QImage medals = LoadBmp("MR_MED.BMP");
-    for (int i = 0; i < kMedalCount; ++i) ExpectDrawn(CellOf(medals, MedalCell(i)), true, "MR_MED " + std::to_string(i));
+    for (int i = 0; i < kMedalCount; ++i)
+        ExpectDrawn(CellOf(medals, MedalCell(i)), true, "MR_MED " + std::to_string(i));
 }
 
 namespace {
@@ -201,13 +216,14 @@ QImage UnitCell(int side, int row, int heading) {
 }
 
 bool TurnsWithHeading(RowArt art) {
-    return art != RowArt::None && art != RowArt::BatteryLight && art != RowArt::Battery && art != RowArt::BatteryHeavy &&
-           art != RowArt::Radar;
+    return art != RowArt::None && art != RowArt::BatteryLight && art != RowArt::Battery &&
+           art != RowArt::BatteryHeavy && art != RowArt::Radar;
 }
 
 bool IsAircraftRow(RowArt art) {
-    return art == RowArt::Fighter || art == RowArt::FighterLong || art == RowArt::NavalPlane || art == RowArt::NavalLong ||
-           art == RowArt::Bomber || art == RowArt::BomberHeavy || art == RowArt::BomberStrategic;
+    return art == RowArt::Fighter || art == RowArt::FighterLong || art == RowArt::NavalPlane ||
+           art == RowArt::NavalLong || art == RowArt::Bomber || art == RowArt::BomberHeavy ||
+           art == RowArt::BomberStrategic;
 }
 
 double Luminance(const QImage& img, QRect r) {
@@ -235,11 +251,13 @@ TEST(ArtFiles, SingleCellUnitsTurnWithTheirHeading) {
                 for (int y = 0; y < 42; ++y)
                     for (int x = 0; x < 42; ++x) {
                         const QRgb a = turned.pixel(x, y), b = next.pixel(x, y);
-                        differ += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+                        differ += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                      std::abs(qBlue(a) - qBlue(b)) >
+                                  90;
                     }
                 // Edge pixels of thin lines may fall either way; an unturned drawing differs by hundreds.
                 EXPECT_LE(differ, 120) << "row " << r.row << " side " << side << ": heading " << h + 2
-                                      << " is not heading " << h << " turned a quarter";
+                                       << " is not heading " << h << " turned a quarter";
             }
     }
 }
@@ -247,15 +265,18 @@ TEST(ArtFiles, SingleCellUnitsTurnWithTheirHeading) {
 // The class icon is drawn first and the unit over it, so the corner the icon takes by heading must
 // stay open in the unit's picture (ships and two-cell front halves, aircraft by their own table).
 TEST(ArtFiles, UnitPicturesLeaveTheClassIconCornerOpen) {
-    static constexpr int kShipIcon[8][2] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
-    static constexpr int kPlaneIcon[8][2] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
+    static constexpr int kShipIcon[8][2] = {{13, 3}, {28, 8}, {28, 30}, {28, 26},
+                                            {13, 3}, {28, 8}, {28, 4},  {28, 26}};
+    static constexpr int kPlaneIcon[8][2] = {{0, 29}, {0, 0},   {0, 29}, {0, 0},
+                                             {0, 0},  {14, 29}, {0, 29}, {14, 29}};
     auto check = [](int row, bool aircraft) {
         for (int side = 0; side < 2; ++side)
             for (int h = 0; h < 8; ++h) {
                 const QImage cell = UnitCell(side, row, h);
                 const int* at = aircraft ? kPlaneIcon[h] : kShipIcon[h];
                 const int covered = NonWhitePixels(cell.copy(at[0], at[1], std::min(14, 42 - at[0]), 10));
-                EXPECT_LE(covered, 28) << "row " << row << " side " << side << " heading " << h << " hides the class icon";
+                EXPECT_LE(covered, 28)
+                    << "row " << row << " side " << side << " heading " << h << " hides the class icon";
             }
     };
     for (const SingleRow& r : kSingleRows)
@@ -272,7 +293,7 @@ TEST(ArtFiles, ScreenTextStandsOnMatchingGround) {
         bool light;
     };
     const Ground grounds[] = {
-        {"MENI0/uvod1024.bmp", {0, 40, 176, 490}, true},      // menu buttons, blue captions
+        {"MENI0/uvod1024.bmp", {0, 40, 176, 490}, true},       // menu buttons, blue captions
         {"MENI0/sareni1024.JPG", {368, 640, 290, 55}, false},  // loading text and bar
         {"MENI0/LEVEL.JPG", {39, 85, 720, 320}, true},         // level chart and its navy label
         {"MENI0/tirp.JPG", {0, 0, 320, 172}, false},           // title and game list
@@ -292,10 +313,11 @@ TEST(ArtFiles, ScreenTextStandsOnMatchingGround) {
         {"MENI/LUKA.JPG", {8, 0, 330, 175}, true},
         {"MENI/LUKAPC.JPG", {8, 0, 330, 175}, true},
     };
-    const char* briefings[] = {"GOTOVUSA.JPG", "GOTOVGER.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
+    const char* briefings[] = {"GOTOVUSA.JPG", "GOTOVGER.JPG", "GOTOVENG.JPG",  "GOTOVJAPAN.JPG",
                                "GOTOVCAN.JPG", "GOTOVaus.JPG", "GOTOVitaly.JPG"};
     std::vector<Ground> all(std::begin(grounds), std::end(grounds));
-    for (const char* b : briefings) all.push_back({b, {21, 10, 700, 250}, true});  // briefing labels in black and red
+    for (const char* b : briefings)
+        all.push_back({b, {21, 10, 700, 250}, true});  // briefing labels in black and red
     for (const Ground& g : all) {
         const QString path = QString(g.picture).contains('/') ? g.picture : QString("MENI0/") + g.picture;
         const QImage img = LoadBmp(path);
@@ -371,7 +393,8 @@ TEST(ArtFiles, LandPiecesJoinAlongEveryEdge) {
                     EXPECT_LE(mismatch, 2) << "seed " << seed << " at " << x << "," << y << " east";
                 }
             } else {
-                for (int py = 0; py < 42; ++py) ASSERT_TRUE(sea(img, 41, py)) << "seed " << seed << " at " << x << "," << y;
+                for (int py = 0; py < 42; ++py)
+                    ASSERT_TRUE(sea(img, 41, py)) << "seed " << seed << " at " << x << "," << y;
             }
             // South edge.
             if (at(x, y + 1)) {
@@ -383,7 +406,8 @@ TEST(ArtFiles, LandPiecesJoinAlongEveryEdge) {
                     EXPECT_LE(mismatch, 2) << "seed " << seed << " at " << x << "," << y << " south";
                 }
             } else {
-                for (int px = 0; px < 42; ++px) ASSERT_TRUE(sea(img, px, 41)) << "seed " << seed << " at " << x << "," << y;
+                for (int px = 0; px < 42; ++px)
+                    ASSERT_TRUE(sea(img, px, 41)) << "seed " << seed << " at " << x << "," << y;
             }
         }
     }
@@ -408,7 +432,8 @@ TEST(ArtFiles, SoundsAreShortAudibleWaves) {
         EXPECT_EQ(dataSize + 44, static_cast<std::uint32_t>(b.size())) << name;
         EXPECT_LT(double(dataSize) / bytesPerSec, 2.0) << name;
         int peak = 0;
-        for (int i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(int(std::int16_t(le(i, 2)))));
+        for (int i = 44; i + 1 < b.size(); i += 2)
+            peak = std::max(peak, std::abs(int(std::int16_t(le(i, 2)))));
         EXPECT_GT(peak, 8000) << name << " is nearly silent";
     }
 }

@@ -1,11 +1,12 @@
 // Terrain and unit drawing: which picture cells make a cell for each tile-code family, the move
 // mark, corner pieces, unit pictures, icons and strength bars, the view test and the pause.
+#include "battle/cell_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 
-#include "battle/cell_drawing.h"
 #include "battle/default_mission.h"
 #include "battle/image_checks.h"
 #include "state/unit_creation.h"
@@ -19,7 +20,7 @@ using platform::PictureList;
 const QRgb kNavy = 0x000080, kAqua = 0x00FFFF, kRed = 0xFF0000, kYellow = 0xFFFF00;
 
 class CellDrawingTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         battle = new DefaultBattle;
         battle->SetUpScenario(65);
@@ -72,7 +73,8 @@ TEST_F(CellDrawingTest, OpenSeaTakesItsVariantByPositionOrThePlainCell) {
             const int variant = 11 + (x + 2) % 3 + 3 * ((y + 2) % 3);
             EXPECT_EQ(TerrainTileVariant(g(), x, y), variant);
         }
-    EXPECT_TRUE(SameImage(Drawn(0, c.x, c.y), Expected({{&p().SeaTileImages, TerrainTileVariant(g(), c.x, c.y)}})));
+    EXPECT_TRUE(
+        SameImage(Drawn(0, c.x, c.y), Expected({{&p().SeaTileImages, TerrainTileVariant(g(), c.x, c.y)}})));
     g().options.SeaVariants = 0;
     EXPECT_EQ(TerrainTileVariant(g(), c.x, c.y), 5);
     EXPECT_TRUE(SameImage(Drawn(0, c.x, c.y), Expected({{&p().SeaTileImages, 5}})));
@@ -102,8 +104,10 @@ TEST_F(CellDrawingTest, EachFamilyDrawsItsPictureCells) {
         {"own major port and flag", 3700, Expected({{sea, v}, {sym, 0}, {&p().SmallFlagImages, player}})},
         {"enemy port and flag", 4000, Expected({{sea, v}, {sym, 3}, {&p().SmallFlagImages, computer}})},
         {"sector mark", 4200, Expected({{sea, v}, {sym, 5}})},
-        {"cruiser marker", 5500, Expected({{sea, v}, {sym, 10}, {&p().EnemyUnitIconImages, cruiserIcon, 15, 26}})},
-        {"unknown marker", 9000, Expected({{sea, v}, {&p().EnemyUnitIconImages, s().UnitClassTable[0].IconIndex, 15, 26}})},
+        {"cruiser marker", 5500,
+         Expected({{sea, v}, {sym, 10}, {&p().EnemyUnitIconImages, cruiserIcon, 15, 26}})},
+        {"unknown marker", 9000,
+         Expected({{sea, v}, {&p().EnemyUnitIconImages, s().UnitClassTable[0].IconIndex, 15, 26}})},
         {"bare overlay 11", 11 * 37 * 100, Expected({{sea, v}, {land, 1}})},
         {"overlay 12 with texture 3", (12 * 37 + 3) * 100, Expected({{sea, v}, {land, 4}, {tex, 2}})},
         {"land 7", (555 + 7) * 100, Expected({{sea, v}, {land, 12}})},
@@ -115,7 +119,8 @@ TEST_F(CellDrawingTest, EachFamilyDrawsItsPictureCells) {
     g().viewSwitchCaption = "TAC";
     EXPECT_TRUE(SameImage(Drawn(10, c.x, c.y), Expected({{sea, 4}}))) << "strategic cover";
     EXPECT_TRUE(SameImage(Drawn(20, c.x, c.y), Expected({{sea, 3}}))) << "strategic sonar cover";
-    EXPECT_TRUE(SameImage(Drawn((555 + 7) * 100 + 30, c.x, c.y), Expected({{sea, 4}, {land, 12}, {shade, 2}})));
+    EXPECT_TRUE(
+        SameImage(Drawn((555 + 7) * 100 + 30, c.x, c.y), Expected({{sea, 4}, {land, 12}, {shade, 2}})));
 }
 
 TEST_F(CellDrawingTest, HiddenCornerCountsDrawNothingAndTheMoveMarkIsTwoBoxes) {
@@ -143,13 +148,14 @@ TEST_F(CellDrawingTest, GreenLandPixelsTakeTheJungleTextureOfThePlace) {
         for (int x = 0; x < 42; ++x) {
             const bool isGreen = PixelAt(plain, x, y) == 0x008000;
             green += isGreen;
-            EXPECT_EQ(PixelAt(textured, x, y), isGreen ? PixelAt(jungle, x, y) : PixelAt(plain, x, y)) << x << "," << y;
+            EXPECT_EQ(PixelAt(textured, x, y), isGreen ? PixelAt(jungle, x, y) : PixelAt(plain, x, y))
+                << x << "," << y;
         }
     EXPECT_GT(green, 0) << "the land picture should hold green to texture";
 }
 
 class UnitDrawingTest : public CellDrawingTest {
-protected:
+  protected:
     // A fresh player unit of the class on an open-sea cell.
     static UnitId Place(UnitId id, int classCode, int heading, int x, int y) {
         CreateUnit(battle->game, id, static_cast<std::uint8_t>(classCode), 0);
@@ -171,7 +177,9 @@ protected:
     }
     static int NavyBoxes(const QImage& img, int x0, int y, int pitch) {
         int n = 0;
-        while (x0 + n * pitch < 42 && PixelAt(img, x0 + n * pitch, y) == kNavy && PixelAt(img, x0 + n * pitch, y + 1) == kNavy) ++n;
+        while (x0 + n * pitch < 42 && PixelAt(img, x0 + n * pitch, y) == kNavy &&
+               PixelAt(img, x0 + n * pitch, y + 1) == kNavy)
+            ++n;
         return n;
     }
     static constexpr UnitId kSpare = PlayerIdBase + 80;
@@ -205,13 +213,16 @@ TEST_F(UnitDrawingTest, TwoCellShipsCarryTheirBarsByHeading) {
     const struct {
         int heading;
         int frontRow, rearRow;  // -1: no bars
-    } cases[] = {{0, 0, -1}, {1, -1, 5}, {2, -1, 1}, {3, -1, 5}, {4, 0, -1}, {5, 3, -1}, {6, 0, -1}, {7, 3, -1}};
+    } cases[] = {{0, 0, -1}, {1, -1, 5}, {2, -1, 1}, {3, -1, 5},
+                 {4, 0, -1}, {5, 3, -1}, {6, 0, -1}, {7, 3, -1}};
     for (const auto& k : cases) {
         s().Units[front].Heading = s().Units[rear].Heading = static_cast<std::uint8_t>(k.heading);
         const QImage f = DrawnUnit(front), r = DrawnUnit(rear);
         for (int y : {0, 1, 3, 5}) {
-            EXPECT_EQ(NavyBoxes(f, 1, y, 4) == 10, y == k.frontRow) << "front, heading " << k.heading << " row " << y;
-            EXPECT_EQ(NavyBoxes(r, 1, y, 4) == 10, y == k.rearRow) << "rear, heading " << k.heading << " row " << y;
+            EXPECT_EQ(NavyBoxes(f, 1, y, 4) == 10, y == k.frontRow)
+                << "front, heading " << k.heading << " row " << y;
+            EXPECT_EQ(NavyBoxes(r, 1, y, 4) == 10, y == k.rearRow)
+                << "rear, heading " << k.heading << " row " << y;
         }
     }
 }
@@ -300,11 +311,13 @@ TEST(CellRulesTest, ViewTestPrimaryIdsAndMarkerTable) {
     EXPECT_FALSE(IsCellInView(s, 15, 39));
 
     for (unsigned id : {60001u, 60099u, 60201u, 60299u}) EXPECT_TRUE(IsPrimaryUnitId(id)) << id;
-    for (unsigned id : {60000u, 60100u, 60101u, 60200u, 60300u, 60301u}) EXPECT_FALSE(IsPrimaryUnitId(id)) << id;
+    for (unsigned id : {60000u, 60100u, 60101u, 60200u, 60300u, 60301u})
+        EXPECT_FALSE(IsPrimaryUnitId(id)) << id;
 
     const struct {
         int base, picture, cls;
-    } markers[] = {{44, 7, 1}, {49, 8, 16}, {55, 10, 50}, {66, 11, 78}, {71, 8, 18}, {76, 11, 74}, {43, -1, 0}, {77, -1, 0}};
+    } markers[] = {{44, 7, 1},  {49, 8, 16},  {55, 10, 50}, {66, 11, 78},
+                   {71, 8, 18}, {76, 11, 74}, {43, -1, 0},  {77, -1, 0}};
     for (const auto& m : markers) {
         EXPECT_EQ(LastSeenMarkerTile(m.base).picture, m.picture) << m.base;
         EXPECT_EQ(LastSeenMarkerTile(m.base).classCode, m.cls) << m.base;

@@ -25,21 +25,22 @@ struct Cell {
 };
 
 class RecordingDialogs : public platform::Dialogs {
-public:
+  public:
     std::vector<std::string> messages;
     void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
         messages.push_back(text);
     }
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
     std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
         return {};
     }
 };
 
 // The operations of the battle screen form are not drawn here; they are written down.
 class RecordingBattleView : public BattleView {
-public:
+  public:
     using BattleView::BattleView;
     std::vector<std::string> calls;
     void DrawUnitInfo(UnitId id, bool show) override { Note("DrawUnitInfo", id, show); }
@@ -55,19 +56,22 @@ public:
     void ClearLog() override { calls.push_back("ClearLog"); }
     void ShowPhaseBanner(const PhaseBanner& b) override { calls.push_back("ShowPhaseBanner " + b.Caption); }
     void ShowMessageDialog() override { calls.push_back("ShowMessageDialog"); }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+                                           const std::string&) override {
         return {};
     }
     std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return {}; }
     void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
 
-private:
+  private:
     void Note(const char* what, int a, int b) {
         calls.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
     }
 };
 
-inline std::filesystem::path DefaultDataRoot() { return KESTRANE_DATA_ROOT; }
+inline std::filesystem::path DefaultDataRoot() {
+    return KESTRANE_DATA_ROOT;
+}
 
 struct DefaultBattle {
     platform::Form form{1024, 768};

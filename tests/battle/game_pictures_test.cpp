@@ -28,7 +28,9 @@ struct LoadedPictures {
     }
 };
 
-QImage Sheet(const char* name) { return platform::LoadBmpFile((DefaultDataRoot() / "BMP" / name).string()); }
+QImage Sheet(const char* name) {
+    return platform::LoadBmpFile((DefaultDataRoot() / "BMP" / name).string());
+}
 
 QImage Cut(const QImage& sheet, int x, int y, int w = 42, int h = 42) {
     QImage cell(w, h, QImage::Format_RGB32);
@@ -61,13 +63,20 @@ TEST(GamePicturesTest, EveryListIsCutToItsSizeInSeventeenSteps) {
         const platform::PictureList& list;
         int count;
     } lists[] = {
-        {"SeaTileSource", p.SeaTileSource, 20},       {"MapSymbolImages", p.MapSymbolImages, 16},
-        {"HullCornerImages", p.HullCornerImages, 16}, {"LandImages", p.LandImages, 50},
-        {"FlagImages", p.FlagImages, 8},              {"UnitIconImages", p.UnitIconImages, 48},
-        {"DoneUnitIconImages", p.DoneUnitIconImages, 48}, {"EnemyUnitIconImages", p.EnemyUnitIconImages, 48},
-        {"LandShadeImages", p.LandShadeImages, 3},    {"LargeUnitImages", p.LargeUnitImages, 42},
-        {"ExplosionImages", p.ExplosionImages, 15},   {"JungleImages", p.JungleImages, 36},
-        {"SmallFlagImages", p.SmallFlagImages, 8},    {"DamageMarkImages", p.DamageMarkImages, 4},
+        {"SeaTileSource", p.SeaTileSource, 20},
+        {"MapSymbolImages", p.MapSymbolImages, 16},
+        {"HullCornerImages", p.HullCornerImages, 16},
+        {"LandImages", p.LandImages, 50},
+        {"FlagImages", p.FlagImages, 8},
+        {"UnitIconImages", p.UnitIconImages, 48},
+        {"DoneUnitIconImages", p.DoneUnitIconImages, 48},
+        {"EnemyUnitIconImages", p.EnemyUnitIconImages, 48},
+        {"LandShadeImages", p.LandShadeImages, 3},
+        {"LargeUnitImages", p.LargeUnitImages, 42},
+        {"ExplosionImages", p.ExplosionImages, 15},
+        {"JungleImages", p.JungleImages, 36},
+        {"SmallFlagImages", p.SmallFlagImages, 8},
+        {"DamageMarkImages", p.DamageMarkImages, 4},
         {"TechMarkImages", p.TechMarkImages, 5},
         {"PlayerCornerImages", p.PlayerCornerImages, 8 * s.LargeShipClassCount},
         {"ComputerCornerImages", p.ComputerCornerImages, 8 * s.LargeShipClassCount},
@@ -117,7 +126,8 @@ TEST(GamePicturesTest, TexturesFollowTheRegionRowAndTheSeaListBecomesOpaque) {
         LoadTextureImages(l.game, l.pictures, region);
         ASSERT_EQ(l.pictures.TextureImages.Count(), 36);
         for (int t : {0, 1, 17, 35})
-            EXPECT_TRUE(SameImage(l.pictures.TextureImages.Cell(t), Cut(tex, 85 * (t / 2) + 42 * (t % 2), 43 * (region - 1))))
+            EXPECT_TRUE(SameImage(l.pictures.TextureImages.Cell(t),
+                                  Cut(tex, 85 * (t / 2) + 42 * (t % 2), 43 * (region - 1))))
                 << region << " " << t;
     }
     LoadTextureImages(l.game, l.pictures, 0);
@@ -130,7 +140,7 @@ TEST(GamePicturesTest, TexturesFollowTheRegionRowAndTheSeaListBecomesOpaque) {
 }
 
 class BadPictureFilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         root = fs::path(dir.path().toStdString());

@@ -14,11 +14,16 @@ inline bool SameImage(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-inline QRgb PixelAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0x00FFFFFFu; }
-inline bool IsWhite(QRgb p) { return (p & 0x00FFFFFFu) == 0x00FFFFFFu; }
+inline QRgb PixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0x00FFFFFFu;
+}
+inline bool IsWhite(QRgb p) {
+    return (p & 0x00FFFFFFu) == 0x00FFFFFFu;
+}
 
 // Every non-white pixel of `picture` shows at (x, y) of `surface`; counts the pixels checked.
-inline int CoveredPixelsMismatch(const QImage& surface, int x, int y, const QImage& picture, int* checked = nullptr) {
+inline int CoveredPixelsMismatch(const QImage& surface, int x, int y, const QImage& picture,
+                                 int* checked = nullptr) {
     int bad = 0, n = 0;
     for (int py = 0; py < picture.height(); ++py)
         for (int px = 0; px < picture.width(); ++px) {

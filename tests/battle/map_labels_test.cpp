@@ -1,9 +1,10 @@
 // Map labels: alignment, colours, and the pieces and feature codes of a labelled region.
+#include "battle/map_labels.h"
+
 #include <gtest/gtest.h>
 
 #include "battle/default_mission.h"
 #include "battle/image_checks.h"
-#include "battle/map_labels.h"
 
 namespace kestrane {
 namespace {
@@ -14,8 +15,15 @@ TEST(MapLabelsTest, TextsAreAlignedInTheirRunOfCells) {
     const struct {
         int position, x, y;
     } cases[] = {
-        {8, (84 - 50) / 2, (42 - 14) / 2}, {0, (84 - 50) / 2, 3}, {1, 84 - 53, 3}, {2, 84 - 53, (42 - 14) / 2},
-        {3, 84 - 53, 42 - 17},             {4, (84 - 50) / 2, 42 - 17}, {5, 3, 42 - 17}, {6, 3, 14}, {7, 3, 3},
+        {8, (84 - 50) / 2, (42 - 14) / 2},
+        {0, (84 - 50) / 2, 3},
+        {1, 84 - 53, 3},
+        {2, 84 - 53, (42 - 14) / 2},
+        {3, 84 - 53, 42 - 17},
+        {4, (84 - 50) / 2, 42 - 17},
+        {5, 3, 42 - 17},
+        {6, 3, 14},
+        {7, 3, 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AlignInCellX(50, 2, c.position), c.x) << c.position;
@@ -33,7 +41,7 @@ TEST(MapLabelsTest, OwnerColoursWithTheirDefault) {
 }
 
 class LabelRegionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { StartUpInitialisation(game, DefaultDataRoot()); }
     int CellsOf(const std::string& text, int size, bool italic) {
         platform::Bitmap b(10, 10);
@@ -81,16 +89,19 @@ TEST_F(LabelRegionTest, PiecesAreNumberedInTableOrderAndHungOnTheirCells) {
         for (int y = 0; y < 42; ++y)
             for (int x = 0; x < 42; ++x) {
                 const QRgb p = PixelAt(cell, x, y);
-                if (p == want) ++coloured;
-                else if (p == 0) ++shadow;
-                else if (!IsWhite(p)) ++other;
+                if (p == want)
+                    ++coloured;
+                else if (p == 0)
+                    ++shadow;
+                else if (!IsWhite(p))
+                    ++other;
             }
         EXPECT_GT(coloured, 10) << piece;
         EXPECT_GT(shadow, 5) << piece;
         EXPECT_EQ(other, 0) << piece;
     };
     colours(s.MapFeatures(31, 6) - 900, qRgb(192, 192, 192) & 0xFFFFFF);  // Vis
-    colours(s.MapFeatures(19, 40) - 900, qRgb(0, 255, 255) & 0xFFFFFF);  // Strait of Sicily
+    colours(s.MapFeatures(19, 40) - 900, qRgb(0, 255, 255) & 0xFFFFFF);   // Strait of Sicily
 }
 
 }  // namespace

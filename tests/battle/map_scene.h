@@ -8,25 +8,25 @@
 #include <stdexcept>
 
 #include "battle/cell_drawing.h"
+#include "battle/default_mission.h"
 #include "state/move_area.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
-#include "battle/default_mission.h"
 
 namespace kestrane::testing_support {
 
 struct MapScene {
-    UnitId selected = 0;       // selected, its move area shown, its range circle on
-    UnitId diagonalShip = 0;   // two-cell ship heading south-east
-    UnitId radar = 0;          // class 108, heading south
-    Cell seaCell;              // plain open sea
-    Cell markerCell;           // last-seen marker of a cruiser (tile base 55)
-    Cell portCell;             // the player's port
-    Cell labelCell;            // a cell carrying a label piece; (0, 0) on a map without labels
-    Cell coverSea[4];          // open sea with coverage levels 1..4
-    Cell coverLand[2];         // land with coverage 3 and 4
-    Cell moveMark;             // a marked cell of the move area
+    UnitId selected = 0;      // selected, its move area shown, its range circle on
+    UnitId diagonalShip = 0;  // two-cell ship heading south-east
+    UnitId radar = 0;         // class 108, heading south
+    Cell seaCell;             // plain open sea
+    Cell markerCell;          // last-seen marker of a cruiser (tile base 55)
+    Cell portCell;            // the player's port
+    Cell labelCell;           // a cell carrying a label piece; (0, 0) on a map without labels
+    Cell coverSea[4];         // open sea with coverage levels 1..4
+    Cell coverLand[2];        // land with coverage 3 and 4
+    Cell moveMark;            // a marked cell of the move area
 };
 
 inline bool InView(const GameState& s, Cell c) {
@@ -77,7 +77,8 @@ inline MapScene StageMapScene(DefaultBattle& b) {
     // A diagonal two-cell ship: rear at (X - 1, Y - 1), front at (X, Y), heading south-east.
     UnitId ship = 0;
     for (int slot = 1; slot <= s.BrBROD && ship == 0; ++slot)
-        if (IsLargeShip(s, s.Units[PlayerUnitId(slot)].TIP) && s.Units[PlayerUnitId(slot)].Alive) ship = PlayerUnitId(slot);
+        if (IsLargeShip(s, s.Units[PlayerUnitId(slot)].TIP) && s.Units[PlayerUnitId(slot)].Alive)
+            ship = PlayerUnitId(slot);
     if (ship == 0) throw std::runtime_error("scene: the player has no two-cell ship");
     const Cell shipBlock = FindInView("two-cell ship", s, [&](Cell c) { return openBlock(c, 4, 4); });
     Lift(s, ship);
@@ -95,7 +96,8 @@ inline MapScene StageMapScene(DefaultBattle& b) {
         if (u.Alive && !IsLargeShip(s, u.TIP) && u.TIP >= 20 && u.TIP < 50) selected = PlayerUnitId(slot);
     }
     if (selected == 0) throw std::runtime_error("scene: the player has no single-cell ship");
-    const Cell selBlock = FindInView("selected unit", s, [&](Cell c) { return openBlock(c, 5, 5); }, 1);
+    const Cell selBlock = FindInView(
+        "selected unit", s, [&](Cell c) { return openBlock(c, 5, 5); }, 1);
     Lift(s, selected);
     PutUnitOnMap(game, selected, selBlock.x + 2, selBlock.y + 2, 0, East);
     s.Units[selected].VID = 1;
@@ -108,14 +110,16 @@ inline MapScene StageMapScene(DefaultBattle& b) {
 
     // Coverage levels 1..4 on open sea, 3 and 4 on plain land.
     for (int level = 1; level <= 4; ++level) {
-        const Cell c = FindInView("sea coverage", s, [&](Cell d) { return open(d) && d.y > scene.portCell.y - 8; });
+        const Cell c =
+            FindInView("sea coverage", s, [&](Cell d) { return open(d) && d.y > scene.portCell.y - 8; });
         s.MapGrid(c.x, c.y) = static_cast<std::uint16_t>(10 * level);
         scene.coverSea[level - 1] = c;
     }
     auto plainLand = [&](Cell c) {
         const std::uint16_t v = s.MapGrid(c.x, c.y);
         const TerrainInfo t = DecodeTileCode(v);
-        return v < PlayerIdBase && t.Layer >= 15 && t.Coverage == 0 && t.CornerCount == 0 && s.MapFeatures(c.x, c.y) == 0;
+        return v < PlayerIdBase && t.Layer >= 15 && t.Coverage == 0 && t.CornerCount == 0 &&
+               s.MapFeatures(c.x, c.y) == 0;
     };
     for (int k = 0; k < 2; ++k) {
         const Cell c = FindInView("land coverage", s, plainLand);
@@ -136,10 +140,13 @@ inline MapScene StageMapScene(DefaultBattle& b) {
     s.Units[radar].Alive = 1;
     scene.radar = radar;
 
-    scene.seaCell = FindInView("open sea", s, [&](Cell c) { return open(c) && s.MapFeatures(c.x, c.y) == 0; });
+    scene.seaCell =
+        FindInView("open sea", s, [&](Cell c) { return open(c) && s.MapFeatures(c.x, c.y) == 0; });
     // Only the regions with sea and island names have label pieces.
     try {
-        scene.labelCell = FindInView("label", s, [&](Cell c) { return s.MapFeatures(c.x, c.y) >= 900 && s.MapGrid(c.x, c.y) < PlayerIdBase; });
+        scene.labelCell = FindInView("label", s, [&](Cell c) {
+            return s.MapFeatures(c.x, c.y) >= 900 && s.MapGrid(c.x, c.y) < PlayerIdBase;
+        });
     } catch (const std::runtime_error&) {
         scene.labelCell = Cell{0, 0};
     }

@@ -1,6 +1,8 @@
 // The map view and mini-map of a staged default-data battle, rendered to PNG and checked pixel
 // by pixel: sea variants, the move mark, coverage, a last-seen marker, a port with its flag,
 // bars, the radar's fixed cell, corner pieces of a diagonal ship, inverting marks, a label.
+#include "battle/map_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,7 +11,6 @@
 #include "battle/cell_drawing.h"
 #include "battle/image_checks.h"
 #include "battle/map_scene.h"
-#include "battle/map_view.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {
@@ -20,7 +21,7 @@ using namespace testing_support;
 const QRgb kNavy = 0x000080, kAqua = 0x00FFFF, kBlue = 0x0000FF, kYellow = 0xFFFF00, kSilver = 0xC0C0C0;
 
 class MapViewTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         battle = new DefaultBattle;
         battle->SetUpScenario(65);
@@ -66,10 +67,12 @@ TEST_F(MapViewTest, TacticalViewShowsEveryCellRule) {
 
     // Open sea by position.
     const Cell sea = scene->seaCell;
-    EXPECT_TRUE(SameImage(Region(view, At(sea).x(), At(sea).y()), p().SeaTileImages.Cell(TerrainTileVariant(g(), sea.x, sea.y))));
+    EXPECT_TRUE(SameImage(Region(view, At(sea).x(), At(sea).y()),
+                          p().SeaTileImages.Cell(TerrainTileVariant(g(), sea.x, sea.y))));
     const Cell right{sea.x + 1, sea.y};
     if (s().MapGrid(right.x, right.y) == 0 && s().MapFeatures(right.x, right.y) == 0) {
-        EXPECT_FALSE(SameImage(Region(view, At(sea).x(), At(sea).y()), Region(view, At(right).x(), At(right).y())));
+        EXPECT_FALSE(
+            SameImage(Region(view, At(sea).x(), At(sea).y()), Region(view, At(right).x(), At(right).y())));
     }
 
     // The move-area mark on a reachable cell.
@@ -100,7 +103,8 @@ TEST_F(MapViewTest, TacticalViewShowsEveryCellRule) {
 
     // The player's port with the player's small flag at its corner.
     const QPoint port = At(scene->portCell);
-    EXPECT_TRUE(SameImage(Region(view, port.x(), port.y(), 17, 12), p().SmallFlagImages.Cell(s().PlayerNation - 1)));
+    EXPECT_TRUE(
+        SameImage(Region(view, port.x(), port.y(), 17, 12), p().SmallFlagImages.Cell(s().PlayerNation - 1)));
     const int portBase = DecodeTerrainCell(s(), scene->portCell.x, scene->portCell.y).SpecialKind;
     const QImage symbol = p().MapSymbolImages.Cell(portBase - 37).copy(0, 12, 42, 30);
     EXPECT_EQ(CoveredPixelsMismatch(view, port.x(), port.y() + 12, symbol), 0);
@@ -109,14 +113,17 @@ TEST_F(MapViewTest, TacticalViewShowsEveryCellRule) {
     const UnitRecord& radar = s().Units[scene->radar];
     ASSERT_EQ(radar.Heading, South);
     const QPoint r = At({radar.X, radar.Y});
-    EXPECT_EQ(CoveredPixelsMismatch(view, r.x(), r.y() + 2, p().PlayerUnitImages.Cell(radar.BMP * 8 + 6).copy(0, 2, 42, 40)), 0);
+    EXPECT_EQ(CoveredPixelsMismatch(view, r.x(), r.y() + 2,
+                                    p().PlayerUnitImages.Cell(radar.BMP * 8 + 6).copy(0, 2, 42, 40)),
+              0);
 
     // The diagonal battleship: bars on the rear half at row 5, centred on armour 10.
     const UnitRecord& ship = s().Units[scene->diagonalShip];
     const UnitRecord& rear = s().Units[RearHalfOf(scene->diagonalShip)];
     const QPoint rp = At({rear.X, rear.Y});
     const int x0 = (42 - s().UnitClassTable[ship.TIP].Armor * 4) / 2;
-    for (int i = 0; i < ship.oklop; ++i) EXPECT_EQ(PixelAt(view, rp.x() + x0 + 4 * i, rp.y() + 5), kNavy) << i;
+    for (int i = 0; i < ship.oklop; ++i)
+        EXPECT_EQ(PixelAt(view, rp.x() + x0 + 4 * i, rp.y() + 5), kNavy) << i;
     EXPECT_NE(PixelAt(view, rp.x() + x0 - 1, rp.y() + 5), kNavy);
 
     // Its corner pieces: class pieces in the two cells it grazes, with the corner counts.
@@ -229,8 +236,9 @@ TEST(MiniMapLayoutTest, ScaleAndPlaceFollowTheMapSize) {
     GameState& s = game.state;
     const struct {
         int w, h, scale, ox, oy;
-    } cases[] = {{96, 96, 2, 4, 4}, {18, 18, 4, 64, 64}, {66, 66, 3, 1, 1}, {54, 48, 3, 19, 28}, {36, 24, 4, 28, 52},
-                 {40, 40, 4, 20, 20} /* keeps the scale before */, {72, 72, 2, 28, 28}, {50, 50, 2, 50, 50}};
+    } cases[] = {{96, 96, 2, 4, 4},   {18, 18, 4, 64, 64}, {66, 66, 3, 1, 1},
+                 {54, 48, 3, 19, 28}, {36, 24, 4, 28, 52}, {40, 40, 4, 20, 20} /* keeps the scale before */,
+                 {72, 72, 2, 28, 28}, {50, 50, 2, 50, 50}};
     for (const auto& c : cases) {
         s.MapWidth = c.w;
         s.MapHeight = c.h;
@@ -277,7 +285,7 @@ TEST(MiniMapFrameTest, FrameCoversTheVisibleWindowInEitherLook) {
         int width;
     } cases[] = {
         {24, 24, "STR", 72},  {24, 24, "TAC", 101},  // round(1.4 x 4 x 18)
-        {48, 24, "TAC", 101}, {36, 36, "TAC", 144},  {66, 66, "TAC", 108}, {66, 66, "STR", 54},
+        {48, 24, "TAC", 101}, {36, 36, "TAC", 144}, {66, 66, "TAC", 108}, {66, 66, "STR", 54},
     };
     for (const auto& c : cases) {
         MiniMapFixture f(c.w, c.h);
@@ -296,8 +304,11 @@ TEST(MiniMapFrameTest, UnitSquaresBySideAndSlot) {
         UnitId id;
         int x;
         std::uint8_t vid;
-    } units[] = {{PlayerUnitId(5), 2, 1}, {PlayerUnitId(95), 4, 1}, {RearHalfOf(PlayerUnitId(5)), 6, 1},
-                 {ComputerUnitId(3), 8, 1}, {ComputerUnitId(4), 10, 0}};
+    } units[] = {{PlayerUnitId(5), 2, 1},
+                 {PlayerUnitId(95), 4, 1},
+                 {RearHalfOf(PlayerUnitId(5)), 6, 1},
+                 {ComputerUnitId(3), 8, 1},
+                 {ComputerUnitId(4), 10, 0}};
     for (const auto& u : units) {
         s.MapGrid(u.x, 2) = u.id;
         s.Units[u.id].VID = u.vid;

@@ -13,7 +13,7 @@ namespace {
 using namespace testing_support;
 
 class ShipCornersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StartUpInitialisation(battle.game, DefaultDataRoot());
         s().MapWidth = s().MapHeight = 30;

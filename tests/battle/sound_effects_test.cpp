@@ -1,14 +1,15 @@
 // Sound effects: the file of each event code, the sound switch, and the hit pauses.
+#include "battle/sound_effects.h"
+
 #include <gtest/gtest.h>
 
-#include "battle/sound_effects.h"
 #include "state/game.h"
 
 namespace kestrane {
 namespace {
 
 class SoundEffectsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         game.data = DataRoot("/data/root");
         sounds.player = &player;
@@ -25,11 +26,12 @@ TEST_F(SoundEffectsTest, EachEventCodePlaysItsFile) {
         int code;
         const char* file;
     } cases[] = {
-        {2, "SIR10.WAV"},      {9, "SIR10.WAV"},      {10, "SIR_SON.WAV"}, {30, "SIR10.WAV"},    {40, "SIR10.WAV"},
-        {50, "SIR20.WAV"},     {63, "SIR30.WAV"},     {76, "SIR30.WAV"},   {80, "SIR_AV.WAV"},   {93, "SIR10.WAV"},
-        {103, "BUM_FRCO.WAV"}, {113, "BUM_SUB.WAV"},  {130, "BUM_FRCO.WAV"}, {140, "BUM_DE.WAV"}, {153, "BUM_CR.WAV"},
-        {163, "BUM_BB.WAV"},   {176, "BUM_AV.WAV"},   {186, "BUM_AV.WAV"}, {196, "BUM_FRCO.WAV"}, {207, "BUM_ART.WAV"},
-        {250, "POTOP.WAV"},    {253, "1CLICK.wav"},   {254, "1CLICK.wav"},
+        {2, "SIR10.WAV"},      {9, "SIR10.WAV"},    {10, "SIR_SON.WAV"},   {30, "SIR10.WAV"},
+        {40, "SIR10.WAV"},     {50, "SIR20.WAV"},   {63, "SIR30.WAV"},     {76, "SIR30.WAV"},
+        {80, "SIR_AV.WAV"},    {93, "SIR10.WAV"},   {103, "BUM_FRCO.WAV"}, {113, "BUM_SUB.WAV"},
+        {130, "BUM_FRCO.WAV"}, {140, "BUM_DE.WAV"}, {153, "BUM_CR.WAV"},   {163, "BUM_BB.WAV"},
+        {176, "BUM_AV.WAV"},   {186, "BUM_AV.WAV"}, {196, "BUM_FRCO.WAV"}, {207, "BUM_ART.WAV"},
+        {250, "POTOP.WAV"},    {253, "1CLICK.wav"}, {254, "1CLICK.wav"},
     };
     for (const auto& c : cases) {
         player.Played.clear();
@@ -38,7 +40,8 @@ TEST_F(SoundEffectsTest, EachEventCodePlaysItsFile) {
         EXPECT_EQ(player.Played[0], game.data.Resolve(std::string("\\EFF\\") + c.file).string()) << c.code;
     }
     player.Played.clear();
-    for (int code : {0, 1, 100, 101, 105 - 5, 131, 139, 210, 249, 251, 252, 255}) PlaySoundEffect(game, sounds, code);
+    for (int code : {0, 1, 100, 101, 105 - 5, 131, 139, 210, 249, 251, 252, 255})
+        PlaySoundEffect(game, sounds, code);
     EXPECT_TRUE(player.Played.empty()) << "codes without a file stay silent";
 }
 

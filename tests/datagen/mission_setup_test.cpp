@@ -33,7 +33,8 @@ TEST(GeneratedWorld, EveryScenarioSetsUpWithBothFleetsOnTheMap) {
         s.ComputerNation = record.ComputerNation;
         s.ScenarioId = record.Id;
         ASSERT_NO_THROW(SetUpMissionWithGroups(t.game));
-        EXPECT_TRUE(t.screen.messageBoxes.empty()) << (t.screen.messageBoxes.empty() ? "" : t.screen.messageBoxes[0]);
+        EXPECT_TRUE(t.screen.messageBoxes.empty())
+            << (t.screen.messageBoxes.empty() ? "" : t.screen.messageBoxes[0]);
         EXPECT_GT(s.BrBROD, 0);
         EXPECT_GT(s.ComputerUnitCount, 0);
         EXPECT_GT(s.GroupCount, 0);

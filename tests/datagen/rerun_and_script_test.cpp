@@ -26,7 +26,8 @@ int RunProgram(const std::vector<std::string>& args, const std::vector<std::stri
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), env.empty() ? environ : envp.data()) != 0)
+    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(),
+                    env.empty() ? environ : envp.data()) != 0)
         return -1;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -75,7 +76,10 @@ TEST(DisplayModeScript, EndsWithZeroAndRunsNothingFromItsArguments) {
     const std::vector<std::string> noDisplay{"PATH=/usr/bin:/bin", "DISPLAY=:987"};
     // A mode the display cannot offer, arguments with shell text in them, and no arguments at all.
     EXPECT_EQ(RunProgram({script.string(), "/w1024", "/h768", "/b32"}, noDisplay), 0);
-    EXPECT_EQ(RunProgram({script.string(), "/w1$(touch " + marker.string() + ")", "/h768;touch " + marker.string(), "/b16"}, noDisplay), 0);
+    EXPECT_EQ(RunProgram({script.string(), "/w1$(touch " + marker.string() + ")",
+                          "/h768;touch " + marker.string(), "/b16"},
+                         noDisplay),
+              0);
     EXPECT_EQ(RunProgram({script.string()}, noDisplay), 0);
     EXPECT_FALSE(fs::exists(marker));
 }

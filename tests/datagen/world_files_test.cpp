@@ -90,7 +90,8 @@ MapFile ParseMap(int number) {
             borderPoints.push_back({x, y});
             continue;
         }
-        EXPECT_TRUE((value >= 1 && value <= 4) || (value >= 8 && value <= 57) || (value >= 101 && value <= 120))
+        EXPECT_TRUE((value >= 1 && value <= 4) || (value >= 8 && value <= 57) ||
+                    (value >= 101 && value <= 120))
             << "map " << number << " value " << value;
         m.At(x, y) = value;
         if (value >= 1 && value <= 4) m.ports.push_back({value, x, y});
@@ -101,18 +102,24 @@ MapFile ParseMap(int number) {
         auto [x1, y1] = borderPoints[k];
         auto [x2, y2] = borderPoints[k + 1];
         EXPECT_TRUE(x1 == x2 || y1 == y2) << "map " << number << ": a border line runs straight";
-        for (int y = y1; y <= y2 && x1 == x2; ++y) m.border[static_cast<std::size_t>((x1 - 1) + (y - 1) * m.w)] = 1;
-        for (int x = x1; x <= x2 && y1 == y2; ++x) m.border[static_cast<std::size_t>((x - 1) + (y1 - 1) * m.w)] = 1;
+        for (int y = y1; y <= y2 && x1 == x2; ++y)
+            m.border[static_cast<std::size_t>((x1 - 1) + (y - 1) * m.w)] = 1;
+        for (int x = x1; x <= x2 && y1 == y2; ++x)
+            m.border[static_cast<std::size_t>((x - 1) + (y1 - 1) * m.w)] = 1;
     }
     i += 4;  // the end line and the three lines before the zones
     for (; i < lines.size(); ++i) {
         const auto v = Ints(lines[i], 11);
         EXPECT_EQ(v.size(), 11u) << "map " << number << " zone line " << i + 1;
         if (v.size() < 11 || v[0] == 0) break;
-        Zone z{static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3]),
-               {static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]), static_cast<int>(v[7]),
-                static_cast<int>(v[8])},
-               static_cast<int>(v[9]), static_cast<int>(v[10])};
+        Zone z{static_cast<int>(v[0]),
+               static_cast<int>(v[1]),
+               static_cast<int>(v[2]),
+               static_cast<int>(v[3]),
+               {static_cast<int>(v[4]), static_cast<int>(v[5]), static_cast<int>(v[6]),
+                static_cast<int>(v[7]), static_cast<int>(v[8])},
+               static_cast<int>(v[9]),
+               static_cast<int>(v[10])};
         m.zones.push_back(z);
     }
     EXPECT_LT(i, lines.size()) << "map " << number << ": the zone table ends with a zero line";
@@ -136,8 +143,8 @@ TEST(GeneratedMaps, EveryMapParsesToItsTableEntry) {
         const int named = std::min(10, spec.PortCount());
         if (spec.Geography.find("at most 3 texture lines") != std::string_view::npos) {
             EXPECT_LE(m.textures, 3);
-        }
-        else EXPECT_GE(m.textures, 2 * named);
+        } else
+            EXPECT_GE(m.textures, 2 * named);
     }
 }
 
@@ -234,7 +241,8 @@ TEST(GeneratedMaps, StartBlocksAreFreeSeaForAllFourAlliances) {
                     << "blocks " << o.number << " and " << z.number << " overlap";
             }
             bool linked = false;
-            for (int l : z.links) linked = linked || (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0);
+            for (int l : z.links)
+                linked = linked || (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0);
             EXPECT_TRUE(linked) << "start zone " << z.number << " leads to a patrol zone";
         }
         EXPECT_EQ(alliances, (std::set<int>{1, 2, 3, 4}));
@@ -249,13 +257,15 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
         for (std::size_t i = 4; i < m.zones.size(); ++i) {
             const Zone& z = m.zones[i];
             EXPECT_EQ(z.number, static_cast<int>(i) + 1);
-            EXPECT_TRUE(z.ox >= 1 && z.oy >= 1 && z.ox + z.size - 1 <= m.w && z.oy + z.size - 1 <= m.h) << "zone " << z.number;
+            EXPECT_TRUE(z.ox >= 1 && z.oy >= 1 && z.ox + z.size - 1 <= m.w && z.oy + z.size - 1 <= m.h)
+                << "zone " << z.number;
             EXPECT_LE(z.number, 26);
             if (z.port != 0) {
                 EXPECT_EQ(z.size, 6);
                 ASSERT_LE(z.port, static_cast<int>(m.ports.size()));
                 const auto& p = m.ports[static_cast<std::size_t>(z.port - 1)];
-                EXPECT_TRUE(p[1] >= z.ox && p[1] < z.ox + 6 && p[2] >= z.oy && p[2] < z.oy + 6) << "port zone " << z.number;
+                EXPECT_TRUE(p[1] >= z.ox && p[1] < z.ox + 6 && p[2] >= z.oy && p[2] < z.oy + 6)
+                    << "port zone " << z.number;
                 bool reached = false;  // some patrol zone links to it, so groups can be sent there
                 for (const Zone& o : m.zones)
                     if (o.number >= 5 && o.port == 0)
@@ -282,14 +292,16 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
             const Zone& z = m.zones[static_cast<std::size_t>(queue.front() - 1)];
             queue.pop_front();
             for (int l : z.links)
-                if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second) queue.push_back(l);
+                if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second)
+                    queue.push_back(l);
         }
         EXPECT_EQ(seen.size(), patrol.size()) << "every patrol zone is reached through the links";
         // Major ports that decide objectives get their zone.
         for (std::size_t p = 0; p < m.ports.size(); ++p)
             if (m.ports[p][0] <= 2) {
                 bool zoned = false;
-                for (const Zone& z : m.zones) zoned = zoned || (z.number >= 5 && z.port == static_cast<int>(p) + 1);
+                for (const Zone& z : m.zones)
+                    zoned = zoned || (z.number >= 5 && z.port == static_cast<int>(p) + 1);
                 EXPECT_TRUE(zoned) << "major port " << p + 1;
             }
     }
@@ -308,7 +320,8 @@ bool FindBlock(const std::vector<std::string>& lines, int key, Block& block) {
         EXPECT_EQ(head.size(), 1u) << "fleet list line " << i + 1 << " begins with a number";
         if (head.empty() || head[0] != key) continue;
         std::string body;
-        for (std::size_t j = i + 1; j < lines.size() && Ints(body, 81).size() < 81; ++j) body += lines[j] + " ";
+        for (std::size_t j = i + 1; j < lines.size() && Ints(body, 81).size() < 81; ++j)
+            body += lines[j] + " ";
         const auto v = Ints(body, 81);
         EXPECT_EQ(v.size(), 81u) << "block " << key;
         if (v.size() < 81) return false;
@@ -393,7 +406,8 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
 // ---- Names, ranks and the small files ---------------------------------------------------------
 
 TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNames) {
-    const std::set<int> sections{2, 3, 6, 10, 13, 16, 20, 23, 26, 30, 40, 43, 46, 50, 53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
+    const std::set<int> sections{2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
+                                 53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
     for (const char* code : {"USA", "GER", "BRI", "JAP", "CAN", "AUS", "NEZ", "ITA"}) {
         SCOPED_TRACE(code);
         const auto lines = Lines(ReadFile(kRoot / "BAZE" / "IME" / (std::string("F30_N") + code + ".TXT")));

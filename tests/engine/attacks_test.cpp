@@ -13,8 +13,12 @@ namespace {
 
 using testing::CombatGame;
 
-constexpr UnitId P(int slot) { return PlayerUnitId(slot); }
-constexpr UnitId C(int slot) { return ComputerUnitId(slot); }
+constexpr UnitId P(int slot) {
+    return PlayerUnitId(slot);
+}
+constexpr UnitId C(int slot) {
+    return ComputerUnitId(slot);
+}
 
 std::vector<int> ExplosionFrames(const FakeScreen& screen) {
     std::vector<int> frames;
@@ -81,7 +85,8 @@ TEST(AttackUnitTest, HitOnPlayerPausesByAttackerClassOnlyInRelease) {
     struct Case {
         int attacker, pause;
     };
-    const Case cases[] = {{13, 1080}, {20, 322}, {43, 466}, {53, 416}, {63, 484}, {73, 1000}, {80, 1000}, {103, 420}};
+    const Case cases[] = {{13, 1080}, {20, 322},  {43, 466},  {53, 416},
+                          {63, 484},  {73, 1000}, {80, 1000}, {103, 420}};
     for (const Case& c : cases) {
         for (int gfinale : {1, 0}) {
             CombatGame g;
@@ -139,7 +144,7 @@ TEST(AttackUnitTest, DeadTargetIsNotHitAgain) {
 
 // Records the battery's heading each time it is drawn.
 class HeadingRecorder : public FakeScreen {
-public:
+  public:
     using FakeScreen::FakeScreen;
     std::vector<int> headings;
     const GameState* game = nullptr;
@@ -155,13 +160,10 @@ TEST(BatteryTurning, TurnsTheShorterWayOneStepAtATime) {
         std::vector<int> steps;
     };
     const Case cases[] = {
-        {6, -1, 1, {5, 4, 3}},     // counter-clockwise, 3 steps
-        {6, 0, 1, {7, 0, 1, 2}},   // 4 steps either way: clockwise
-        {0, 1, 0, {}},             // already facing
-        {0, 3, -2, {7}},
-        {3, -1, -1, {4, 5}},
-        {7, 0, 2, {0, 1, 2}},
-        {2, 0, 0, {}},             // its own cell
+        {6, -1, 1, {5, 4, 3}},    // counter-clockwise, 3 steps
+        {6, 0, 1, {7, 0, 1, 2}},  // 4 steps either way: clockwise
+        {0, 1, 0, {}},            // already facing
+        {0, 3, -2, {7}},         {3, -1, -1, {4, 5}}, {7, 0, 2, {0, 1, 2}}, {2, 0, 0, {}},  // its own cell
     };
     for (const Case& c : cases) {
         CombatGame g;
@@ -184,8 +186,8 @@ TEST(RecordHitTest, WeaponsAccumulateAsDecimalDigits) {
         int hitCode, portFlag;
     };
     const Case cases[] = {
-        {{13, 53}, true, 23, 0},   {{13, 53, 80}, true, 123, 0}, {{72, 72}, true, 100, 0},
-        {{20, 26}, false, 20, 0},  {{100}, true, 0, 4},          {{107, 13}, false, 3, 0},
+        {{13, 53}, true, 23, 0},  {{13, 53, 80}, true, 123, 0}, {{72, 72}, true, 100, 0},
+        {{20, 26}, false, 20, 0}, {{100}, true, 0, 4},          {{107, 13}, false, 3, 0},
         {{53, 106}, true, 20, 4},
     };
     for (const Case& c : cases) {
@@ -249,8 +251,8 @@ TEST(DestroyUnitTest, LastGroupMemberFreesTheSectorAndResetsTheGroup) {
     EXPECT_EQ(grp.GroupSize, 1);
     EXPECT_EQ(grp.BRODOVI[1], C(1));
     EXPECT_EQ(s.Zones[2].Sectors[4].OccupyingGroup, 3);
-    EXPECT_EQ(s.PlayerMoney, 7);   // price 50 * 0.14
-    EXPECT_EQ(s.MissionScore, 5);  // price 50 * 0.1
+    EXPECT_EQ(s.PlayerMoney, 7);        // price 50 * 0.14
+    EXPECT_EQ(s.MissionScore, 5);       // price 50 * 0.1
     EXPECT_TRUE(g.screen.log.empty());  // computer losses are not logged
 
     DestroyUnit(g.game, C(2));
@@ -296,7 +298,8 @@ TEST(DestroyUnitTest, FullLossListKeepsWhatTheObjectiveCounts) {
     DestroyUnit(g.game, C(1));  // counted: takes the place of the oldest uncounted loss
     EXPECT_EQ(s.LossList[0].ClassCode, 101);
     int counted = 0;
-    for (int i = 1; i <= 101; ++i) counted += (s.LossList[i].ClassCode == 53 && s.LossList[i].Side == 2) ? 1 : 0;
+    for (int i = 1; i <= 101; ++i)
+        counted += (s.LossList[i].ClassCode == 53 && s.LossList[i].Side == 2) ? 1 : 0;
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(s.LossList[1].ClassCode, 53);  // the earlier counted loss stays first
     EXPECT_EQ(s.LossList[2].Side, 2);        // the player's loss at 2 was the one replaced

@@ -11,7 +11,9 @@ namespace {
 
 using testing::CombatGame;
 
-constexpr UnitId P(int slot) { return PlayerUnitId(slot); }
+constexpr UnitId P(int slot) {
+    return PlayerUnitId(slot);
+}
 
 TEST(AwardPointsTest, MoneyAndScoreByEvent) {
     struct Case {
@@ -23,9 +25,8 @@ TEST(AwardPointsTest, MoneyAndScoreByEvent) {
         {30, 50, 0, 10, 8},   // price 75: 10.5 (to even) and 7.5
         {30, 2, 0, 4, 2},     // price 25: 3.5 and 2.5
         {30, 63, 5, 15, 0},   // "destroy all": no score
-        {40, 50, 0, -10, 0},  {40, 2, 0, -4, 0},
-        {10, 0, 0, 30, 0},    {20, 0, 0, 15, 8},   {50, 0, 0, 20, 0},
-        {77, 63, 0, 0, 0},    {100, 0, 0, 0, 0},   // defeat at captain: nothing
+        {40, 50, 0, -10, 0}, {40, 2, 0, -4, 0}, {10, 0, 0, 30, 0}, {20, 0, 0, 15, 8},
+        {50, 0, 0, 20, 0},   {77, 63, 0, 0, 0}, {100, 0, 0, 0, 0},  // defeat at captain: nothing
     };
     for (const Case& c : cases) {
         CombatGame g;
@@ -52,19 +53,18 @@ TEST(AwardPointsTest, EndOfMissionScore) {
         int kind, result, turn, t1, t2, t3, limit, difficulty, before, after;
     };
     const Case cases[] = {
-        {1, 3, 12, 15, 0, 0, 0, 2, 0, 575},      // 500 + 3 * 25
-        {1, 3, 12, 15, 0, 0, 0, 1, 0, 525},      // cadet: - 50
-        {1, 3, 12, 15, 0, 0, 0, 3, 0, 625},      // admiral: + 50
-        {1, 3, 12, 50, 0, 0, 0, 2, 0, 538},      // long mission: 500 + 38 * 1
-        {3, 2, 10, 8, 14, 20, 0, 2, 40, 440},    // victory: Threshold2
-        {5, 1, 10, 8, 14, 20, 0, 2, 0, 350},     // minor victory: Threshold3
-        {2, 2, 10, 0, 0, 0, 20, 2, 0, 550},      // turn-limited: TurnLimit
-        {4, 1, 19, 0, 0, 0, 20, 2, 0, 125},
-        {6, 3, 5, 30, 0, 0, 0, 2, 0, 500},       // no turn bonus for kind 6
-        {1, 0, 5, 30, 0, 0, 0, 3, 0, 50},        // defeat: only the difficulty step
-        {1, 0, 5, 30, 0, 0, 0, 1, 30, 30},       // cadet below 50 keeps the score
-        {1, 100, 5, 30, 0, 0, 0, 1, 80, 30},     // aborted
-        {1, 3, 20, 15, 0, 0, 0, 2, 0, 500},      // past the threshold: no negative turns
+        {1, 3, 12, 15, 0, 0, 0, 2, 0, 575},    // 500 + 3 * 25
+        {1, 3, 12, 15, 0, 0, 0, 1, 0, 525},    // cadet: - 50
+        {1, 3, 12, 15, 0, 0, 0, 3, 0, 625},    // admiral: + 50
+        {1, 3, 12, 50, 0, 0, 0, 2, 0, 538},    // long mission: 500 + 38 * 1
+        {3, 2, 10, 8, 14, 20, 0, 2, 40, 440},  // victory: Threshold2
+        {5, 1, 10, 8, 14, 20, 0, 2, 0, 350},   // minor victory: Threshold3
+        {2, 2, 10, 0, 0, 0, 20, 2, 0, 550},    // turn-limited: TurnLimit
+        {4, 1, 19, 0, 0, 0, 20, 2, 0, 125},   {6, 3, 5, 30, 0, 0, 0, 2, 0, 500},  // no turn bonus for kind 6
+        {1, 0, 5, 30, 0, 0, 0, 3, 0, 50},     // defeat: only the difficulty step
+        {1, 0, 5, 30, 0, 0, 0, 1, 30, 30},    // cadet below 50 keeps the score
+        {1, 100, 5, 30, 0, 0, 0, 1, 80, 30},  // aborted
+        {1, 3, 20, 15, 0, 0, 0, 2, 0, 500},   // past the threshold: no negative turns
     };
     for (const Case& c : cases) {
         CombatGame g;
@@ -139,9 +139,9 @@ TEST(RepairButton, EnabledOnlyWhenARepairIsPossible) {
     };
     const Case cases[] = {
         {43, 1, 0, true, true},   {43, 1, 1, true, false},  // has acted
-        {43, 0, 0, true, false},                           // full armour
-        {80, 1, 0, true, false},                           // a plane
-        {43, 1, 0, false, false},                          // nothing to repair from
+        {43, 0, 0, true, false},                            // full armour
+        {80, 1, 0, true, false},                            // a plane
+        {43, 1, 0, false, false},                           // nothing to repair from
     };
     for (const Case& c : cases) {
         CombatGame g;
@@ -152,7 +152,8 @@ TEST(RepairButton, EnabledOnlyWhenARepairIsPossible) {
         if (c.auxiliary) g.Place(P(2), 90, 11, 10);
         g.screen.repairEnabled = true;
         UpdateRepairButton(g.game, P(1));
-        EXPECT_EQ(g.screen.repairEnabled, c.enabled) << c.classCode << " damage " << c.damage << " done " << c.done;
+        EXPECT_EQ(g.screen.repairEnabled, c.enabled)
+            << c.classCode << " damage " << c.damage << " done " << c.done;
         EXPECT_EQ(g.screen.Count("SetRepairEnabled 0"), 1);
     }
 }

@@ -1,10 +1,11 @@
 // Computer groups: forming groups from GRUPA, taking a sector, rails by group make-up, and
 // the rail end each ship heads for.
+#include "engine/enemy_groups.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/enemy_groups.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kDestroyer = 43, kCruiser = 53, kEscort = 20, kBattery = 100;
 
 class EnemyGroupsTest : public ::testing::Test {
-protected:
+  protected:
     GameState& s() { return t.state(); }
     UnitId Unit(int slot, int cls, int group, bool alive = true) {
         const UnitId id = ComputerUnitId(slot);
@@ -96,7 +97,8 @@ TEST_F(EnemyGroupsTest, RailsByGroupMakeUp) {
         GroupRecord& group = s().Groups[g];
         for (std::size_t k = 0; k < ids.size(); ++k) group.BRODOVI[static_cast<long>(k + 1)] = ids[k];
         AssignRails(s(), g);
-        for (std::size_t k = 0; k < ids.size(); ++k) EXPECT_EQ(s().Units[ids[k]].SINA, c.rails[k]) << g << "/" << k;
+        for (std::size_t k = 0; k < ids.size(); ++k)
+            EXPECT_EQ(s().Units[ids[k]].SINA, c.rails[k]) << g << "/" << k;
     }
 }
 

@@ -33,11 +33,9 @@ TEST_F(EnemyStateTest, RailEndStartsThePatrolNearTheRailByType) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {h, 10, 5, 20, 4, StatePatrol},  // one row off the rail's row
-        {h, 10, 6, 20, 4, StateToRail},
-        {v, 5, 10, 4, 20, StatePatrol},  // one column off
-        {v, 6, 10, 4, 20, StateToRail},
-        {k, 22, 22, 24, 24, StatePatrol},  // within two both ways
+        {h, 10, 5, 20, 4, StatePatrol},                                      // one row off the rail's row
+        {h, 10, 6, 20, 4, StateToRail},   {v, 5, 10, 4, 20, StatePatrol},    // one column off
+        {v, 6, 10, 4, 20, StateToRail},   {k, 22, 22, 24, 24, StatePatrol},  // within two both ways
         {k, 21, 22, 24, 24, StateToRail},
     };
     for (const Case& c : cases) {
@@ -263,9 +261,9 @@ TEST_F(EnemyStateTest, AircraftPatrolPointMovesBySpeedOrHalfOntoSea) {
         AircraftPatrolPoint(t.game, plane);
         offsets.insert({t.U(plane).X3 - 15, static_cast<int>(t.U(plane).Y3) - 15});
     }
-    const std::set<std::pair<int, int>> allowed = {
-        {5, 0}, {-5, 0}, {0, 5}, {0, -5}, {5, 5}, {5, -5}, {-5, 5}, {-5, -5},
-        {2, 0}, {-2, 0}, {0, 2}, {0, -2}, {2, 2}, {2, -2}, {-2, 2}, {-2, -2}};
+    const std::set<std::pair<int, int>> allowed = {{5, 0},  {-5, 0},  {0, 5},  {0, -5}, {5, 5}, {5, -5},
+                                                   {-5, 5}, {-5, -5}, {2, 0},  {-2, 0}, {0, 2}, {0, -2},
+                                                   {2, 2},  {2, -2},  {-2, 2}, {-2, -2}};
     EXPECT_EQ(offsets, allowed) << "all 16 candidates are drawn, nothing else";
     EXPECT_EQ(t.U(plane).X, 15) << "the aircraft itself stays on its cell";
 

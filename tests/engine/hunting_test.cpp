@@ -22,12 +22,12 @@ TEST(FiringBands, ByClass) {
         int cls, bands;
     };
     const Case cases[] = {
-        {20, 1}, {23, 1}, {26, 1}, {30, 1},            // escorts
-        {10, 2}, {18, 2}, {40, 2}, {48, 2}, {80, 2}, {83, 2},  // submarines, destroyers, fighters
-        {50, 3}, {58, 3}, {86, 3}, {88, 3},            // cruisers, bombers
-        {60, 4}, {68, 4},                              // battleships
-        {70, 5}, {78, 5},                              // carriers
-        {3, 1}, {84, 1}, {93, 1}, {103, 1},            // not in the table: band 1 only
+        {20, 1}, {23, 1}, {26, 1}, {30, 1},                     // escorts
+        {10, 2}, {18, 2}, {40, 2}, {48, 2},  {80, 2}, {83, 2},  // submarines, destroyers, fighters
+        {50, 3}, {58, 3}, {86, 3}, {88, 3},                     // cruisers, bombers
+        {60, 4}, {68, 4},                                       // battleships
+        {70, 5}, {78, 5},                                       // carriers
+        {3, 1},  {84, 1}, {93, 1}, {103, 1},                    // not in the table: band 1 only
     };
     for (const Case& c : cases) EXPECT_EQ(FiringBandCount(c.cls), c.bands) << c.cls;
 }
@@ -51,7 +51,8 @@ TEST_F(HuntTest, FiringCellByBandsSpeedLandAndOccupation) {
         SCOPED_TRACE(c.why);
         s.MapGrid.Fill(0);
         if (c.blockInner)
-            for (int e = 2; e <= 21; ++e) s.MapGrid(10 + s.FiringRings[e].dx, 10 + s.FiringRings[e].dy) = testing::kLandTile;
+            for (int e = 2; e <= 21; ++e)
+                s.MapGrid(10 + s.FiringRings[e].dx, 10 + s.FiringRings[e].dy) = testing::kLandTile;
         const UnitId u = t.Computer(1, c.cls, c.x, c.y);
         EXPECT_EQ(FindFiringCell(s, u, 10, 10), c.expected);
     }
@@ -71,7 +72,7 @@ TEST_F(HuntTest, ReachIsSpeedPlusRangeLessOne) {
         int x, y, expected;
     };
     const Case cases[] = {
-        {10, 10, 0},  // its own cell
+        {10, 10, 0},                            // its own cell
         {11, 10, 1}, {13, 10, 3}, {12, 12, 3},  // sqrt 8 rounds to 3
         {14, 10, 0}, {13, 12, 0},               // 4 and sqrt 13 (4) are beyond reach 4 - 1
     };
@@ -172,9 +173,8 @@ TEST_F(PortAttackTest, TurnsByInterval) {
         bool attacks;
     };
     const Case cases[] = {
-        {2, 1, false}, {2, 2, true}, {2, 3, false}, {2, 4, true}, {2, 6, true},
-        {100, 2, false}, {100, 99, false}, {100, 100, true},
-        {0, 100, false}, {1, 0, false},
+        {2, 1, false},   {2, 2, true},     {2, 3, false},    {2, 4, true},    {2, 6, true},
+        {100, 2, false}, {100, 99, false}, {100, 100, true}, {0, 100, false}, {1, 0, false},
     };
     for (const Case& c : cases) {
         Back();

@@ -1,8 +1,9 @@
 // A whole new mission set up from the fixture data root (map, fleet list, name lists): both
 // fleets with their groups, names and deployment, and the pictures asked for.
+#include "engine/mission_start.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/mission_start.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -10,7 +11,7 @@ namespace kestrane {
 namespace {
 
 class MissionStartTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(s());
         t.game.data = DataRoot(std::filesystem::path(KESTRANE_FIXTURES) / "setup");

@@ -66,7 +66,7 @@ TEST_F(MoveAreaTest, ShipsStayOffLandAircraftFlyOverIt) {
 
 TEST_F(MoveAreaTest, SpeedZeroDoesNothingAtAll) {
     PlaceTestUnit(t.game, kShip, 103, 30, 30);  // port battery, speed 0
-    s.MoveRangeGrid(1, 1) = 1;                   // left from an earlier search: not even cleared
+    s.MoveRangeGrid(1, 1) = 1;                  // left from an earlier search: not even cleared
     t.screen.recordDrawing = true;
     ComputeMoveArea(t.game, kShip, true);
     ShowMoveArea(t.game, kShip, true);
@@ -77,17 +77,21 @@ TEST_F(MoveAreaTest, SpeedZeroDoesNothingAtAll) {
 
 TEST_F(MoveAreaTest, UnitsBlockOrPassByModeAndVisibility) {
     PlaceTestUnit(t.game, kShip, 43, 20, 20);
-    PlaceTestUnit(t.game, PlayerUnitId(2), 43, 21, 20);      // own ship: blocks
-    PlaceTestUnit(t.game, PlayerUnitId(95), 43, 19, 20);     // slot 95: display only
-    PlaceTestUnit(t.game, ComputerUnitId(1), 43, 20, 21);    // unseen enemy: display only
-    PlaceTestUnit(t.game, ComputerUnitId(2), 43, 20, 19);    // seen enemy: blocks
+    PlaceTestUnit(t.game, PlayerUnitId(2), 43, 21, 20);    // own ship: blocks
+    PlaceTestUnit(t.game, PlayerUnitId(95), 43, 19, 20);   // slot 95: display only
+    PlaceTestUnit(t.game, ComputerUnitId(1), 43, 20, 21);  // unseen enemy: display only
+    PlaceTestUnit(t.game, ComputerUnitId(2), 43, 20, 19);  // seen enemy: blocks
     s.Units[ComputerUnitId(2)].VID = 1;
     struct Case {
         int dx, dy;
         bool grid, display;
     };
     ComputeMoveArea(t.game, kShip, true);
-    const Case cases[] = {{1, 0, false, false}, {-1, 0, false, true}, {0, 1, false, true}, {0, -1, false, false}, {1, 1, true, true}};
+    const Case cases[] = {{1, 0, false, false},
+                          {-1, 0, false, true},
+                          {0, 1, false, true},
+                          {0, -1, false, false},
+                          {1, 1, true, true}};
     for (const Case& c : cases) EXPECT_EQ(s.MoveRangeGrid(c.dx, c.dy) == 1, c.grid) << c.dx << "," << c.dy;
     ShowMoveArea(t.game, kShip, true);
     for (const Case& c : cases) EXPECT_EQ(Marked(20 + c.dx, 20 + c.dy), c.display) << c.dx << "," << c.dy;
@@ -128,7 +132,8 @@ TEST_F(MoveAreaTest, CornerPiecesStopDiagonalStepsByMode) {
 
 TEST_F(MoveAreaTest, HideGivesEveryCellItsCodeBackAndDrawsIt) {
     for (int x = 1; x <= 96; ++x)
-        for (int y = 1; y <= 96; ++y) s.MapGrid(x, y) = static_cast<std::uint16_t>(((x * 7 + y) % 5) * 10);  // coverage
+        for (int y = 1; y <= 96; ++y)
+            s.MapGrid(x, y) = static_cast<std::uint16_t>(((x * 7 + y) % 5) * 10);  // coverage
     s.MapGrid(22, 22) = kLand;
     s.MapGrid(18, 21) = 3902;  // own port with two corner pieces
     PlaceTestUnit(t.game, kShip, 43, 20, 20);
@@ -183,11 +188,14 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
             for (int y = std::max(1, u.Y - 11); y <= std::min(100, u.Y + 11); ++y) {
                 const int roll = rng.Next(100);
                 std::uint16_t v = kTiles[rng.Next(5)];
-                if (roll < landShare) v = kTiles[5 + rng.Next(6)];
-                else if (roll < landShare + unitShare) v = static_cast<std::uint16_t>(60002 + rng.Next(399));
+                if (roll < landShare)
+                    v = kTiles[5 + rng.Next(6)];
+                else if (roll < landShare + unitShare)
+                    v = static_cast<std::uint16_t>(60002 + rng.Next(399));
                 s.MapGrid(x, y) = v;
                 s.GpM(x, y) = rng.Next(100) < cornerShare
-                                  ? static_cast<std::uint16_t>((rng.Next(2) ? 10 + rng.Next(90) : 0) * 100 + 10 + rng.Next(90))
+                                  ? static_cast<std::uint16_t>((rng.Next(2) ? 10 + rng.Next(90) : 0) * 100 +
+                                                               10 + rng.Next(90))
                                   : 0;
             }
         u.TIP = static_cast<std::uint8_t>(rng.Next(4) == 0 ? 80 + rng.Next(10) : 43);
@@ -216,9 +224,9 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
                 ExpandMoveAreaCell(t.game, search, search.lists[current][i].x, search.lists[current][i].y);
             search.next = current;
         }
-        ASSERT_EQ(got, s.MoveRangeGrid) << "round " << round << ": class " << int(u.TIP) << " speed "
-                                        << int(u.Speed) << " at " << int(u.X) << "," << int(u.Y) << " on "
-                                        << s.MapWidth << " by " << s.MapHeight;
+        ASSERT_EQ(got, s.MoveRangeGrid)
+            << "round " << round << ": class " << int(u.TIP) << " speed " << int(u.Speed) << " at "
+            << int(u.X) << "," << int(u.Y) << " on " << s.MapWidth << " by " << s.MapHeight;
     }
 }
 

@@ -53,7 +53,8 @@ struct OpponentGame : TestGame {
         int k = 1;
         for (int l : links) zone.Links[k++] = static_cast<std::uint8_t>(l);
         zone.ZonePort = static_cast<std::uint8_t>(port);
-        if (z > StartZoneCount) state().ZoneCount = static_cast<std::uint8_t>(std::max<int>(state().ZoneCount, z - 4));
+        if (z > StartZoneCount)
+            state().ZoneCount = static_cast<std::uint8_t>(std::max<int>(state().ZoneCount, z - 4));
         return zone;
     }
     // A free sector of the given type and room with one rail from (ax, ay) to (bx, by) in all slots.
@@ -85,9 +86,13 @@ struct OpponentGame : TestGame {
     int Port(int x, int y, int owner, int portClass, int zone) {
         GameState& s = state();
         const int p = ++s.Ports[0].x;
-        s.Ports[p] = PortRecord{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(owner),
-                                static_cast<std::uint8_t>(zone), static_cast<std::uint8_t>(portClass), 0};
+        s.Ports[p] = PortRecord{static_cast<std::uint8_t>(x),
+                                static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(owner),
+                                static_cast<std::uint8_t>(owner),
+                                static_cast<std::uint8_t>(zone),
+                                static_cast<std::uint8_t>(portClass),
+                                0};
         const int base = portClass == 1 ? (owner == OwnerPlayer ? 37 : 38) : (owner == OwnerPlayer ? 39 : 40);
         s.MapGrid(x, y) = static_cast<std::uint16_t>(base * 100);
         return p;

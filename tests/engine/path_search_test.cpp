@@ -25,7 +25,8 @@ struct PathSearchTest : ::testing::Test {
         UnitPath path;
         FindPath(t.game, sx, sy, tx, ty, levels, path);
         std::vector<PathStep> out(path.begin(), path.begin() + PathLength(path) + 1);
-        for (int i = PathLength(path) + 1; i <= PathMaxSteps; ++i) EXPECT_EQ(path[i], PathStep{}) << "entry " << i;
+        for (int i = PathLength(path) + 1; i <= PathMaxSteps; ++i)
+            EXPECT_EQ(path[i], PathStep{}) << "entry " << i;
         return out;
     }
 };
@@ -48,7 +49,8 @@ TEST_F(PathSearchTest, OpenSeaPathsFromFiveFiveFollowTheTieBreak) {
         const auto got = Steps(5, 5, c.tx, c.ty, 3);
         ASSERT_EQ(got.size(), c.steps.size() + 1) << c.tx << "," << c.ty;
         EXPECT_EQ(got[0], (PathStep{5, 5, c.steps[0].heading})) << "entry 0 carries the first heading";
-        for (std::size_t i = 0; i < c.steps.size(); ++i) EXPECT_EQ(got[i + 1], c.steps[i]) << c.tx << "," << c.ty << " step " << i + 1;
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(got[i + 1], c.steps[i]) << c.tx << "," << c.ty << " step " << i + 1;
     }
 }
 
@@ -139,12 +141,12 @@ TEST_F(PathSearchTest, DeveloperBuildWarnsPastTwoHundredFiftySixNodesAndGoesOn) 
     EXPECT_TRUE(t.screen.messageBoxes.empty());
 }
 
-
 // The search node by node, as the rules state it: a node store in creation order, a visited
 // window, an orthogonal pass then a diagonal pass per level. The row-at-a-time search must
 // give the same path on any area and any corner pieces.
 // warnings counts the expansions of nodes past index 256, which a developer build announces.
-UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int levels, int* warnings = nullptr) {
+UnitPath NodeByNodePath(const GameState& s, int sx, int sy, int tx, int ty, int levels,
+                        int* warnings = nullptr) {
     struct Node {
         int x, y, parent, heading;
     };
@@ -216,7 +218,8 @@ TEST(PathSearchOracle, MatchesTheNodeByNodeSearchOnRandomAreasAndCorners) {
         const int sx = 1 + rng.Next(s.MapWidth), sy = 1 + rng.Next(s.MapHeight);
         for (int i = rng.Next(12); i > 0; --i) {
             const int e1 = rng.Next(2) ? (rng.Next(10) + 1) * 10 + rng.Next(9) : 0;
-            s.GpM(1 + rng.Next(s.MapWidth), 1 + rng.Next(s.MapHeight)) = static_cast<std::uint16_t>(e1 * 100 + 10 + rng.Next(90));
+            s.GpM(1 + rng.Next(s.MapWidth), 1 + rng.Next(s.MapHeight)) =
+                static_cast<std::uint16_t>(e1 * 100 + 10 + rng.Next(90));
         }
         const int tx = sx - 10 + rng.Next(21), ty = sy - 10 + rng.Next(21);
         const int levels = rng.Next(12);

@@ -30,7 +30,7 @@ TEST_F(CaptureTest, OnlyWarshipsTakePorts) {
         bool takes;
     };
     const Case cases[] = {{3, false}, {13, false}, {80, false}, {86, false}, {93, false},
-                          {20, true},  {43, true},  {53, true},  {70, true}};
+                          {20, true}, {43, true},  {53, true},  {70, true}};
     for (const Case& c : cases) {
         s.MapGrid.Fill(0);
         s.Ports[port].Owner = OwnerComputer;
@@ -101,8 +101,8 @@ TEST_F(CaptureTest, ComputerCaptureMakesTheZoneGroupReactInPortMissionsOnly) {
 }
 
 TEST_F(CaptureTest, PlayerCaptureInAConquestSendsTheZoneGroupAndChecksTheMission) {
-    s.MissionObjectives[1] = MissionObjectiveRecord{.Kind = ConquerMajorPorts, .Threshold1 = 5, .Threshold2 = 8,
-                                                    .Threshold3 = 10};
+    s.MissionObjectives[1] =
+        MissionObjectiveRecord{.Kind = ConquerMajorPorts, .Threshold1 = 5, .Threshold2 = 8, .Threshold3 = 10};
     s.GVREME = 3;
     const UnitId a = t.Computer(1, 43, 20, 20);
     const UnitId b = t.Computer(2, 43, 22, 20);
@@ -174,8 +174,13 @@ TEST_F(CaptureTest, PortPlacementCellsNeedsFreeLandNearAPlayerPort) {
 }
 
 TEST_F(CaptureTest, EscortReachingItsPortIsDeliveredAndRewarded) {
-    s.MissionObjectives[1] = MissionObjectiveRecord{.Kind = EscortToPort, .Threshold1 = 3, .Threshold2 = 2,
-                                                    .Threshold3 = 1, .Class = 3, .Port = 1, .TurnLimit = 20};
+    s.MissionObjectives[1] = MissionObjectiveRecord{.Kind = EscortToPort,
+                                                    .Threshold1 = 3,
+                                                    .Threshold2 = 2,
+                                                    .Threshold3 = 1,
+                                                    .Class = 3,
+                                                    .Port = 1,
+                                                    .TurnLimit = 20};
     s.Ports[port].Owner = OwnerPlayer;
     s.MapGrid(10, 10) = 3700;
     const UnitId transport = t.Player(1, 3, 8, 10);

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/attacks.h"
+#include "engine/combat_fixture.h"
 #include "engine/contacts.h"
 #include "engine/turn_sequence.h"
-#include "engine/combat_fixture.h"
 
 namespace kestrane {
 namespace {
 
 using testing::CombatGame;
 
-constexpr UnitId P(int slot) { return PlayerUnitId(slot); }
-constexpr UnitId C(int slot) { return ComputerUnitId(slot); }
+constexpr UnitId P(int slot) {
+    return PlayerUnitId(slot);
+}
+constexpr UnitId C(int slot) {
+    return ComputerUnitId(slot);
+}
 
 struct DetectCase {
     int scanner, target;
@@ -28,9 +32,9 @@ TEST(RadarDetection, FiltersBySonarAntiAirAndSubmarineScanner) {
         {43, 80, false},  // destroyer: no anti-air
         {52, 13, true},   // anti-sub cruiser has sonar
         {53, 13, false},  // plain cruiser has none
-        {43, 13, true},   {13, 100, false}, {13, 107, false}, {63, 100, true},
-        {72, 80, true},   // anti-sub carrier sees planes though not in the anti-air set
-        {82, 81, true},   {78, 86, true},   {40, 63, true},   {13, 13, false},
+        {43, 13, true},  {13, 100, false}, {13, 107, false}, {63, 100, true},
+        {72, 80, true},  // anti-sub carrier sees planes though not in the anti-air set
+        {82, 81, true},  {78, 86, true},   {40, 63, true},   {13, 13, false},
     };
     for (const DetectCase& c : cases)
         EXPECT_EQ(CanDetect(g.state(), c.scanner, c.target), c.seen) << c.scanner << " vs " << c.target;
@@ -44,14 +48,14 @@ struct CoverageCase {
 
 TEST(RadarCoverage, MarkRadarCellRaisesLevelsByScannerKind) {
     const CoverageCase cases[] = {
-        {0, 43, 20},          // sea, sonar
-        {0, 78, 10},          // sea, carrier without sonar
-        {10, 43, 20},         {20, 78, 20},  {30, 43, 40}, {30, 53, 30},
-        {40000, 78, 40030},   // land, anti-air
-        {40000, 43, 40020},   // land, sonar only
-        {40020, 78, 40040},   {40030, 78, 40030}, {40040, 53, 40040},
-        {40000, 72, 40020},   // 72 is not in the anti-air set
-        {1257, 53, 1217},     // move-area mark dropped, corners kept
+        {0, 43, 20},  // sea, sonar
+        {0, 78, 10},  // sea, carrier without sonar
+        {10, 43, 20},       {20, 78, 20},       {30, 43, 40},
+        {30, 53, 30},       {40000, 78, 40030},  // land, anti-air
+        {40000, 43, 40020},                      // land, sonar only
+        {40020, 78, 40040}, {40030, 78, 40030}, {40040, 53, 40040},
+        {40000, 72, 40020},  // 72 is not in the anti-air set
+        {1257, 53, 1217},    // move-area mark dropped, corners kept
     };
     for (const CoverageCase& c : cases) {
         CombatGame g;
@@ -76,7 +80,7 @@ TEST(RadarCoverage, UnitCellsKeepCoverageInTheirBackground) {
 
 TEST(RadarScanTest, ScanPaintsTheStencilAndClearModeTakesItOff) {
     CombatGame g;
-    g.Place(P(1), 78, 10, 10);  // fleet carrier, range class 5
+    g.Place(P(1), 78, 10, 10);                                        // fleet carrier, range class 5
     for (int x = 12; x <= 13; ++x) g.state().MapGrid(x, 10) = 40000;  // land east of it
     RadarScan(g.game, P(1), RadarScanMode);
     int covered = 0;
@@ -279,7 +283,7 @@ TEST(LastSeen, VisibleShipsHideBehindMarkersThatComeOffNextTime) {
     CombatGame g;
     GameState& s = g.state();
     s.ComputerUnitCount = 5;
-    s.MapGrid(3, 3) = 3900;  // player's port
+    s.MapGrid(3, 3) = 3900;   // player's port
     g.Place(C(1), 43, 2, 2);  // destroyer at sea: marker 17
     g.Place(C(2), 43, 3, 3);  // on a port: no marker
     g.Place(C(3), 80, 4, 4);  // a plane stays visible

@@ -24,7 +24,8 @@ const std::string kRoot = KESTRANE_DATA_ROOT;
 
 fs::path TempFolder() {
     static int serial = 0;
-    fs::path p = fs::temp_directory_path() / ("kestrane_rt_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::path p = fs::temp_directory_path() /
+                 ("kestrane_rt_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
     fs::create_directories(p);
     return p;
 }
@@ -51,7 +52,8 @@ bool InFile(const GameState& s, UnitId id) {
     const bool rear = IsRearHalfId(id);
     const UnitId front = rear ? FrontHalfOf(id) : id;
     const int slot = IsComputerId(front) ? front - ComputerIdBase : front - PlayerIdBase;
-    return slot <= (IsComputerId(front) ? s.ComputerUnitCount : s.BrBROD) && (!rear || SavedWithRearHalf(s.Units[front].TIP));
+    return slot <= (IsComputerId(front) ? s.ComputerUnitCount : s.BrBROD) &&
+           (!rear || SavedWithRearHalf(s.Units[front].TIP));
 }
 
 void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
@@ -64,13 +66,17 @@ void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
     EXPECT_EQ(b.MissionObjectives, a.MissionObjectives);
     EXPECT_EQ(b.Ports, a.Ports);
     for (long e = 0; e <= 101; ++e)
-        EXPECT_TRUE(b.LossList[e].ClassCode == a.LossList[e].ClassCode && b.LossList[e].Side == a.LossList[e].Side) << e;
+        EXPECT_TRUE(b.LossList[e].ClassCode == a.LossList[e].ClassCode &&
+                    b.LossList[e].Side == a.LossList[e].Side)
+            << e;
     for (long e = 0; e <= 29; ++e)
-        EXPECT_TRUE(b.LastSeenList[e].x == a.LastSeenList[e].x && b.LastSeenList[e].y == a.LastSeenList[e].y &&
+        EXPECT_TRUE(b.LastSeenList[e].x == a.LastSeenList[e].x &&
+                    b.LastSeenList[e].y == a.LastSeenList[e].y &&
                     b.LastSeenList[e].TileBase == a.LastSeenList[e].TileBase)
             << e;
     for (int side = 1; side <= 2; ++side)
-        for (int cat = 1; cat <= 12; ++cat) EXPECT_EQ(b.TechBonusTable[side][cat], a.TechBonusTable[side][cat]);
+        for (int cat = 1; cat <= 12; ++cat)
+            EXPECT_EQ(b.TechBonusTable[side][cat], a.TechBonusTable[side][cat]);
     for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
         if (!InFile(a, id) || IsRearHalfId(id)) continue;
         UnitRecord expected = a.Units[id];
@@ -104,7 +110,8 @@ void ExpectGroupsRebuilt(const GameState& s) {
         }
         const GroupRecord& r = s.Groups[g];
         EXPECT_EQ(r.GroupSize, members.size()) << "group " << g;
-        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(r.BRODOVI[static_cast<long>(i + 1)], i < members.size() ? members[i] : 0);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(r.BRODOVI[static_cast<long>(i + 1)], i < members.size() ? members[i] : 0);
         EXPECT_EQ(r.GroupSector, 0);
         EXPECT_EQ(r.T, 0);
         if (!members.empty()) {
@@ -147,7 +154,8 @@ TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
         while (s.GameOver == 0 && s.GVREME <= 6) {
             if (s.GVREME % 2 == 0) {
                 SCOPED_TRACE("turn " + std::to_string(s.GVREME));
-                const fs::path file = folder / ("Game " + std::to_string(r.Id) + " T" + std::to_string(s.GVREME));
+                const fs::path file =
+                    folder / ("Game " + std::to_string(r.Id) + " T" + std::to_string(s.GVREME));
                 // What the file must give back: the state without the selection's move-area marks.
                 const UnitId selected = s.GMARKobj;
                 if (selected != 0) HideMoveArea(h.game(), selected);
@@ -160,7 +168,8 @@ TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
                 PrepareMenuState(l);
                 l.screen.openAnswer = SaveFilePathFor(folder, file.filename().string()).string();
                 l.state().GameOver = 1;
-                ASSERT_TRUE(LoadGameFlow(l.game)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+                ASSERT_TRUE(LoadGameFlow(l.game))
+                    << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
                 EXPECT_EQ(l.state().GameOver, 0);
                 EXPECT_EQ(l.state().RedrawAfterLoad, 1);
                 EXPECT_EQ(l.state().LoadedGame, 1);
@@ -173,8 +182,9 @@ TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
                     const int orders = PlayLoadedToTheEnd(l, r.Id);
                     ASSERT_FALSE(::testing::Test::HasFatalFailure());
                     EXPECT_GT(orders, 0);
-                    std::cout << "scenario " << r.Id << ": loaded at turn 4, played " << orders << " orders to turn "
-                              << l.state().GVREME << (l.state().GameOver ? ", mission ended" : "") << "\n";
+                    std::cout << "scenario " << r.Id << ": loaded at turn 4, played " << orders
+                              << " orders to turn " << l.state().GVREME
+                              << (l.state().GameOver ? ", mission ended" : "") << "\n";
                     EXPECT_GE(l.state().GVREME, 4);
                     if (l.state().GameOver != 0) ++ended;
                 }

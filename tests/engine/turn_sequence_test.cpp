@@ -56,7 +56,8 @@ TEST_F(TurnTest, NextUnitComesFromTheRingsAroundTheLastOne) {
         const UnitId last = Put(1, 43, 20, 20);
         s.Units[last].Done = 1;
         s.GMARKobj = last;
-        for (std::size_t i = 0; i < c.ready.size(); ++i) Put(static_cast<int>(i) + 2, 43, c.ready[i].first, c.ready[i].second);
+        for (std::size_t i = 0; i < c.ready.size(); ++i)
+            Put(static_cast<int>(i) + 2, 43, c.ready[i].first, c.ready[i].second);
         // A rear half in ring 1 counts as its front half, which has acted.
         SelectNextUnit(t.game);
         EXPECT_EQ(s.GMARKobj, PlayerUnitId(c.chosenIndex + 2));
@@ -73,7 +74,7 @@ TEST_F(TurnTest, RearHalfOnTheRingSelectsItsFront) {
     s.Units[last].Done = 1;
     s.GMARKobj = last;
     const UnitId cruiser = Put(2, 53, 22, 21);  // rear half at (21,21), ring 1
-    Put(3, 43, 20, 22);                        // ring 2, nearer in slot order
+    Put(3, 43, 20, 22);                         // ring 2, nearer in slot order
     SelectNextUnit(t.game);
     EXPECT_EQ(s.GMARKobj, cruiser);
 }
@@ -107,7 +108,9 @@ TEST_F(TurnTest, UnitsOutsideTheViewShiftOrCentreIt) {
         EXPECT_EQ(t.screen.Count("DelayMs 150"), c.waited ? 1 : 0);
         EXPECT_EQ(t.screen.Count("RedrawMapView"), 1);
         EXPECT_EQ(t.screen.Count("DrawMiniMapViewFrame 0 0"), 1) << "old frame removed";
-        EXPECT_EQ(t.screen.Count("DrawMiniMapViewFrame " + std::to_string(c.originX) + " " + std::to_string(c.originY)), 1);
+        EXPECT_EQ(t.screen.Count("DrawMiniMapViewFrame " + std::to_string(c.originX) + " " +
+                                 std::to_string(c.originY)),
+                  1);
     }
 }
 
@@ -116,8 +119,7 @@ TEST_F(TurnTest, CenterViewOnKeepsTheViewOnTheMap) {
         int x, y, fromX, fromY, toX, toY;
     };
     const Case cases[] = {
-        {3, 4, 40, 40, 0, 0},
-        {95, 95, 0, 0, 78, 78},
+        {3, 4, 40, 40, 0, 0},     {95, 95, 0, 0, 78, 78},
         {50, 50, 40, 40, 40, 40},  // strictly inside: unchanged
         {58, 50, 40, 40, 49, 41},  // on the last visible column: recentred
         {41, 41, 40, 40, 40, 40},  // the first visible column and row count as inside
@@ -188,17 +190,16 @@ TEST_F(TurnTest, EndOfPlayerPhaseBannersAndPauses) {
          {"DelayMs 500", "ShowPhaseBanner END OF PLAYER PHASE visible", "DelayMs 10", "DelayMs 1000",
           "ShowPhaseBanner CLEARING RADAR RANGES visible", "DelayMs 10", "DelayMs 700",
           "ShowPhaseBanner CLEARING RADAR RANGES hidden", "ShowPhaseBanner START OF ENEMY PHASE visible",
-          "DelayMs 10", "DelayMs 1000", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10",
-          "DelayMs 300", "DelayMs 400",
-          "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10", "DelayMs 900",
+          "DelayMs 10", "DelayMs 1000", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10", "DelayMs 300",
+          "DelayMs 400", "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10", "DelayMs 900",
           "ShowPhaseBanner END OF ENEMY PHASE hidden"}},
         {0,
          {"DelayMs 500", "ShowPhaseBanner END OF PLAYER PHASE visible", "DelayMs 10",
           "ShowPhaseBanner CLEARING RADAR RANGES visible", "DelayMs 10",
           "ShowPhaseBanner CLEARING RADAR RANGES hidden", "ShowPhaseBanner START OF ENEMY PHASE visible",
-          "DelayMs 10", "DelayMs 800", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10",
-          "DelayMs 300", "DelayMs 400",
-          "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10", "ShowPhaseBanner END OF ENEMY PHASE hidden"}},
+          "DelayMs 10", "DelayMs 800", "ShowPhaseBanner ENEMY PHASE visible", "DelayMs 10", "DelayMs 300",
+          "DelayMs 400", "ShowPhaseBanner END OF ENEMY PHASE visible", "DelayMs 10",
+          "ShowPhaseBanner END OF ENEMY PHASE hidden"}},
     };
     const Rgb navy{0, 0, 128}, yellow{255, 255, 0}, aqua{0, 255, 255}, red{255, 0, 0}, black{0, 0, 0};
     for (const BannerCase& c : cases) {

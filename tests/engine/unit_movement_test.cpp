@@ -72,7 +72,7 @@ TEST(ComputerSpacing, HasComputerNeighbourTable) {
     TestGame t;
     BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
     const UnitId mover = ComputerUnitId(1);
-    PlaceTestUnit(t.game, mover, 53, 30, 30);           // rear half at (29,30)
+    PlaceTestUnit(t.game, mover, 53, 30, 30);  // rear half at (29,30)
     PlaceTestUnit(t.game, ComputerUnitId(2), 43, 40, 40);
     PlaceTestUnit(t.game, PlayerUnitId(1), 43, 50, 50);
     PlaceTestUnit(t.game, PlayerUnitId(2), 43, 60, 60);
@@ -155,9 +155,8 @@ TEST_F(MovementTest, DiagonalShipRewritesItsCornersAroundEveryStep) {
     FinishUnitMove(t.game, kShip);
     const std::string id = std::to_string(kShip);
     const std::vector<std::string> pairs = {
-        "UpdateShipCorners " + id + " 1", "UpdateShipCorners " + id + " 0",
-        "UpdateShipCorners " + id + " 1", "UpdateShipCorners " + id + " 0",
-        "UpdateShipCorners " + id + " 1", "UpdateShipCorners " + id + " 0",
+        "UpdateShipCorners " + id + " 1", "UpdateShipCorners " + id + " 0", "UpdateShipCorners " + id + " 1",
+        "UpdateShipCorners " + id + " 0", "UpdateShipCorners " + id + " 1", "UpdateShipCorners " + id + " 0",
     };
     EXPECT_EQ(Calls("UpdateShipCorners"), pairs);
     EXPECT_EQ(s.MapGrid(13, 13), kShip);
@@ -177,7 +176,7 @@ TEST_F(MovementTest, StepPausesByKindAndBuild) {
         t.screen.calls.clear();
         t.game.globals.GFINALE = c.gfinale;
         PlaceTestUnit(t.game, kShip, c.classCode, 10, 10);
-            s.Units[kShip].X2 = 13;
+        s.Units[kShip].X2 = 13;
         s.Units[kShip].Y2 = 10;
         FinishUnitMove(t.game, kShip);
         EXPECT_EQ(s.Units[kShip].X, 13);
@@ -197,7 +196,8 @@ TEST_F(MovementTest, StandingStillOnlyScansAndSelectsTheNext) {
     FinishUnitMove(t.game, kShip);
     EXPECT_TRUE(Calls("DrawMiniMapCell").empty());
     EXPECT_TRUE(t.screen.sounds.empty());
-    EXPECT_EQ(Calls("DrawRangeCircle " + std::to_string(kShip)).size(), 2u) << "the scan draws it, the mover erases it";
+    EXPECT_EQ(Calls("DrawRangeCircle " + std::to_string(kShip)).size(), 2u)
+        << "the scan draws it, the mover erases it";
     EXPECT_EQ(s.Units[kShip].Done, 1);
     EXPECT_EQ(s.Units[kShip].X2, 0);
     EXPECT_EQ(s.GMARKobj, PlayerUnitId(2));
@@ -232,7 +232,8 @@ TEST_F(MovementTest, BatteriesAndHoldingComputerUnitsStayButScan) {
         EXPECT_EQ(s.MapGrid(10, 10), c.unit);
         EXPECT_TRUE(t.screen.sounds.empty());
         EXPECT_TRUE(Calls("DrawMiniMapCell").empty());
-        EXPECT_EQ(Calls("DrawRangeCircle " + std::to_string(c.unit)).size(), 2u) << "scanned, circle taken off";
+        EXPECT_EQ(Calls("DrawRangeCircle " + std::to_string(c.unit)).size(), 2u)
+            << "scanned, circle taken off";
         EXPECT_EQ(s.Units[c.unit].Done, 1);
         EXPECT_EQ(s.Units[c.unit].X2, 0);
         EXPECT_EQ(s.GMARKobj, kFarAway) << "neither selects the next unit";

@@ -18,7 +18,8 @@ const std::string kRoot = KESTRANE_DATA_ROOT;
 std::string Describe(const GameRun& r) {
     std::string text = "scenario " + std::to_string(r.scenarioId) + " kind " + std::to_string(r.kind) + ": " +
                        std::to_string(r.turns) + " turns of " + std::to_string(r.turnLimit) + ", " +
-                       std::to_string(r.orders) + " orders, " + (r.ended ? "result " + std::to_string(r.result) : "no end");
+                       std::to_string(r.orders) + " orders, " +
+                       (r.ended ? "result " + std::to_string(r.result) : "no end");
     for (const std::string& p : r.problems) text += "\n  " + p;
     return text;
 }

@@ -1,8 +1,9 @@
 // Zones, sectors and rails: the bands of a zone, rail ends and grades over land, and the
 // diagonals pulled off land.
+#include "engine/zone_lanes.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/zone_lanes.h"
 #include "state/game_state.h"
 
 namespace kestrane {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::uint16_t kLand = 55500;
 
 class ZoneLanesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         s.MapWidth = 80;
         s.MapHeight = 80;
@@ -122,8 +123,8 @@ TEST_F(ZoneLanesTest, RailsStopAtTheMapEdge) {
 
 TEST_F(ZoneLanesTest, DiagonalsArePulledOffLandAtMostFiveSteps) {
     Zone(5, 24, 30, 5);
-    Land(30, 5, 32, 7);   // a coast at the first corner: (33, 8) is the first sea cell
-    Land(47, 22, 53, 28); // a large island at the far corner: 5 steps leave it on land
+    Land(30, 5, 32, 7);    // a coast at the first corner: (33, 8) is the first sea cell
+    Land(47, 22, 53, 28);  // a large island at the far corner: 5 steps leave it on land
     InitZoneLanes(s);
     const ZoneRecord& z = s.Zones[5];
     const SectorRecord& d1 = z.Sectors[9];

@@ -1,11 +1,12 @@
 // Campaign bookkeeping: the next mission from the scenario file, the booking of a won mission
 // and the highest score a mission could have earned.
+#include "state/campaign.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "state/campaign.h"
 #include "state/errors.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_record.h"
@@ -17,7 +18,8 @@ namespace {
 void AddPort(GameState& s, std::uint8_t initialOwner, std::uint8_t portClass) {
     const int n = ++s.Ports[0].x;
     s.Ports[n].InitialOwner = initialOwner;
-    s.Ports[n].Owner = initialOwner == OwnerComputer ? OwnerPlayer : OwnerComputer;  // owners change, the start counts
+    s.Ports[n].Owner =
+        initialOwner == OwnerComputer ? OwnerPlayer : OwnerComputer;  // owners change, the start counts
     s.Ports[n].PortClass = portClass;
 }
 
@@ -31,8 +33,7 @@ TEST(MissionMaxScore, CountsOrdinaryComputerPortsAndSevenPercentOfTheBase) {
     // Ports below: two ordinary computer ports, one major computer port, one ordinary player port.
     const Case cases[] = {
         {DestroyAll, 1000, 550 + 16, 0},  // a death match has no score base
-        {ConquerMajorPorts, 0, 566, 0},
-        {ConquerMajorPorts, 100, 566 + 7, 100},
+        {ConquerMajorPorts, 0, 566, 0},       {ConquerMajorPorts, 100, 566 + 7, 100},
         {EliminateClass, 150, 566 + 10, 150},  // 10.5 rounds to the even 10
         {EliminateClass, 250, 566 + 18, 250},  // 17.5 rounds to the even 18
         {EscortToPort, 1234, 566 + 86, 1234},  // 86.38
@@ -74,10 +75,11 @@ TEST(RecordCampaignMission, BooksTheStepAndCarriesTheMoney) {
 }
 
 class CampaignMissionCodeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("kestrane_campaign_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("kestrane_campaign_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "BAZE" / "SCEN");
         t.game.data = DataRoot(root_);
@@ -91,7 +93,8 @@ protected:
             out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
         }
     }
-    static ScenarioRecord CampaignRecord(std::uint16_t slot, std::uint16_t id, std::uint16_t firstMission, int count) {
+    static ScenarioRecord CampaignRecord(std::uint16_t slot, std::uint16_t id, std::uint16_t firstMission,
+                                         int count) {
         ScenarioRecord r;
         r.Slot = slot;
         r.Id = id;

@@ -16,7 +16,8 @@ namespace {
 
 TEST(IsPlayerUnit, CountsSlotsOneTo89AndRearHalvesBelowTheComputerBase) {
     for (unsigned id : {60001u, 60089u, 60101u, 60199u}) EXPECT_TRUE(IsPlayerUnit(id)) << id;
-    for (unsigned id : {0u, 60000u, 60090u, 60100u, 60200u, 60201u, 60400u}) EXPECT_FALSE(IsPlayerUnit(id)) << id;
+    for (unsigned id : {0u, 60000u, 60090u, 60100u, 60200u, 60201u, 60400u})
+        EXPECT_FALSE(IsPlayerUnit(id)) << id;
 }
 
 TEST(NationAlliance, DominionsAndItalyShareTheirAlliesSide) {
@@ -62,13 +63,13 @@ TEST(PString, AssignmentCutsToCapacity) {
 }
 
 TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour) {
-    const std::pair<double, long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4, 2},
+    const std::pair<double, long> cases[] = {{0.5, 0}, {1.5, 2},  {2.5, 2},   {3.5, 4}, {2.4, 2},
                                              {2.6, 3}, {-0.5, 0}, {-1.5, -2}, {7.0, 7}};
     for (auto [v, want] : cases) EXPECT_EQ(RoundHalfEven(v), want) << v;
 }
 
 class DataRootTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() / ("kestrane-root-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Baze" / "scen");

@@ -21,11 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 class CorruptWorldFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("kestrane_corrupt_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("kestrane_corrupt_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::copy(fs::path(KESTRANE_FIXTURES) / "setup", root, fs::copy_options::recursive);
         t.game.data = DataRoot(root);
@@ -44,7 +43,9 @@ protected:
         std::ifstream in(root / relative, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative, std::ios::binary) << text; }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root / relative, std::ios::binary) << text;
+    }
 
     fs::path root;
     TestGame t;
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(CorruptWorldFiles, FleetListWithItsBlockCutOffStopsTheSetUpBeforeAnythingChanges) {
     const std::string text = Read("BAZE/TAKT.TXT");
-    Write("BAZE/TAKT.TXT", text.substr(0, text.find("101 player")) + "101 player: nothing follows\n0\n63 1\n");
+    Write("BAZE/TAKT.TXT",
+          text.substr(0, text.find("101 player")) + "101 player: nothing follows\n0\n63 1\n");
     try {
         SetUpMission(t.game, nullptr);
         FAIL() << "no error";

@@ -1,10 +1,11 @@
 // Deployment: special placements, dispersal quotas, port guards and planes at ports.
+#include "state/deployment.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 
-#include "state/deployment.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -15,7 +16,7 @@ constexpr std::uint16_t kLand = 55500;
 constexpr int kSub = 13, kDestroyer = 43, kCruiser = 53, kTransport = 3, kFighter = 80;
 
 class DeploymentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(s());
         s().MapWidth = 60;
@@ -32,8 +33,10 @@ protected:
         UnitRecord& u = s().Units[id];
         u.Alive = 1;
         u.TIP = static_cast<std::uint8_t>(cls);
-        if (IsComputerId(id)) s().ComputerUnitCount = std::max<std::uint8_t>(s().ComputerUnitCount, id - ComputerIdBase);
-        else s().BrBROD = std::max<std::uint8_t>(s().BrBROD, id - PlayerIdBase);
+        if (IsComputerId(id))
+            s().ComputerUnitCount = std::max<std::uint8_t>(s().ComputerUnitCount, id - ComputerIdBase);
+        else
+            s().BrBROD = std::max<std::uint8_t>(s().BrBROD, id - PlayerIdBase);
         if (x != 0) {
             Put(id, x, y);
             if (cls >= 50 && cls <= 79) Put(RearHalfOf(id), x - 1, y);
@@ -72,9 +75,13 @@ protected:
     }
     int AddPort(int x, int y, int owner, int portClass, int zone) {
         const int p = ++s().Ports[0].x;
-        s().Ports[p] = PortRecord{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(owner),
-                                  static_cast<std::uint8_t>(owner), static_cast<std::uint8_t>(zone),
-                                  static_cast<std::uint8_t>(portClass), 0};
+        s().Ports[p] = PortRecord{static_cast<std::uint8_t>(x),
+                                  static_cast<std::uint8_t>(y),
+                                  static_cast<std::uint8_t>(owner),
+                                  static_cast<std::uint8_t>(owner),
+                                  static_cast<std::uint8_t>(zone),
+                                  static_cast<std::uint8_t>(portClass),
+                                  0};
         s().MapGrid(x, y) = owner == 1 ? 3900 : 4000;
         return p;
     }
@@ -260,7 +267,8 @@ TEST_F(DeploymentTest, StationedMemberStepsAlongTheRowPastOccupiedCells) {
 TEST_F(DeploymentTest, PlanesSpreadOverOwnPortsFirst) {
     const int a = AddPort(10, 10, 1, 2, 0), b = AddPort(30, 10, 1, 2, 0), c = AddPort(10, 30, 1, 2, 0);
     AddPort(30, 30, 2, 2, 0);
-    for (int p : {a, b, c}) Land(s().Ports[p].x - 1, s().Ports[p].y - 1, s().Ports[p].x - 1, s().Ports[p].y + 1);
+    for (int p : {a, b, c})
+        Land(s().Ports[p].x - 1, s().Ports[p].y - 1, s().Ports[p].x - 1, s().Ports[p].y + 1);
     for (int slot = 1; slot <= 4; ++slot) Unit(PlayerUnitId(slot), kFighter);
     PlaceAircraftAtPorts(t.game);
     std::set<int> firstThree;
@@ -285,7 +293,8 @@ TEST_F(DeploymentTest, PlanesAvoidPortsWithoutLandAndStayOffWithoutAny) {
     const UnitId second = Unit(ComputerUnitId(2), kFighter);
     PlaceAircraftAtPorts(t.game);
     EXPECT_EQ(s().Units[first].ZONA, coast);
-    EXPECT_EQ(s().Units[second].ZONA, coast) << "the port without land has no room; the plane joins the other";
+    EXPECT_EQ(s().Units[second].ZONA, coast)
+        << "the port without land has no room; the plane joins the other";
     EXPECT_NE(s().Units[first].ZONA, bare);
 
     TestGame other;

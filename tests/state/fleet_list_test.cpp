@@ -1,11 +1,12 @@
 // Fleet list: finding a block by the first integer of each line, the body over several lines,
 // and the reports of a bad file.
+#include "state/fleet_list.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "state/errors.h"
-#include "state/fleet_list.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -22,16 +23,18 @@ std::string Block(int key, const std::map<int, RawGroup>& groups, const std::str
     for (int g = 1; g <= 20; ++g) {
         const auto it = groups.find(g);
         const RawGroup v = it == groups.end() ? RawGroup{} : it->second;
-        s += std::to_string(v.classA) + " " + std::to_string(v.countA) + " " + std::to_string(v.classB) + " " +
-             std::to_string(v.countB) + (g % 4 == 0 ? "\n" : "  ");
+        s += std::to_string(v.classA) + " " + std::to_string(v.countA) + " " + std::to_string(v.classB) +
+             " " + std::to_string(v.countB) + (g % 4 == 0 ? "\n" : "  ");
     }
     return s;
 }
 
 class FleetListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { BuildUnitClassTable(t.state()); }
-    FleetBlock Parse(const std::string& text, int key) { return ParseFleetBlock(t.state(), "TAKT.TXT", text, static_cast<std::uint16_t>(key)); }
+    FleetBlock Parse(const std::string& text, int key) {
+        return ParseFleetBlock(t.state(), "TAKT.TXT", text, static_cast<std::uint16_t>(key));
+    }
     std::string ErrorOf(const std::string& text, int key) {
         try {
             Parse(text, key);
@@ -45,7 +48,8 @@ protected:
 };
 
 TEST_F(FleetListTest, FindsTheBlockPastOtherBlocks) {
-    const std::string text = Block(100, {{1, {63, 1, 0, 0}}}) + "\n\n" + Block(101, {{1, {43, 2, 20, 1}}, {5, {10, 3, 0, 0}}}) +
+    const std::string text = Block(100, {{1, {63, 1, 0, 0}}}) + "\n\n" +
+                             Block(101, {{1, {43, 2, 20, 1}}, {5, {10, 3, 0, 0}}}) +
                              Block(110, {{1, {80, 9, 0, 0}}});
     const FleetBlock b = Parse(text, 101);
     ASSERT_TRUE(b.Found);
@@ -89,7 +93,8 @@ TEST_F(FleetListTest, BadFilesAreReportedWithTheirLine) {
         {Block(101, {{2, {43, 1, 151, 2}}}), "class 151 is not a unit class"},
         {"101\n0 43 99999999999", "out of range"},
     };
-    for (const Case& c : cases) EXPECT_NE(ErrorOf(c.text, 101).find(c.reasonPart), std::string::npos) << c.text;
+    for (const Case& c : cases)
+        EXPECT_NE(ErrorOf(c.text, 101).find(c.reasonPart), std::string::npos) << c.text;
 }
 
 TEST_F(FleetListTest, MissingFileIsReportedByName) {

@@ -1,12 +1,13 @@
 // Mission set-up: units from fleet blocks (ids, counts, groups, slot limit), the special names,
 // and the checks that keep a bad fleet list or name list from changing anything.
+#include "state/mission_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "state/errors.h"
-#include "state/mission_setup.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -22,7 +23,7 @@ FleetBlock MakeBlock(std::uint16_t key, std::initializer_list<std::pair<int, Fle
 }
 
 class MissionSetupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(s());
         s().MapWidth = 60;
@@ -130,17 +131,19 @@ TEST_F(MissionSetupTest, ShipsWithoutRoomAreReportedAndLeftOut) {
     EXPECT_EQ(s().Units[PlayerUnitId(2)].Alive, 0);
     EXPECT_EQ(s().Units[PlayerUnitId(3)].Alive, 0);
     ASSERT_EQ(t.screen.messageBoxes.size(), 1u);
-    EXPECT_NE(t.screen.messageBoxes[0].find("2 ships found no room"), std::string::npos) << t.screen.messageBoxes[0];
+    EXPECT_NE(t.screen.messageBoxes[0].find("2 ships found no room"), std::string::npos)
+        << t.screen.messageBoxes[0];
     std::filesystem::remove_all(root);
 }
 
 // A copy of the set-up fixture in which a test may spoil one file.
 class SetUpMissionChecksTest : public MissionSetupTest {
-protected:
+  protected:
     void SetUp() override {
         MissionSetupTest::SetUp();
         root = std::filesystem::temp_directory_path() /
-               ("kestrane_setup_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("kestrane_setup_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::copy(std::filesystem::path(KESTRANE_FIXTURES) / "setup", root,
                               std::filesystem::copy_options::recursive);
@@ -153,7 +156,9 @@ protected:
         s().MapGrid(1, 1) = 1234;  // a mark that must survive a refused set-up
     }
     void TearDown() override { std::filesystem::remove_all(root); }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root / relative) << text;
+    }
     void ExpectUntouched() {
         EXPECT_EQ(s().MapGrid(1, 1), 1234);
         EXPECT_EQ(s().BrBROD, 0);

@@ -24,10 +24,11 @@ namespace fs = std::filesystem;
 
 // A folder of its own for each test's files.
 class TempDir {
-public:
+  public:
     TempDir() {
         static int serial = 0;
-        path_ = fs::temp_directory_path() / ("kestrane_save_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+        path_ = fs::temp_directory_path() /
+                ("kestrane_save_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
         fs::create_directories(path_);
     }
     ~TempDir() {
@@ -36,7 +37,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -45,9 +46,12 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
-std::uint8_t* RecordAt(std::vector<std::uint8_t>& bytes, int record) { return bytes.data() + (record - 1) * SaveRecordSize; }
+std::uint8_t* RecordAt(std::vector<std::uint8_t>& bytes, int record) {
+    return bytes.data() + (record - 1) * SaveRecordSize;
+}
 
 // The state as the menu leaves it: class table built, both resets run.
 void PrepareFreshGame(TestGame& t, const fs::path& root) {
@@ -111,8 +115,13 @@ struct Snapshot {
     ScenarioRecord scenario;
     decltype(GameState::MissionObjectives) objectives;
     explicit Snapshot(const GameState& s)
-        : records(EncodeSavedGame(CaptureSavedGame(s))), grid(s.MapGrid), features(s.MapFeatures), width(s.MapWidth),
-          height(s.MapHeight), scenario(s.CurrentScenario), objectives(s.MissionObjectives) {}
+        : records(EncodeSavedGame(CaptureSavedGame(s))),
+          grid(s.MapGrid),
+          features(s.MapFeatures),
+          width(s.MapWidth),
+          height(s.MapHeight),
+          scenario(s.CurrentScenario),
+          objectives(s.MissionObjectives) {}
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -124,9 +133,12 @@ TEST(SaveFileNames, ProposedNameCarriesTheCampaignPrefixOfTheNation) {
         const char* expected;
     };
     const Case cases[] = {
-        {Campaign, UnitedStates, "Cm_US_Midway T7"}, {Campaign, ThirdReich, "Cm_GER_Midway T7"},
-        {Campaign, GreatBritain, "Cm_UK_Midway T7"}, {Campaign, Japan, "Cm_JA_Midway T7"},
-        {Campaign, Canada, "Midway T7"},             {Mission, ThirdReich, "Midway T7"},
+        {Campaign, UnitedStates, "Cm_US_Midway T7"},
+        {Campaign, ThirdReich, "Cm_GER_Midway T7"},
+        {Campaign, GreatBritain, "Cm_UK_Midway T7"},
+        {Campaign, Japan, "Cm_JA_Midway T7"},
+        {Campaign, Canada, "Midway T7"},
+        {Mission, ThirdReich, "Midway T7"},
         {DeathMatch, UnitedStates, "Midway T7"},
     };
     for (const Case& c : cases) {
@@ -155,7 +167,8 @@ TEST(SaveDialogs, StartInTheSaveFolderWhichIsCreatedWhenMissingAndCancelWritesNo
     t.state().CurrentScenario.Name = "Coral Sea";
     SaveGame(t.game);
     ASSERT_TRUE(fs::is_directory(root.path() / "SAVE"));
-    EXPECT_EQ(t.screen.calls.back(), "AskSaveFile Tarn  Save game | " + (root.path() / "SAVE").string() + " Coral Sea T2");
+    EXPECT_EQ(t.screen.calls.back(),
+              "AskSaveFile Tarn  Save game | " + (root.path() / "SAVE").string() + " Coral Sea T2");
     EXPECT_TRUE(fs::is_empty(root.path() / "SAVE"));
 
     EXPECT_FALSE(LoadGame(t.game));
@@ -191,7 +204,9 @@ TEST(SaveLayout, HeaderPortsLossesAndMarkersSitAtTheirOffsets) {
     s.TechBonusTable[2][12][1] = 4;
     const std::vector<std::uint8_t> bytes = EncodeSavedGame(CaptureSavedGame(s));
     ASSERT_EQ(bytes.size(), 91 * SaveRecordSize);
-    auto rec = [&](int n) { return ByteReader(std::span<const std::uint8_t>(bytes.data() + (n - 1) * 64, 64)); };
+    auto rec = [&](int n) {
+        return ByteReader(std::span<const std::uint8_t>(bytes.data() + (n - 1) * 64, 64));
+    };
 
     EXPECT_EQ(rec(1).U8(2), Mission);
     EXPECT_EQ(rec(1).U8(3), 7);
@@ -250,7 +265,7 @@ TEST(SaveLayout, MarkerFreeBackgroundTakesTheMarkersTileBaseInTheHundreds) {
 // ---- round trip on the default data -----------------------------------------------------------
 
 class SavedGameRoundTrip : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetUpDefaultMission(t, Mission1());
         ASSERT_FALSE(HasFatalFailure());
@@ -297,7 +312,8 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     s().LossList[2] = LossEntry{s().Units[deadLarge].TIP, 2};
     int captured = 0;
     for (int p = 1; p <= s().PortCount() && captured == 0; ++p)
-        if (s().Ports[p].Owner == OwnerComputer && !IsUnitId(s().MapGrid(s().Ports[p].x, s().Ports[p].y))) captured = p;
+        if (s().Ports[p].Owner == OwnerComputer && !IsUnitId(s().MapGrid(s().Ports[p].x, s().Ports[p].y)))
+            captured = p;
     ASSERT_NE(captured, 0);
     PortRecord& port = s().Ports[captured];
     port.Owner = OwnerPlayer;
@@ -321,7 +337,8 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     const fs::path file = Save();
     const std::vector<std::uint8_t> bytes = ReadBytes(file);
     int expectedRecords = 91;
-    for (int slot = 1; slot <= s().BrBROD; ++slot) expectedRecords += SavedWithRearHalf(s().Units[PlayerUnitId(slot)].TIP) ? 2 : 1;
+    for (int slot = 1; slot <= s().BrBROD; ++slot)
+        expectedRecords += SavedWithRearHalf(s().Units[PlayerUnitId(slot)].TIP) ? 2 : 1;
     for (int slot = 1; slot <= s().ComputerUnitCount; ++slot)
         expectedRecords += SavedWithRearHalf(s().Units[ComputerUnitId(slot)].TIP) ? 2 : 1;
     EXPECT_EQ(bytes.size(), static_cast<std::size_t>(expectedRecords) * SaveRecordSize);
@@ -358,7 +375,8 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     EXPECT_EQ(g.LastSeenList[1].x, marked.X);
     EXPECT_EQ(g.LastSeenList[1].TileBase, 44);
     for (int side = 1; side <= 2; ++side)
-        for (int cat = 1; cat <= 12; ++cat) EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]);
+        for (int cat = 1; cat <= 12; ++cat)
+            EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]);
     EXPECT_EQ(g.TechBonusTable[1][0][1], 0) << "category 0 keeps what the table held";
 
     // Unit records: the front records byte for byte but for their own id and the marker-free
@@ -398,7 +416,8 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
 
     // The map: reloaded from its file, with the ports, the marker and the units laid on it.
     for (int x = 1; x <= s().MapWidth; ++x)
-        for (int y = 1; y <= s().MapHeight; ++y) ASSERT_EQ(g.MapGrid(x, y), s().MapGrid(x, y)) << x << "," << y;
+        for (int y = 1; y <= s().MapHeight; ++y)
+            ASSERT_EQ(g.MapGrid(x, y), s().MapGrid(x, y)) << x << "," << y;
     EXPECT_EQ(g.MapFeatures, s().MapFeatures);
     EXPECT_EQ(l.screen.Count("LoadJungleTileset"), 1);
     EXPECT_EQ(l.screen.calls.back(), "DrawMapLabels " + std::to_string(s().CurrentScenario.MapRegion));
@@ -473,18 +492,24 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
     const fs::path good = Save();
     const std::vector<std::uint8_t> bytes = ReadBytes(good);
     static const BadSave cases[] = {
-        {"truncated in the fixed records", [](auto& b, const auto&) { b.resize(40 * 64); }, "inside the 91 fixed records"},
-        {"truncated inside the units", [](auto& b, const auto&) { b.resize(b.size() - 64); }, "before the record of unit"},
-        {"not whole records", [](auto& b, const auto&) { b.pop_back(); }, "not a whole number of 64-byte records"},
-        {"trailing record", [](auto& b, const auto&) { b.insert(b.end(), 64, 0); }, "records follow the last unit"},
+        {"truncated in the fixed records", [](auto& b, const auto&) { b.resize(40 * 64); },
+         "inside the 91 fixed records"},
+        {"truncated inside the units", [](auto& b, const auto&) { b.resize(b.size() - 64); },
+         "before the record of unit"},
+        {"not whole records", [](auto& b, const auto&) { b.pop_back(); },
+         "not a whole number of 64-byte records"},
+        {"trailing record", [](auto& b, const auto&) { b.insert(b.end(), 64, 0); },
+         "records follow the last unit"},
         {"unit id out of range",
          [](auto& b, const auto&) {
              RecordAt(b, 93)[0] = 0x41;
              RecordAt(b, 93)[1] = 0x9C;  // 40001
          },
          "unit id 40001 where"},
-        {"coordinate out of range", [](auto& b, const auto&) { RecordAt(b, 92)[2] = 200; }, "lies outside map"},
-        {"too many player units", [](auto& b, const auto&) { RecordAt(b, 1)[55] = 101; }, "player unit count 101"},
+        {"coordinate out of range", [](auto& b, const auto&) { RecordAt(b, 92)[2] = 200; },
+         "lies outside map"},
+        {"too many player units", [](auto& b, const auto&) { RecordAt(b, 1)[55] = 101; },
+         "player unit count 101"},
         {"group count", [](auto& b, const auto&) { RecordAt(b, 1)[22] = 21; }, "group count 21"},
         {"loss count", [](auto& b, const auto&) { RecordAt(b, 3)[2] = 102; }, "loss count 102"},
         {"last-seen count", [](auto& b, const auto&) { RecordAt(b, 50)[2] = 30; }, "last-seen count 30"},
@@ -505,7 +530,8 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
         {"port owner", [](auto& b, const auto&) { RecordAt(b, 37)[40] = 3; }, "port 1 owner 3"},
         {"word field above a byte", [](auto& b, const auto&) { RecordAt(b, 80)[31] = 1; }, "not a byte"},
         {"campaign step", [](auto& b, const auto&) { RecordAt(b, 20)[3] = 17; }, "campaign step 17"},
-        {"scenario slot beyond the file", [](auto& b, const auto&) { RecordAt(b, 1)[23] = 250; }, "its scenario 250"},
+        {"scenario slot beyond the file", [](auto& b, const auto&) { RecordAt(b, 1)[23] = 250; },
+         "its scenario 250"},
         {"missing map",
          [](auto& b, const auto&) {
              RecordAt(b, 1)[52] = 0x0F;
@@ -565,7 +591,8 @@ TEST_F(SavedGameRoundTrip, MapFileWithALetterInItsNumbersRefusesTheSave) {
     l.screen.openAnswer = file.string();
     EXPECT_FALSE(LoadGame(l.game));
     ASSERT_EQ(l.screen.messageBoxes.size(), 1u);
-    EXPECT_NE(l.screen.messageBoxes[0].find("is not a number at line 2"), std::string::npos) << l.screen.messageBoxes[0];
+    EXPECT_NE(l.screen.messageBoxes[0].find("is not a number at line 2"), std::string::npos)
+        << l.screen.messageBoxes[0];
     EXPECT_NE(l.screen.messageBoxes[0].find(map.filename().string()), std::string::npos);
     EXPECT_TRUE(Snapshot(l.state()) == before);
 }
@@ -574,7 +601,7 @@ TEST_F(SavedGameRoundTrip, MapFileWithALetterInItsNumbersRefusesTheSave) {
 
 // A data root with one scenario on a 30-by-30 map of 25 ports.
 class TwentyFivePorts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(root.path() / "BAZE" / "SCEN");
         fs::create_directories(root.path() / "BAZE" / "ZEM");
@@ -589,10 +616,12 @@ protected:
         r.MapNumber = 5;
         r.MapRegion = 2;
         const ScenarioRecordBytes raw = EncodeScenarioRecord(r);
-        WriteBytes(root.path() / "BAZE" / "SCEN" / "SCENARIO0.FLS", std::vector<std::uint8_t>(raw.begin(), raw.end()));
+        WriteBytes(root.path() / "BAZE" / "SCEN" / "SCENARIO0.FLS",
+                   std::vector<std::uint8_t>(raw.begin(), raw.end()));
         std::string map = "30 30\n";
         for (int p = 1; p <= 25; ++p)
-            map += "1 " + std::to_string(p % 2 == 0 ? 3 : 4) + " " + std::to_string(p) + " " + std::to_string(p) + " port\n";
+            map += "1 " + std::to_string(p % 2 == 0 ? 3 : 4) + " " + std::to_string(p) + " " +
+                   std::to_string(p) + " port\n";
         map += "0 0 0 0\n1\n2\n3\n0 0 0 0 0 0 0 0 0 0 0\n";
         std::ofstream(root.path() / "BAZE" / "ZEM" / "F5_OST.TXT", std::ios::binary) << map;
     }

@@ -1,6 +1,8 @@
 // The scenario catalogue: what each edition writes, the rows the game is built around, the
 // developer checks, the writer's release switch, and that every scenario can be played on the
 // map the map table describes for it.
+#include "state/scenario_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <sstream>
 
 #include "state/errors.h"
-#include "state/scenario_catalogue.h"
 #include "state/scenario_file.h"
 #include "state/scenario_maps.h"
 #include "state/unit_classes.h"
@@ -21,10 +22,11 @@ namespace kestrane {
 namespace {
 
 class ScenarioWriterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("kestrane_scencat_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("kestrane_scencat_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "BAZE" / "SCEN");
         t.game.data = DataRoot(root_);
@@ -81,11 +83,91 @@ TEST_F(ScenarioWriterTest, TheFiveTellingRowsReadBackAsGiven) {
         std::uint8_t heading;
     };
     const Telling rows[] = {
-        {37, {1, 140, 1}, 2, 4, 1, "3", 520, 11, 550, 100, 1, 2, 0, {1, 11, 13, 16, 0, 0, 1, 0, 0, 0, 0}, 110, 0, 0},
-        {83, {49, 2, 25}, 2, 4, 3, "3", 361, 8, 220, 0, 0, 0, 0, {3, 8, 10, 13, 0, 66, 1, 0, 0, 0, 0}, 140, 110, 2},
-        {32, {35, 140, 14}, 2, 1, 4, "4", 511, 10, 800, 200, 2, 0, 0, {4, 6, 5, 4, 0, 3, 0, 6, 0, 0, 24}, 110, 0, 6},
-        {206, {85, 140, 57}, 1, 1, 4, "3", 522, 11, 1500, 0, 0, 0, 0, {5, 5, 30, 40, 0, 0, 0, 0, 0, 0, 0}, 110, 170, 6},
-        {140, {7, 29, 32}, 2, 1, 8, "3", 410, 3, 400, 0, 0, 0, 0, {1, 16, 19, 23, 0, 0, 0, 0, 0, 0, 0}, 170, 0, 6},
+        {37,
+         {1, 140, 1},
+         2,
+         4,
+         1,
+         "3",
+         520,
+         11,
+         550,
+         100,
+         1,
+         2,
+         0,
+         {1, 11, 13, 16, 0, 0, 1, 0, 0, 0, 0},
+         110,
+         0,
+         0},
+        {83,
+         {49, 2, 25},
+         2,
+         4,
+         3,
+         "3",
+         361,
+         8,
+         220,
+         0,
+         0,
+         0,
+         0,
+         {3, 8, 10, 13, 0, 66, 1, 0, 0, 0, 0},
+         140,
+         110,
+         2},
+        {32,
+         {35, 140, 14},
+         2,
+         1,
+         4,
+         "4",
+         511,
+         10,
+         800,
+         200,
+         2,
+         0,
+         0,
+         {4, 6, 5, 4, 0, 3, 0, 6, 0, 0, 24},
+         110,
+         0,
+         6},
+        {206,
+         {85, 140, 57},
+         1,
+         1,
+         4,
+         "3",
+         522,
+         11,
+         1500,
+         0,
+         0,
+         0,
+         0,
+         {5, 5, 30, 40, 0, 0, 0, 0, 0, 0, 0},
+         110,
+         170,
+         6},
+        {140,
+         {7, 29, 32},
+         2,
+         1,
+         8,
+         "3",
+         410,
+         3,
+         400,
+         0,
+         0,
+         0,
+         0,
+         {1, 16, 19, 23, 0, 0, 0, 0, 0, 0, 0},
+         170,
+         0,
+         6},
     };
     for (const Telling& e : rows) {
         SCOPED_TRACE("scenario " + std::to_string(e.id));
@@ -121,14 +203,16 @@ TEST_F(ScenarioWriterTest, TheFiveTellingRowsReadBackAsGiven) {
     EXPECT_EQ(wales.SpecialClass1, 166);
     EXPECT_EQ(wales.SpecialName2, "REPULSE");
     EXPECT_EQ(wales.SpecialClass2, 156);
-    const std::array<ScenarioPlacement, 6> walesPlaced = {{{53, 22, 3}, {40, 21, 1}, {40, 23, 1}, {53, 24, 2}}};
+    const std::array<ScenarioPlacement, 6> walesPlaced = {
+        {{53, 22, 3}, {40, 21, 1}, {40, 23, 1}, {53, 24, 2}}};
     EXPECT_EQ(wales.SpecialPlacements, walesPlaced);
     const ScenarioRecord& devil = *ById(records, 140);
     const std::array<ScenarioBonus, 10> devilPlayer = {{{1, 3, 1}, {5, 1, 1}, {5, 2, 1}, {2, 4, 2}}};
     const std::array<ScenarioBonus, 10> devilComputer = {{{4, 1, 2}, {5, 1, 1}, {6, 1, 1}}};
     EXPECT_EQ(devil.StartBonuses[0], devilPlayer);
     EXPECT_EQ(devil.StartBonuses[1], devilComputer);
-    for (std::uint16_t id : {37, 83, 32, 206}) EXPECT_EQ(ById(records, id)->StartBonuses, ScenarioRecord{}.StartBonuses);
+    for (std::uint16_t id : {37, 83, 32, 206})
+        EXPECT_EQ(ById(records, id)->StartBonuses, ScenarioRecord{}.StartBonuses);
 }
 
 TEST_F(ScenarioWriterTest, StartingTechnologiesOnlyWhereTheTechnologyCentreExists) {
@@ -154,8 +238,8 @@ TEST_F(ScenarioWriterTest, EachEditionListsItsScenariosWithoutGaps) {
         std::size_t missions, deathMatches;
         std::set<std::uint16_t> campaigns;
     };
-    const Expected editions[] = {{0, 76, 40, {205, 207, 211, 213}}, {1, 50, 22, {205, 207, 511, 513}},
-                                 {2, 42, 26, {211, 213}}};
+    const Expected editions[] = {
+        {0, 76, 40, {205, 207, 211, 213}}, {1, 50, 22, {205, 207, 511, 513}}, {2, 42, 26, {211, 213}}};
     for (const Expected& e : editions) {
         SCOPED_TRACE("edition " + std::to_string(e.edition));
         const auto records = WriteAndRead(e.edition);
@@ -218,10 +302,10 @@ TEST(ScenarioCatalogue, SpecialShipsAreTheCataloguesOwn) {
         int class2;
     };
     const std::map<std::uint16_t, Special> expected = {
-        {46, {"SARATOGA", 76, "YORKTOWN", 73}},     {48, {"HMAS CANBERA", 50, "HMAS AUSTRALIA", 53}},
-        {60, {"BIZMARK", 166, "", 0}},              {72, {"HMAS PERTH", 56, "HMAS HOBART", 53}},
-        {77, {"HMAS PERTH", 56, "", 0}},            {83, {"PRINCE OF WALES", 166, "REPULSE", 156}},
-        {152, {"BISMARCK", 68, "", 0}},             {158, {"HMAS PERTH", 56, "", 0}},
+        {46, {"SARATOGA", 76, "YORKTOWN", 73}}, {48, {"HMAS CANBERA", 50, "HMAS AUSTRALIA", 53}},
+        {60, {"BIZMARK", 166, "", 0}},          {72, {"HMAS PERTH", 56, "HMAS HOBART", 53}},
+        {77, {"HMAS PERTH", 56, "", 0}},        {83, {"PRINCE OF WALES", 166, "REPULSE", 156}},
+        {152, {"BISMARCK", 68, "", 0}},         {158, {"HMAS PERTH", 56, "", 0}},
     };
     for (const CatalogueRow& row : ScenarioCatalogueRows()) {
         auto it = expected.find(row.Id);
@@ -279,8 +363,12 @@ TEST_F(ScenarioWriterTest, TheListingHasOneLinePerRecord) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), records.size());
-    EXPECT_EQ(lines[0], "37:begin {1-HAWAII ATTACK tip=2 ja=4 pc=1} A[0]:=1; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; PU[2]:=0; ");
-    EXPECT_EQ(lines[69], "211:begin {70-USN SUNDRA tip=3 ja=1 pc=0} A[0]:=70; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; PU[2]:=0; ");
+    EXPECT_EQ(lines[0],
+              "37:begin {1-HAWAII ATTACK tip=2 ja=4 pc=1} A[0]:=1; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; "
+              "PU[2]:=0; ");
+    EXPECT_EQ(lines[69],
+              "211:begin {70-USN SUNDRA tip=3 ja=1 pc=0} A[0]:=70; PU[0]:=0; A[1]:=0; PU[1]:=0; A[2]:=0; "
+              "PU[2]:=0; ");
 }
 
 TEST_F(ScenarioWriterTest, AnUnwritableFolderIsReportedWithTheFileName) {
@@ -312,18 +400,21 @@ TEST(ScenarioCatalogue, EveryScenarioFitsItsMapAndCanBeWon) {
         ASSERT_NE(map, nullptr) << "map " << row.MapNumber;
         users[row.MapNumber].insert(row.Id);
         EXPECT_EQ(row.MapRegion, map->Region);
-        EXPECT_TRUE(row.TileSet.empty() || (row.TileSet.size() == 1 && row.TileSet[0] >= '1' && row.TileSet[0] <= '6'));
+        EXPECT_TRUE(row.TileSet.empty() ||
+                    (row.TileSet.size() == 1 && row.TileSet[0] >= '1' && row.TileSet[0] <= '6'));
         EXPECT_LE(row.StartMoney, 2950);
         EXPECT_LE(row.ArtilleryPer100, 300);
         EXPECT_LE(row.ArtilleryTypes, 3);
-        EXPECT_TRUE(row.PortAttackInterval == 0 || row.PortAttackInterval == 1 || row.PortAttackInterval == 2 ||
-                    row.PortAttackInterval == 100);
+        EXPECT_TRUE(row.PortAttackInterval == 0 || row.PortAttackInterval == 1 ||
+                    row.PortAttackInterval == 2 || row.PortAttackInterval == 100);
         EXPECT_TRUE(row.Restriction == 0 || (row.Restriction >= 2 && row.Restriction <= 4));
-        EXPECT_TRUE(row.PlayerNation >= 1 && row.PlayerNation <= 8 && row.ComputerNation >= 1 && row.ComputerNation <= 8);
+        EXPECT_TRUE(row.PlayerNation >= 1 && row.PlayerNation <= 8 && row.ComputerNation >= 1 &&
+                    row.ComputerNation <= 8);
         EXPECT_NE(Alliance(row.PlayerNation), Alliance(row.ComputerNation));
         EXPECT_TRUE(map->PlayerAlliances & AllianceBit(Alliance(row.PlayerNation)));
         EXPECT_TRUE(map->ComputerAlliances & AllianceBit(Alliance(row.ComputerNation)));
-        EXPECT_GE(map->CountPorts(OwnerPlayer, 1) + map->CountPorts(OwnerPlayer, 2), 1) << "planes need a port";
+        EXPECT_GE(map->CountPorts(OwnerPlayer, 1) + map->CountPorts(OwnerPlayer, 2), 1)
+            << "planes need a port";
         for (const ScenarioPlacement& p : row.Placements)
             if (p.x != 0) {
                 EXPECT_TRUE(p.x <= map->Width && p.y >= 1 && p.y <= map->Height);
@@ -336,7 +427,8 @@ TEST(ScenarioCatalogue, EveryScenarioFitsItsMapAndCanBeWon) {
             case EliminateClass:
             case DestroyAll:
                 // Turns, ascending, and still at least 1 at Admiral.
-                EXPECT_TRUE(o.Threshold1 >= 2 && o.Threshold1 <= o.Threshold2 && o.Threshold2 <= o.Threshold3);
+                EXPECT_TRUE(o.Threshold1 >= 2 && o.Threshold1 <= o.Threshold2 &&
+                            o.Threshold2 <= o.Threshold3);
                 EXPECT_GE(o.Threshold2, 3);
                 if (o.Kind == ConquerMajorPorts) {
                     EXPECT_GE(map->CountPorts(OwnerComputer, 1), 1);
@@ -347,12 +439,14 @@ TEST(ScenarioCatalogue, EveryScenarioFitsItsMapAndCanBeWon) {
                 }
                 break;
             case DefendMajorPorts:
-                EXPECT_TRUE(o.Threshold1 >= o.Threshold2 && o.Threshold2 >= o.Threshold3 && o.Threshold3 >= 1);
+                EXPECT_TRUE(o.Threshold1 >= o.Threshold2 && o.Threshold2 >= o.Threshold3 &&
+                            o.Threshold3 >= 1);
                 EXPECT_GE(map->CountPorts(OwnerPlayer, 1), o.Threshold1);
                 EXPECT_GE(o.TurnLimit, 3);
                 break;
             case EscortToPort:
-                EXPECT_TRUE(o.Threshold1 >= o.Threshold2 && o.Threshold2 >= o.Threshold3 && o.Threshold3 >= 1);
+                EXPECT_TRUE(o.Threshold1 >= o.Threshold2 && o.Threshold2 >= o.Threshold3 &&
+                            o.Threshold3 >= 1);
                 EXPECT_NE(map->Port(o.Port), nullptr);
                 EXPECT_EQ(map->EscortPort, o.Port);
                 EXPECT_TRUE(classes.UnitClassTable[o.Class].Defined());
@@ -379,7 +473,9 @@ TEST(ScenarioMaps, SizesAndPortsSuitTheGame) {
         EXPECT_TRUE(m.MapNumber >= 40 && m.MapNumber <= 561);
         EXPECT_TRUE(m.Region >= 1 && m.Region <= 18);
         const int l = std::max(m.Width, m.Height);
-        EXPECT_TRUE((l >= 24 && l <= 36) || (l >= 42 && l <= 48) || (l >= 54 && l <= 66) || (l >= 72 && l <= 96)) << l;
+        EXPECT_TRUE((l >= 24 && l <= 36) || (l >= 42 && l <= 48) || (l >= 54 && l <= 66) ||
+                    (l >= 72 && l <= 96))
+            << l;
         EXPECT_TRUE(m.PortCount() >= 1 && m.PortCount() <= 25);
         int expectedNumber = 1;
         for (const MapPortSpec& p : m.Ports) {

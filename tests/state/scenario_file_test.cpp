@@ -1,5 +1,7 @@
 // Reading the scenario file: LoadScenario's copy and difficulty adjustment, FindScenarioByCode,
 // and the refusal of a missing, cut or broken file with the state left as it was.
+#include "state/scenario_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,17 +9,17 @@
 #include <vector>
 
 #include "state/errors.h"
-#include "state/scenario_file.h"
 #include "support/test_game.h"
 
 namespace kestrane {
 namespace {
 
 class ScenarioFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("kestrane_scenfile_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("kestrane_scenfile_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "BAZE" / "SCEN");
         t.game.data = DataRoot(root_);
@@ -133,12 +135,12 @@ TEST_F(ScenarioFileTest, DifficultyAdjustsOnlyThePlayersObjective) {
     const MissionObjectiveRecord escort{4, 6, 5, 4, 0, 3, 0, 6, 0, 0, 24};
     const MissionObjectiveRecord kind6{6, 9, 9, 9, 0, 0, 0, 0, 0, 0, 9};
     const Case cases[] = {
-        {conquer, Captain, {11, 13, 16, 0}},   {conquer, Cadet, {13, 15, 18, 0}},
-        {conquer, Admiral, {10, 11, 14, 0}},   {destroyAll, Admiral, {4, 28, 38, 0}},
-        {defend, Cadet, {6, 5, 4, 27}},        {defend, Admiral, {6, 5, 4, 22}},
-        {escort, Cadet, {6, 5, 4, 27}},        {escort, Admiral, {6, 5, 4, 22}},
+        {conquer, Captain, {11, 13, 16, 0}},  {conquer, Cadet, {13, 15, 18, 0}},
+        {conquer, Admiral, {10, 11, 14, 0}},  {destroyAll, Admiral, {4, 28, 38, 0}},
+        {defend, Cadet, {6, 5, 4, 27}},       {defend, Admiral, {6, 5, 4, 22}},
+        {escort, Cadet, {6, 5, 4, 27}},       {escort, Admiral, {6, 5, 4, 22}},
         {eliminate, Admiral, {8, 10, 13, 0}},  // a turn limit of 0 stays 0
-        {eliminate, Cadet, {8, 10, 13, 3}},    {kind6, Cadet, {9, 9, 9, 9}},
+        {eliminate, Cadet, {8, 10, 13, 3}},   {kind6, Cadet, {9, 9, 9, 9}},
         {kind6, Admiral, {9, 9, 9, 9}},
     };
     for (const Case& c : cases) {

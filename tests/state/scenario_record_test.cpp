@@ -1,8 +1,8 @@
 // The 246-byte scenario record: every field at its offset, bytes read back unchanged, and the
 // checks that stop a broken record before it reaches the game state.
-#include <gtest/gtest.h>
-
 #include "state/scenario_record.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrane {
 namespace {
@@ -48,7 +48,8 @@ ScenarioRecord FullRecord() {
     r.Reserved185 = 185;
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 10; ++i)
-            r.StartBonuses[side][i] = {static_cast<std::uint8_t>(side * 10 + i), static_cast<std::uint8_t>(i % 5 + 1),
+            r.StartBonuses[side][i] = {static_cast<std::uint8_t>(side * 10 + i),
+                                       static_cast<std::uint8_t>(i % 5 + 1),
                                        static_cast<std::uint8_t>(side + 1)};
     return r;
 }
@@ -96,7 +97,7 @@ TEST(ScenarioRecordCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(b[107], 1);
     // Objective bytes in their order: kind, thresholds, spare, class, count, port, delivered, spare, turns.
     const std::array<std::uint8_t, 22> objectives = {1, 11, 13, 16, 5, 66, 1, 6, 2, 9, 24,
-                                                     4, 6, 5, 4, 0, 3, 2, 7, 0, 0, 12};
+                                                     4, 6,  5,  4,  0, 3,  2, 7, 0, 0, 12};
     EXPECT_TRUE(std::equal(objectives.begin(), objectives.end(), b.begin() + 108));
     EXPECT_EQ(b[130], 15);
     EXPECT_EQ(b[131], 'P');
@@ -113,7 +114,7 @@ TEST(ScenarioRecordCodec, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(b[183], 6);
     EXPECT_EQ(b[184], 2);
     EXPECT_EQ(b[185], 185);
-    EXPECT_EQ(b[186], 0);   // player bonus 1: category 0, kind 1, level 1
+    EXPECT_EQ(b[186], 0);  // player bonus 1: category 0, kind 1, level 1
     EXPECT_EQ(b[187], 1);
     EXPECT_EQ(b[188], 1);
     EXPECT_EQ(b[216], 10);  // computer bonus 1 starts after ten player triples
@@ -136,7 +137,7 @@ TEST(ScenarioRecordCodec, ValidationNamesWhatIsBroken) {
         {4, 0, "scenario type"},
         {4, 4, "scenario type"},
         {92, 19, "map region"},
-        {32, '.', "tile set"},            // the suffix goes into a file name
+        {32, '.', "tile set"},  // the suffix goes into a file name
         {32, '/', "tile set"},
     };
     for (const Case& c : cases) {

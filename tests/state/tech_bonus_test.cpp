@@ -1,7 +1,8 @@
 // Technology bonuses: lookup bounds and both application modes.
+#include "state/tech_bonus.h"
+
 #include <gtest/gtest.h>
 
-#include "state/tech_bonus.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -9,15 +10,17 @@ namespace kestrane {
 namespace {
 
 class TechBonusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { BuildUnitClassTable(t.state()); }
     UnitRecord& Add(UnitId id, int cls, int armour) {
         UnitRecord& u = t.state().Units[id];
         u.TIP = static_cast<std::uint8_t>(cls);
         u.Alive = 1;
         u.oklop = static_cast<std::uint8_t>(armour);
-        if (IsComputerId(id)) t.state().ComputerUnitCount = std::max<int>(t.state().ComputerUnitCount, id - ComputerIdBase);
-        else t.state().BrBROD = std::max<int>(t.state().BrBROD, id - PlayerIdBase);
+        if (IsComputerId(id))
+            t.state().ComputerUnitCount = std::max<int>(t.state().ComputerUnitCount, id - ComputerIdBase);
+        else
+            t.state().BrBROD = std::max<int>(t.state().BrBROD, id - PlayerIdBase);
         return u;
     }
     TestGame t;

@@ -1,7 +1,8 @@
 // Tile-code and corner-piece decoding.
+#include "state/tile_codes.h"
+
 #include <gtest/gtest.h>
 
-#include "state/tile_codes.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -13,7 +14,8 @@ struct TileCase {
 };
 
 TEST(DecodeTileCode, FamiliesCoverageMarksAndCorners) {
-    // TileBase, Coverage, LandKind, TextureKind, SpecialKind, PortKind, InMoveArea, CornerCount, Layer, IsLand
+    // TileBase, Coverage, LandKind, TextureKind, SpecialKind, PortKind, InMoveArea, CornerCount, Layer,
+    // IsLand
     const TileCase cases[] = {
         {0, {}},
         {30, {0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -1,14 +1,15 @@
 // Class table rows, class sets, stencils, rings and picture cells.
+#include "state/unit_classes.h"
+
 #include <gtest/gtest.h>
 
-#include "state/unit_classes.h"
 #include "support/test_game.h"
 
 namespace kestrane {
 namespace {
 
 class UnitClassesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(t.state());
         BuildRangeStencils(t.state());
@@ -21,7 +22,8 @@ TEST_F(UnitClassesTest, UndefinedRowsAreEmpty) {
     for (int c : {0, 1, 4, 31, 110, 150}) {
         const UnitClassRecord& r = Row(c);
         EXPECT_FALSE(r.Defined()) << c;
-        EXPECT_EQ(r.Speed + r.Armor + r.DefaultFire + r.Price + r.Picture + r.IconIndex + r.RearPicture, 0) << c;
+        EXPECT_EQ(r.Speed + r.Armor + r.DefaultFire + r.Price + r.Picture + r.IconIndex + r.RearPicture, 0)
+            << c;
         EXPECT_EQ(r.RangeRadius, 0.0f) << c;
     }
     int defined = 0;
@@ -107,7 +109,7 @@ TEST(ClassPictures, BatteryCellsAndSideViews) {
 }
 
 TEST(ClassCategories, RangesBothWays) {
-    const std::pair<int, int> cases[] = {{0, 0}, {9, 0}, {19, 1}, {30, 2}, {40, 4}, {59, 5},
+    const std::pair<int, int> cases[] = {{0, 0},  {9, 0},  {19, 1}, {30, 2}, {40, 4},   {59, 5},
                                          {69, 6}, {79, 7}, {89, 8}, {99, 9}, {106, 11}, {107, 12}};
     for (auto [c, cat] : cases) EXPECT_EQ(ClassCategory(c), cat) << c;
     for (int c : {31, 35, 39, 110, 150}) EXPECT_FALSE(ClassCategory(c)) << c;

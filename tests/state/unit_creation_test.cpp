@@ -1,12 +1,13 @@
 // Unit creation: fields from the class row and the player's bonuses, the start blocks with
 // their fallbacks, and the map cells a new unit takes.
+#include "state/unit_creation.h"
+
 #include <gtest/gtest.h>
 
 #include "state/move_area.h"
 #include "state/tech_bonus.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
-#include "state/unit_creation.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -17,7 +18,7 @@ constexpr int kCruiser = 40;     // one-cell
 constexpr int kBattleship = 63;  // two-cell
 
 class UnitCreationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(s());
         s().MapWidth = 40;

@@ -1,5 +1,7 @@
 // Unit names: the section format of the name lists, the class aliases, the fallback name and
 // the reuse of a dead unit's name.
+#include "state/unit_names.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <set>
 
 #include "state/unit_classes.h"
-#include "state/unit_names.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -54,8 +55,8 @@ TEST(UnitNameListFormat, LinesThreeAndFourCountOnlyWithTheSectionsCode) {
 }
 
 TEST(UnitNameListFormat, FieldsAreCutAtTheLineEndAndKeepTheirFirst15Columns) {
-    const std::string text = Line(20, {"H"}) + Line(20, {" SIXTEEN-LETTERS", "AB"}).substr(0, 4 + 16 + 3) + "\n" +
-                             Line(20, {"X"}) + Line(30, {"Z"});
+    const std::string text = Line(20, {"H"}) + Line(20, {" SIXTEEN-LETTERS", "AB"}).substr(0, 4 + 16 + 3) +
+                             "\n" + Line(20, {"X"}) + Line(30, {"Z"});
     const auto names = FindNameSection(ReadUnitNameList("F.TXT", text), 20);
     ASSERT_TRUE(names);
     ASSERT_EQ(names->size(), 10u);
@@ -69,27 +70,29 @@ TEST(UnitNameListFormat, ClassAliasesPickTheSharedSection) {
     struct Case {
         int cls, section;
     };
-    for (Case c : {Case{78, 20}, Case{18, 16}, Case{52, 50}, Case{60, 63}, Case{84, 83}, Case{90, 93}, Case{96, 93},
-                   Case{102, 100}, Case{105, 103}, Case{107, 109}, Case{40, 40}, Case{63, 63}})
+    for (Case c : {Case{78, 20}, Case{18, 16}, Case{52, 50}, Case{60, 63}, Case{84, 83}, Case{90, 93},
+                   Case{96, 93}, Case{102, 100}, Case{105, 103}, Case{107, 109}, Case{40, 40}, Case{63, 63}})
         EXPECT_EQ(NameSectionOf(c.cls), c.section) << c.cls;
 }
 
 TEST(UnitNameListFormat, BadCodeColumnAndCutSectionAreReportedWithTheFileName) {
     try {
-        FindNameSection(ReadUnitNameList("F30_NGER.TXT", Section(10, "S", 2) + "abc\n" + Section(40, "C", 2)), 40);
+        FindNameSection(ReadUnitNameList("F30_NGER.TXT", Section(10, "S", 2) + "abc\n" + Section(40, "C", 2)),
+                        40);
         FAIL() << "no error";
     } catch (const DataFileError& e) {
         EXPECT_EQ(e.file(), "F30_NGER.TXT");
         EXPECT_NE(e.reason().find("line 4"), std::string::npos) << e.reason();
     }
-    EXPECT_THROW(FindNameSection(ReadUnitNameList("F.TXT", Line(40, {"H"}) + Line(40, {"A"})), 40), DataFileError);
+    EXPECT_THROW(FindNameSection(ReadUnitNameList("F.TXT", Line(40, {"H"}) + Line(40, {"A"})), 40),
+                 DataFileError);
     // Lines after the wanted section are never read; a missing section is no error.
     EXPECT_TRUE(FindNameSection(ReadUnitNameList("F.TXT", Section(40, "C", 2) + "junk\n"), 40));
     EXPECT_FALSE(FindNameSection(ReadUnitNameList("F.TXT", Section(40, "C", 2)), 30));
 }
 
 class GenerateUnitNameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildUnitClassTable(s());
         root = std::filesystem::temp_directory_path() /

@@ -1,9 +1,9 @@
 // The 64-byte unit record reads back byte for byte.
+#include "state/unit_record_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "state/unit_record_codec.h"
 
 namespace kestrane {
 namespace {

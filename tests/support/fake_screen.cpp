@@ -19,13 +19,16 @@ void FakeScreen::ProcessPendingMessages() {
 
 void FakeScreen::DrawTerrainCell(std::uint16_t tile, int x, int y) {
     if (!recordDrawing) return;
-    RecordDrawing("DrawTerrainCell " + std::to_string(tile) + " " + std::to_string(x) + " " + std::to_string(y));
+    RecordDrawing("DrawTerrainCell " + std::to_string(tile) + " " + std::to_string(x) + " " +
+                  std::to_string(y));
 }
 void FakeScreen::DrawUnit(UnitId id, UnitHalf half) {
     if (!recordDrawing) return;
     RecordDrawing("DrawUnit " + std::to_string(id) + " " + std::to_string(static_cast<int>(half)));
 }
-void FakeScreen::DrawExplosionFrame(int frame) { Record("DrawExplosionFrame " + std::to_string(frame)); }
+void FakeScreen::DrawExplosionFrame(int frame) {
+    Record("DrawExplosionFrame " + std::to_string(frame));
+}
 void FakeScreen::CopyCellToView(int x, int y) {
     if (!recordDrawing) return;
     RecordDrawing("CopyCellToView " + std::to_string(x) + " " + std::to_string(y));
@@ -44,8 +47,8 @@ void FakeScreen::UpdateShipCorners(UnitId id, int mode) {
 }
 void FakeScreen::DrawMiniMapCell(int ox, int oy, int nx, int ny) {
     if (!recordDrawing) return;
-    RecordDrawing("DrawMiniMapCell " + std::to_string(ox) + " " + std::to_string(oy) + " " + std::to_string(nx) +
-                  " " + std::to_string(ny));
+    RecordDrawing("DrawMiniMapCell " + std::to_string(ox) + " " + std::to_string(oy) + " " +
+                  std::to_string(nx) + " " + std::to_string(ny));
 }
 void FakeScreen::DrawMiniMapViewFrame(int ox, int oy) {
     Record("DrawMiniMapViewFrame " + std::to_string(ox) + " " + std::to_string(oy));
@@ -58,7 +61,9 @@ void FakeScreen::DrawAttributeBarOnScreen(UnitId id, int bar) {
     if (!recordDrawing) return;
     RecordDrawing("DrawAttributeBarOnScreen " + std::to_string(id) + " " + std::to_string(bar));
 }
-void FakeScreen::DrawRangeCircle(UnitId id) { Record("DrawRangeCircle " + std::to_string(id)); }
+void FakeScreen::DrawRangeCircle(UnitId id) {
+    Record("DrawRangeCircle " + std::to_string(id));
+}
 void FakeScreen::SetRepairEnabled(bool e) {
     repairEnabled = e;
     Record(std::string("SetRepairEnabled ") + (e ? "1" : "0"));
@@ -103,9 +108,15 @@ std::optional<std::string> FakeScreen::AskOpenFile(const std::string& title, con
     Record("AskOpenFile " + title + " | " + folder);
     return openAnswer;
 }
-void FakeScreen::LoadJungleTileset(const std::string& suffix) { Record("LoadJungleTileset " + suffix); }
-void FakeScreen::LoadTextureImages(int region) { Record("LoadTextureImages " + std::to_string(region)); }
-void FakeScreen::DrawMapLabels(int region) { Record("DrawMapLabels " + std::to_string(region)); }
+void FakeScreen::LoadJungleTileset(const std::string& suffix) {
+    Record("LoadJungleTileset " + suffix);
+}
+void FakeScreen::LoadTextureImages(int region) {
+    Record("LoadTextureImages " + std::to_string(region));
+}
+void FakeScreen::DrawMapLabels(int region) {
+    Record("DrawMapLabels " + std::to_string(region));
+}
 void FakeScreen::ShowEndOfMission() {
     ++endOfMissionShown;
     Record("ShowEndOfMission");

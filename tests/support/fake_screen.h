@@ -15,12 +15,12 @@ namespace kestrane {
 struct GameState;
 
 class FakeScreen : public ScreenServices {
-public:
+  public:
     explicit FakeScreen(GameState* state = nullptr) : state_(state) {}
 
     // What happened, one line per call, e.g. "DelayMs 300", "CopyCellToView 4 5".
     std::vector<std::string> calls;
-    std::vector<std::string> log;       // battle log, top line first
+    std::vector<std::string> log;  // battle log, top line first
     std::vector<std::string> messageBoxes;
     std::vector<int> messageDialogCodes;
     std::vector<int> sounds;
@@ -83,7 +83,7 @@ public:
     // How many recorded calls start with the given text.
     int Count(const std::string& prefix) const;
 
-private:
+  private:
     void Record(std::string line) { calls.push_back(std::move(line)); }
     // Callers return early when drawing is not recorded, so no text is built for it.
     void RecordDrawing(std::string line) { calls.push_back(std::move(line)); }

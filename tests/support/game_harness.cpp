@@ -141,8 +141,8 @@ GameRun GameHarness::Play(int extraTurns) {
         ++run_.orders;
         if (run_.problems.size() >= kProblemsKept) return;
         for (const std::string& p : GameConsistencyProblems(s)) {
-            run_.problems.push_back("turn " + std::to_string(s.GVREME) + ", order " + std::to_string(run_.orders) +
-                                    ": " + p);
+            run_.problems.push_back("turn " + std::to_string(s.GVREME) + ", order " +
+                                    std::to_string(run_.orders) + ": " + p);
             if (run_.problems.size() >= kProblemsKept) break;
         }
     };

@@ -18,9 +18,9 @@ namespace kestrane {
 struct GameRun {
     std::uint16_t scenarioId = 0;
     int kind = 0;
-    bool ended = false;       // GameOver was set and the end of the mission shown
-    int result = -1;          // GameResult when ended
-    int turns = 0;            // GVREME at the end
+    bool ended = false;  // GameOver was set and the end of the mission shown
+    int result = -1;     // GameResult when ended
+    int turns = 0;       // GVREME at the end
     int turnLimit = 0;
     long orders = 0;
     std::vector<std::string> problems;  // the first consistency failures, with the order they followed
@@ -38,7 +38,7 @@ int ObjectiveTurnLimit(const MissionObjectiveRecord& objective);
 std::vector<std::string> GameConsistencyProblems(const GameState& state);
 
 class GameHarness {
-public:
+  public:
     GameHarness(std::string dataRoot, std::uint32_t seed);
     // Sets the scenario up (slot of the scenario file) and starts the first turn.
     void SetUp(const ScenarioRecord& record);
@@ -49,7 +49,7 @@ public:
     GameState& state() { return t_.state(); }
     FakeScreen& screen() { return t_.screen; }
 
-private:
+  private:
     std::string root_;
     std::uint32_t seed_;
     TestGame t_;

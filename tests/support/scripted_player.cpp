@@ -23,7 +23,9 @@ constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 constexpr std::uint16_t kLand = 55500;
 constexpr int kMaxOrdersPerPhase = 10000;
 
-bool OnMap(const GameState& s, int x, int y) { return x >= 1 && x <= s.MapWidth && y >= 1 && y <= s.MapHeight; }
+bool OnMap(const GameState& s, int x, int y) {
+    return x >= 1 && x <= s.MapWidth && y >= 1 && y <= s.MapHeight;
+}
 bool VisibleEnemyWord(const GameState& s, unsigned v) {
     return (IsComputerId(v) || (v >= PlayerIdBase + 91u && v <= PlayerIdBase + 99u)) && IsUnitId(v) &&
            s.Units[v].VID == 1;
@@ -74,7 +76,8 @@ bool ScriptedPlayer::RightClick(int x, int y) {
 bool ScriptedPlayer::Stand() {
     GameState& s = game_.state;
     screen_.PlaySoundEffect(253);
-    if (s.AirDeploymentMode != 0 || s.GMARKobj < PlayerIdBase || s.GameMode != 1 || s.GroupMode == 1) return false;
+    if (s.AirDeploymentMode != 0 || s.GMARKobj < PlayerIdBase || s.GameMode != 1 || s.GroupMode == 1)
+        return false;
     UnitRecord& u = s.Units[s.GMARKobj];
     if (u.Alive == 0 || u.Done != 0) return false;
     u.X2 = u.X;
@@ -115,7 +118,8 @@ bool ScriptedPlayer::LeftClickUnit(UnitId id) {
     if (u.X == 0 || u.Y == 0 || s.GameMode != 1) return false;
     const unsigned v = s.MapGrid(u.X, u.Y);
     if (v <= PlayerIdBase || v >= ComputerIdBase) return false;
-    const UnitId front = v > PlayerIdBase + 100 ? FrontHalfOf(static_cast<UnitId>(v)) : static_cast<UnitId>(v);
+    const UnitId front =
+        v > PlayerIdBase + 100 ? FrontHalfOf(static_cast<UnitId>(v)) : static_cast<UnitId>(v);
     DeselectUnit(game_);
     s.GMARKobj = front;
     UpdateRepairButton(game_, front);
@@ -277,7 +281,8 @@ void BuildPracticeMission(Game& game, const PracticeMission& m) {
         }
     s.ComputerUnitCount = static_cast<std::uint8_t>(cslot);
     // A death match: major victory by turn 2, victory by 40, minor victory by 50.
-    s.MissionObjectives[1] = MissionObjectiveRecord{.Kind = DestroyAll, .Threshold1 = 2, .Threshold2 = 40, .Threshold3 = 50};
+    s.MissionObjectives[1] =
+        MissionObjectiveRecord{.Kind = DestroyAll, .Threshold1 = 2, .Threshold2 = 40, .Threshold3 = 50};
     s.GameMode = 1;
     s.GVREME = 0;
     s.GMARKobj = 0;
@@ -286,9 +291,13 @@ void BuildPracticeMission(Game& game, const PracticeMission& m) {
 
 std::vector<std::string> ConsistencyProblems(const GameState& s) {
     std::vector<std::string> out;
-    auto say = [&](const std::string& what, unsigned id) { out.push_back(what + " (unit " + std::to_string(id) + ")"); };
+    auto say = [&](const std::string& what, unsigned id) {
+        out.push_back(what + " (unit " + std::to_string(id) + ")");
+    };
     // Set-up never marks a rear half alive; it lives while its front does.
-    auto alive = [&](unsigned id) { return s.Units[IsRearHalfId(id) ? FrontHalfOf(static_cast<UnitId>(id)) : id].Alive != 0; };
+    auto alive = [&](unsigned id) {
+        return s.Units[IsRearHalfId(id) ? FrontHalfOf(static_cast<UnitId>(id)) : id].Alive != 0;
+    };
     for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
         const UnitRecord& u = s.Units[id];
         if (!alive(id) || u.X == 0 || u.Y == 0) continue;
@@ -313,7 +322,8 @@ std::vector<std::string> ConsistencyProblems(const GameState& s) {
     if (s.LastSeenList[0].x > s.LastSeenList.kHigh) out.push_back("LastSeenList past its bound");
     if (s.GroupSelection[0] > s.GroupSelection.kHigh) out.push_back("GroupSelection past its bound");
     if (s.Ports[0].x > MaxPorts) out.push_back("Ports past its bound");
-    if (s.BrBROD > SideSlotCount || s.ComputerUnitCount > SideSlotCount) out.push_back("slot count past its bound");
+    if (s.BrBROD > SideSlotCount || s.ComputerUnitCount > SideSlotCount)
+        out.push_back("slot count past its bound");
     return out;
 }
 

@@ -16,7 +16,7 @@
 namespace kestrane {
 
 class ScriptedPlayer {
-public:
+  public:
     // Installs the fire-target answer on the screen.
     ScriptedPlayer(Game& game, FakeScreen& screen, std::uint32_t seed = 1);
 
@@ -40,7 +40,7 @@ public:
     int shotsFired = 0;
     int moves = 0, stands = 0, repairs = 0;
 
-private:
+  private:
     void AnswerFireTarget();
     Game& game_;
     FakeScreen& screen_;

@@ -14,15 +14,18 @@ constexpr double kPi = 3.14159265358979323846;
 
 // Value noise in -1..1 with smoothed interpolation, one lattice per scale.
 class SmoothNoise {
-public:
+  public:
     SmoothNoise(DetRandom& rnd, int w, int h, double spacing)
-        : spacing_(spacing), cols_(static_cast<int>(w / spacing) + 3), rows_(static_cast<int>(h / spacing) + 3) {
+        : spacing_(spacing),
+          cols_(static_cast<int>(w / spacing) + 3),
+          rows_(static_cast<int>(h / spacing) + 3) {
         points_.resize(static_cast<std::size_t>(cols_ * rows_));
         for (auto& p : points_) p = rnd.Below(20001) / 10000.0 - 1.0;
     }
     double At(double x, double y) const {
         const double gx = x / spacing_, gy = y / spacing_;
-        const int ix = std::clamp(static_cast<int>(gx), 0, cols_ - 2), iy = std::clamp(static_cast<int>(gy), 0, rows_ - 2);
+        const int ix = std::clamp(static_cast<int>(gx), 0, cols_ - 2),
+                  iy = std::clamp(static_cast<int>(gy), 0, rows_ - 2);
         const double fx = Smooth(gx - ix), fy = Smooth(gy - iy);
         auto p = [this](int i, int j) { return points_[static_cast<std::size_t>(i + j * cols_)]; };
         const double top = p(ix, iy) * (1 - fx) + p(ix + 1, iy) * fx;
@@ -30,7 +33,7 @@ public:
         return top * (1 - fy) + bottom * fy;
     }
 
-private:
+  private:
     static double Smooth(double t) { return t * t * (3 - 2 * t); }
     double spacing_;
     int cols_, rows_;
@@ -50,7 +53,8 @@ bool Inside(const std::vector<Pt>& poly, Pt p) {
     bool inside = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         const Pt a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -58,7 +62,8 @@ bool Inside(const std::vector<Pt>& poly, Pt p) {
 // Positive inside, negative outside, in cells.
 double SignedDistance(const std::vector<Pt>& poly, Pt p) {
     double d = 1e9;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) d = std::min(d, SegmentDistance(p, poly[j], poly[i]));
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        d = std::min(d, SegmentDistance(p, poly[j], poly[i]));
     return Inside(poly, p) ? d : -d;
 }
 
@@ -68,9 +73,12 @@ struct Bounds {
 
 Bounds BoundsOf(const std::vector<Pt>& poly, double margin, const CoastGrid& g) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const Pt p : poly) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    return {std::max(1, static_cast<int>(std::floor(x0 - margin))), std::max(1, static_cast<int>(std::floor(y0 - margin))),
-            std::min(g.w, static_cast<int>(std::ceil(x1 + margin))), std::min(g.h, static_cast<int>(std::ceil(y1 + margin)))};
+    for (const Pt p : poly)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    return {std::max(1, static_cast<int>(std::floor(x0 - margin))),
+            std::max(1, static_cast<int>(std::floor(y0 - margin))),
+            std::min(g.w, static_cast<int>(std::ceil(x1 + margin))),
+            std::min(g.h, static_cast<int>(std::ceil(y1 + margin)))};
 }
 
 struct Field {
@@ -130,7 +138,8 @@ void DrawIsle(CoastGrid& g, const Isle& isle, const Field& f) {
     const double small = std::min(isle.rx, isle.ry);
     const double rough = std::min(0.8, 0.35 * small);  // a small island keeps its size
     for (int y = static_cast<int>(isle.cy - isle.ry) - 2; y <= static_cast<int>(isle.cy + isle.ry) + 2; ++y)
-        for (int x = static_cast<int>(isle.cx - isle.rx) - 2; x <= static_cast<int>(isle.cx + isle.rx) + 2; ++x) {
+        for (int x = static_cast<int>(isle.cx - isle.rx) - 2; x <= static_cast<int>(isle.cx + isle.rx) + 2;
+             ++x) {
             if (!g.In(x, y)) continue;
             const double dx = (x - isle.cx) / isle.rx, dy = (y - isle.cy) / isle.ry;
             const double s = (1 - std::sqrt(dx * dx + dy * dy)) * small;
@@ -146,7 +155,8 @@ void CutChannel(CoastGrid& g, const Channel& c, bool keepOpen) {
     for (int y = b.y0; y <= b.y1; ++y)
         for (int x = b.x0; x <= b.x1; ++x) {
             double d = 1e9;
-            for (std::size_t i = 1; i < c.path.size(); ++i) d = std::min(d, SegmentDistance({double(x), double(y)}, c.path[i - 1], c.path[i]));
+            for (std::size_t i = 1; i < c.path.size(); ++i)
+                d = std::min(d, SegmentDistance({double(x), double(y)}, c.path[i - 1], c.path[i]));
             if (d <= c.halfWidth) {
                 g.land[g.I(x, y)] = 0;
                 if (keepOpen) g.strait[g.I(x, y)] = 1;
@@ -171,7 +181,8 @@ void LayReef(CoastGrid& g, const Ring& r) {
 
 void DrawCoasts(CoastGrid& g, const CoastSet& set, std::uint64_t seed) {
     DetRandom rnd(seed * 0x2545F4914F6CDD1Dull + 17);
-    const Field field{SmoothNoise(rnd, g.w, g.h, 4.5), SmoothNoise(rnd, g.w, g.h, 1.7), SmoothNoise(rnd, g.w, g.h, 1.3)};
+    const Field field{SmoothNoise(rnd, g.w, g.h, 4.5), SmoothNoise(rnd, g.w, g.h, 1.7),
+                      SmoothNoise(rnd, g.w, g.h, 1.3)};
     for (const Outline& o : set.lands) DrawOutline(g, o, field);
     for (const Isle& i : set.isles) DrawIsle(g, i, field);
     std::vector<Channel> fjords;

@@ -49,8 +49,7 @@ struct CoastGrid {
     std::vector<std::uint8_t> land;    // 1 land
     std::vector<std::uint8_t> strait;  // 1 kept open
     std::vector<std::uint8_t> reef;    // 1 coral
-    CoastGrid(int width, int height)
-        : w(width), h(height), land(Size()), strait(Size()), reef(Size()) {}
+    CoastGrid(int width, int height) : w(width), h(height), land(Size()), strait(Size()), reef(Size()) {}
     std::size_t Size() const { return static_cast<std::size_t>(w * h); }
     std::size_t I(int x, int y) const { return static_cast<std::size_t>((x - 1) + (y - 1) * w); }
     bool In(int x, int y) const { return x >= 1 && y >= 1 && x <= w && y <= h; }

@@ -7,7 +7,7 @@
 namespace kestrane::datagen {
 
 class DetRandom {
-public:
+  public:
     explicit DetRandom(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
     std::uint64_t NextRaw() {
@@ -22,7 +22,7 @@ public:
     int Between(int lo, int hi) { return hi < lo ? lo : lo + Below(hi - lo + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

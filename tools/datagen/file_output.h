@@ -9,7 +9,7 @@
 namespace kestrane::datagen {
 
 class OutputTree {
-public:
+  public:
     explicit OutputTree(std::filesystem::path root) : root_(std::move(root)) {}
 
     // relative uses "/" separators; parent folders are created.
@@ -19,7 +19,7 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -19,13 +19,24 @@ constexpr int kMaxGroups = 20;
 constexpr int kComputerGroupSize = 3;  // a group of four never fits a sector
 constexpr int kPlayerGroupSize = 4;
 
-bool IsPlane(int c) { return c >= 80 && c <= 89; }
-bool IsSub(int c) { return c >= 10 && c <= 19; }
-bool IsCarrier(int c) { return c >= 70 && c <= 79; }
-bool IsTwoCell(int c) { return c >= 50 && c <= 79; }
-bool IsTransport(int c) { return c >= 1 && c <= 9; }
-bool TakesPorts(int c) { return c >= 20 && c <= 79; }
-
+bool IsPlane(int c) {
+    return c >= 80 && c <= 89;
+}
+bool IsSub(int c) {
+    return c >= 10 && c <= 19;
+}
+bool IsCarrier(int c) {
+    return c >= 70 && c <= 79;
+}
+bool IsTwoCell(int c) {
+    return c >= 50 && c <= 79;
+}
+bool IsTransport(int c) {
+    return c >= 1 && c <= 9;
+}
+bool TakesPorts(int c) {
+    return c >= 20 && c <= 79;
+}
 
 // The kinds of ship each nation sails, by task. Order matters: the fill takes them in turn.
 struct Palette {
@@ -34,10 +45,34 @@ struct Palette {
 
 const Palette& PaletteOf(int nation) {
     static const std::map<int, Palette> palettes = {
-        {1, {{63, 56, 73, 53, 66, 50, 74}, {43, 46, 40, 48, 30}, {43, 46, 52, 72, 30}, {80, 83, 86}, {16, 13, 18}, {3, 2, 6}}},
-        {2, {{63, 56, 60, 53, 66, 50}, {43, 40, 46, 26}, {43, 40, 26, 23}, {86, 80, 87}, {13, 16, 10, 18}, {3, 2, 93}}},
-        {3, {{63, 53, 73, 56, 60, 50, 70}, {43, 40, 46, 20, 30}, {30, 20, 43, 54, 71}, {83, 80, 82}, {13, 10, 16}, {3, 2, 6}}},
-        {4, {{63, 56, 73, 66, 53, 60, 70, 50}, {43, 46, 40, 48}, {43, 40, 46, 23}, {83, 80, 86}, {16, 13, 10}, {3, 2, 6}}},
+        {1,
+         {{63, 56, 73, 53, 66, 50, 74},
+          {43, 46, 40, 48, 30},
+          {43, 46, 52, 72, 30},
+          {80, 83, 86},
+          {16, 13, 18},
+          {3, 2, 6}}},
+        {2,
+         {{63, 56, 60, 53, 66, 50},
+          {43, 40, 46, 26},
+          {43, 40, 26, 23},
+          {86, 80, 87},
+          {13, 16, 10, 18},
+          {3, 2, 93}}},
+        {3,
+         {{63, 53, 73, 56, 60, 50, 70},
+          {43, 40, 46, 20, 30},
+          {30, 20, 43, 54, 71},
+          {83, 80, 82},
+          {13, 10, 16},
+          {3, 2, 6}}},
+        {4,
+         {{63, 56, 73, 66, 53, 60, 70, 50},
+          {43, 46, 40, 48},
+          {43, 40, 46, 23},
+          {83, 80, 86},
+          {16, 13, 10},
+          {3, 2, 6}}},
         {5, {{50, 53}, {43, 40, 30}, {20, 30, 43, 71}, {82, 80}, {10, 13}, {3, 2}}},
         {6, {{56, 53, 50}, {43, 40, 30}, {30, 20, 43}, {83, 80, 86}, {13, 10}, {3, 2}}},
         {7, {{53, 50}, {40, 30}, {20, 30, 40}, {80, 83}, {10, 13}, {3, 2}}},
@@ -51,14 +86,15 @@ const Palette& PaletteOf(int nation) {
 struct SideRules {
     int nation = 0;
     bool player = false;
-    int ports = 0;          // ports the side owns on the map
-    int restriction = 0;    // the player's purchase restriction also shapes what it starts with
-    int targetUnits = 0;    // ships and planes wanted
-    int maxCells = 30;      // room of the side's two start blocks, two-cell ships counting twice
+    int ports = 0;        // ports the side owns on the map
+    int restriction = 0;  // the player's purchase restriction also shapes what it starts with
+    int targetUnits = 0;  // ships and planes wanted
+    int maxCells = 30;    // room of the side's two start blocks, two-cell ships counting twice
 };
 
 bool Allowed(const SideRules& s, int c) {
-    if (IsPlane(c) && (s.ports == 0 || (s.player && (s.restriction == 3 || s.restriction == 4)))) return false;
+    if (IsPlane(c) && (s.ports == 0 || (s.player && (s.restriction == 3 || s.restriction == 4))))
+        return false;
     if (IsCarrier(c) && s.player && s.restriction == 4) return false;
     if (IsSub(c) && s.player && s.restriction == 2) return false;
     return true;
@@ -94,7 +130,8 @@ void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const s
 std::vector<int> HuntersFor(int target, const Palette& p) {
     if (IsSub(target)) return p.hunter;
     if (IsPlane(target)) return {73, 80, 56, 70};
-    if (IsTransport(target)) return p.subs.empty() ? p.escort : std::vector<int>{p.subs.front(), p.escort.front(), p.air.front()};
+    if (IsTransport(target))
+        return p.subs.empty() ? p.escort : std::vector<int>{p.subs.front(), p.escort.front(), p.air.front()};
     return {p.air.front(), p.battle.front(), p.subs.front(), p.escort.front()};
 }
 
@@ -110,7 +147,8 @@ std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
         if (IsPlane(c)) return 6;
         return 4;  // destroyers and escorts
     };
-    std::stable_sort(units.begin(), units.end(), [&](int a, int b) { return weight(a) != weight(b) ? weight(a) < weight(b) : a < b; });
+    std::stable_sort(units.begin(), units.end(),
+                     [&](int a, int b) { return weight(a) != weight(b) ? weight(a) < weight(b) : a < b; });
     std::vector<int> escorts, rest;
     for (int c : units) (weight(c) == 4 ? escorts : rest).push_back(c);
     std::vector<FleetGroup> groups;
@@ -134,7 +172,8 @@ std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
     while (e < escorts.size()) {
         FleetGroup g;
         g.classA = escorts[e];
-        while (e < escorts.size() && escorts[e] == g.classA && g.countA < std::min(groupSize, 2)) ++g.countA, ++e;
+        while (e < escorts.size() && escorts[e] == g.classA && g.countA < std::min(groupSize, 2))
+            ++g.countA, ++e;
         groups.push_back(g);
     }
     // Too many groups: the smallest of the same lead class are merged while they fit.
@@ -167,13 +206,15 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     SideRules computer{row.ComputerNation, false, OwnedPorts(map, 2), 0, 0, 30};
     player.targetUnits = std::clamp(4 + row.StartMoney / 150, 5, mapSize);
     const bool deathMatch = row.Type == 1;
-    computer.targetUnits = std::min(mapSize + 6, player.targetUnits * (deathMatch ? 5 : 3) / (deathMatch ? 4 : 2));
+    computer.targetUnits =
+        std::min(mapSize + 6, player.targetUnits * (deathMatch ? 5 : 3) / (deathMatch ? 4 : 2));
 
     std::vector<int> mine, theirs;
     // What the scenario names must exist on its side.
     for (const auto& p : row.Placements)
         if (p.x != 0 && p.Class != 0) mine.push_back(p.Class);
-    for (const auto& [cls, name] : {std::pair{row.SpecialClass1, row.SpecialName1}, std::pair{row.SpecialClass2, row.SpecialName2}}) {
+    for (const auto& [cls, name] :
+         {std::pair{row.SpecialClass1, row.SpecialName1}, std::pair{row.SpecialClass2, row.SpecialName2}}) {
         if (cls == 0) continue;
         auto& side = cls > 100 ? theirs : mine;
         const int c = cls > 100 ? cls - 100 : cls;
@@ -211,8 +252,8 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     }
     for (int c : mine)
         if (!Allowed(player, c) && !(IsTransport(c)))
-            throw std::runtime_error("scenario " + std::to_string(row.Id) + " needs class " + std::to_string(c) +
-                                     " that its restriction forbids");
+            throw std::runtime_error("scenario " + std::to_string(row.Id) + " needs class " +
+                                     std::to_string(c) + " that its restriction forbids");
     // The computer's dispersal selectors: give it groups they can send out.
     auto selectorClasses = [&cp](int sel) -> std::vector<int> {
         if (sel == 0) return {};
@@ -221,7 +262,8 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
             std::vector<int> in;
             for (const auto* list : {&cp.battle, &cp.escort, &cp.hunter, &cp.subs, &cp.air})
                 for (int c : *list)
-                    if (c >= sel - 100 && c <= sel - 91 && std::find(in.begin(), in.end(), c) == in.end()) in.push_back(c);
+                    if (c >= sel - 100 && c <= sel - 91 && std::find(in.begin(), in.end(), c) == in.end())
+                        in.push_back(c);
             return in.empty() ? std::vector<int>{} : std::vector<int>{in.front()};
         }
         return {sel};
@@ -238,7 +280,8 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     if (o.Kind == 1 && std::count_if(mine.begin(), mine.end(), TakesPorts) < 3)
         throw std::runtime_error("scenario " + std::to_string(row.Id) + ": too few warships to take ports");
     if (Cells(mine) > player.maxCells + 6 || Cells(theirs) > computer.maxCells + 6)
-        throw std::runtime_error("scenario " + std::to_string(row.Id) + ": fleet does not fit its start blocks");
+        throw std::runtime_error("scenario " + std::to_string(row.Id) +
+                                 ": fleet does not fit its start blocks");
 
     std::array<SideFleet, 2> fleets;
     fleets[0].groups = Group(mine, kPlayerGroupSize);
@@ -247,13 +290,16 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
 }
 
 std::string FormatFleetList() {
-    std::string text = "0 fleet list: a head line per scenario and side (scenario ID + side), then 81 numbers\n";
+    std::string text =
+        "0 fleet list: a head line per scenario and side (scenario ID + side), then 81 numbers\n";
     char buf[64];
     std::vector<int> keys;
     for (const CatalogueRow& row : ScenarioCatalogueRows()) {
         if (row.Type != 1 && row.Type != 2) continue;
         const ScenarioMapSpec* map = FindScenarioMap(row.MapNumber);
-        if (!map) throw std::runtime_error("scenario " + std::to_string(row.Id) + ": map " + std::to_string(row.MapNumber) + " is not in the map table");
+        if (!map)
+            throw std::runtime_error("scenario " + std::to_string(row.Id) + ": map " +
+                                     std::to_string(row.MapNumber) + " is not in the map table");
         const auto fleets = PlanFleets(row, *map);
         for (int side = 0; side < 2; ++side) {
             const int key = row.Id + side;
@@ -269,7 +315,8 @@ std::string FormatFleetList() {
                 FleetGroup grp;
                 if (g < static_cast<int>(fleets[static_cast<std::size_t>(side)].groups.size()))
                     grp = fleets[static_cast<std::size_t>(side)].groups[static_cast<std::size_t>(g)];
-                std::snprintf(buf, sizeof buf, "  %d %d %d %d", grp.classA, grp.countA, grp.classB, grp.countB);
+                std::snprintf(buf, sizeof buf, "  %d %d %d %d", grp.classA, grp.countA, grp.classB,
+                              grp.countB);
                 text += buf;
             }
             text += "\n";
@@ -278,6 +325,8 @@ std::string FormatFleetList() {
     return text;
 }
 
-void WriteFleetList(const OutputTree& out) { out.Write("BAZE/TAKT.TXT", FormatFleetList()); }
+void WriteFleetList(const OutputTree& out) {
+    out.Write("BAZE/TAKT.TXT", FormatFleetList());
+}
 
 }  // namespace kestrane::datagen

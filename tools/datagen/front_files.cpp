@@ -13,51 +13,138 @@ namespace {
 using Ranks = std::array<std::string_view, 28>;
 
 // Highest first, in each navy's own usage (the Commonwealth navies share the Royal Navy's).
-constexpr Ranks kUsRanks{"Fleet Admiral", "Admiral", "Vice Admiral", "Rear Admiral", "Commodore", "Captain",
-                         "Commander", "Lieutenant Commander", "Lieutenant", "Lieutenant (jg)", "Ensign",
-                         "Chief Warrant Officer", "Warrant Officer", "Midshipman", "Master Chief Petty Off.",
-                         "Senior Chief Petty Off.", "Chief Petty Officer", "Petty Officer 1st Class",
-                         "Petty Officer 2nd Class", "Petty Officer 3rd Class", "Seaman First Class",
-                         "Seaman Second Class", "Seaman Apprentice", "Seaman Recruit", "Fireman", "Fireman Apprentice",
-                         "Apprentice Seaman", "Recruit"};
-constexpr Ranks kGermanRanks{"Grossadmiral", "Generaladmiral", "Admiral", "Vizeadmiral", "Konteradmiral",
-                             "Kommodore", "Kapitan zur See", "Fregattenkapitan", "Korvettenkapitan",
-                             "Kapitanleutnant", "Oberleutnant zur See", "Leutnant zur See", "Oberfahnrich z. See",
-                             "Fahnrich zur See", "Stabsoberbootsmann", "Oberbootsmann", "Stabsbootsmann",
-                             "Bootsmann", "Obermaat", "Maat", "Oberstabsgefreiter", "Stabsgefreiter",
-                             "Obergefreiter", "Gefreiter", "Matrosenobergefreiter", "Matrosengefreiter",
-                             "Obermatrose", "Matrose"};
-constexpr Ranks kBritishRanks{"Admiral of the Fleet", "Admiral", "Vice-Admiral", "Rear-Admiral", "Commodore",
-                              "Captain", "Commander", "Lieutenant-Commander", "Lieutenant", "Sub-Lieutenant",
-                              "Acting Sub-Lieutenant", "Commissioned Gunner", "Warrant Officer", "Midshipman",
-                              "Cadet", "Master-at-Arms", "Chief Petty Officer", "Petty Officer", "Yeoman",
-                              "Leading Seaman", "Able Seaman", "Ordinary Seaman", "Stoker First Class",
-                              "Stoker Second Class", "Signalman", "Telegraphist", "Boy First Class",
+constexpr Ranks kUsRanks{"Fleet Admiral",
+                         "Admiral",
+                         "Vice Admiral",
+                         "Rear Admiral",
+                         "Commodore",
+                         "Captain",
+                         "Commander",
+                         "Lieutenant Commander",
+                         "Lieutenant",
+                         "Lieutenant (jg)",
+                         "Ensign",
+                         "Chief Warrant Officer",
+                         "Warrant Officer",
+                         "Midshipman",
+                         "Master Chief Petty Off.",
+                         "Senior Chief Petty Off.",
+                         "Chief Petty Officer",
+                         "Petty Officer 1st Class",
+                         "Petty Officer 2nd Class",
+                         "Petty Officer 3rd Class",
+                         "Seaman First Class",
+                         "Seaman Second Class",
+                         "Seaman Apprentice",
+                         "Seaman Recruit",
+                         "Fireman",
+                         "Fireman Apprentice",
+                         "Apprentice Seaman",
+                         "Recruit"};
+constexpr Ranks kGermanRanks{"Grossadmiral",
+                             "Generaladmiral",
+                             "Admiral",
+                             "Vizeadmiral",
+                             "Konteradmiral",
+                             "Kommodore",
+                             "Kapitan zur See",
+                             "Fregattenkapitan",
+                             "Korvettenkapitan",
+                             "Kapitanleutnant",
+                             "Oberleutnant zur See",
+                             "Leutnant zur See",
+                             "Oberfahnrich z. See",
+                             "Fahnrich zur See",
+                             "Stabsoberbootsmann",
+                             "Oberbootsmann",
+                             "Stabsbootsmann",
+                             "Bootsmann",
+                             "Obermaat",
+                             "Maat",
+                             "Oberstabsgefreiter",
+                             "Stabsgefreiter",
+                             "Obergefreiter",
+                             "Gefreiter",
+                             "Matrosenobergefreiter",
+                             "Matrosengefreiter",
+                             "Obermatrose",
+                             "Matrose"};
+constexpr Ranks kBritishRanks{"Admiral of the Fleet",
+                              "Admiral",
+                              "Vice-Admiral",
+                              "Rear-Admiral",
+                              "Commodore",
+                              "Captain",
+                              "Commander",
+                              "Lieutenant-Commander",
+                              "Lieutenant",
+                              "Sub-Lieutenant",
+                              "Acting Sub-Lieutenant",
+                              "Commissioned Gunner",
+                              "Warrant Officer",
+                              "Midshipman",
+                              "Cadet",
+                              "Master-at-Arms",
+                              "Chief Petty Officer",
+                              "Petty Officer",
+                              "Yeoman",
+                              "Leading Seaman",
+                              "Able Seaman",
+                              "Ordinary Seaman",
+                              "Stoker First Class",
+                              "Stoker Second Class",
+                              "Signalman",
+                              "Telegraphist",
+                              "Boy First Class",
                               "Boy Second Class"};
-constexpr Ranks kJapaneseRanks{"Gensui Kaigun Taisho", "Kaigun Taisho", "Kaigun Chujo", "Kaigun Shosho",
-                               "Kaigun Daisa", "Kaigun Chusa", "Kaigun Shosa", "Kaigun Daii", "Kaigun Chui",
-                               "Kaigun Shoi", "Kaigun Shoi Kohosei", "Kaigun Heisocho", "Kaigun Jotoheiso",
-                               "Kaigun Ittoheiso", "Kaigun Nitoheiso", "Kaigun Heicho", "Kaigun Jotohei",
-                               "Kaigun Ittohei", "Kaigun Nitohei", "Kaigun Santohei", "Kaigun Yontohei",
-                               "Hikoheisocho", "Jotohikoheiso", "Ittohikoheiso", "Nitohikoheiso",
-                               "Jotohikohei", "Ittohikohei", "Nitohikohei"};
-constexpr Ranks kItalianRanks{"Grande Ammiraglio", "Ammiraglio d'Armata", "Ammiraglio di Squadra",
-                              "Ammiraglio di Divisione", "Contrammiraglio", "Capitano di Vascello",
-                              "Capitano di Fregata", "Capitano di Corvetta", "Tenente di Vascello",
-                              "Sottotenente di Vascello", "Guardiamarina", "Aspirante Guardiamarina",
-                              "Allievo Ufficiale", "Capo di Prima Classe", "Capo di Seconda Classe",
-                              "Capo di Terza Classe", "Secondo Capo", "Sergente", "Sottocapo Scelto",
-                              "Sottocapo di Prima Cl.", "Sottocapo", "Comune di Prima Classe",
-                              "Comune di Seconda Cl.", "Marinaio Scelto", "Marinaio", "Allievo Marinaio",
-                              "Mozzo", "Recluta"};
+constexpr Ranks kJapaneseRanks{
+    "Gensui Kaigun Taisho", "Kaigun Taisho",   "Kaigun Chujo",     "Kaigun Shosho",    "Kaigun Daisa",
+    "Kaigun Chusa",         "Kaigun Shosa",    "Kaigun Daii",      "Kaigun Chui",      "Kaigun Shoi",
+    "Kaigun Shoi Kohosei",  "Kaigun Heisocho", "Kaigun Jotoheiso", "Kaigun Ittoheiso", "Kaigun Nitoheiso",
+    "Kaigun Heicho",        "Kaigun Jotohei",  "Kaigun Ittohei",   "Kaigun Nitohei",   "Kaigun Santohei",
+    "Kaigun Yontohei",      "Hikoheisocho",    "Jotohikoheiso",    "Ittohikoheiso",    "Nitohikoheiso",
+    "Jotohikohei",          "Ittohikohei",     "Nitohikohei"};
+constexpr Ranks kItalianRanks{"Grande Ammiraglio",
+                              "Ammiraglio d'Armata",
+                              "Ammiraglio di Squadra",
+                              "Ammiraglio di Divisione",
+                              "Contrammiraglio",
+                              "Capitano di Vascello",
+                              "Capitano di Fregata",
+                              "Capitano di Corvetta",
+                              "Tenente di Vascello",
+                              "Sottotenente di Vascello",
+                              "Guardiamarina",
+                              "Aspirante Guardiamarina",
+                              "Allievo Ufficiale",
+                              "Capo di Prima Classe",
+                              "Capo di Seconda Classe",
+                              "Capo di Terza Classe",
+                              "Secondo Capo",
+                              "Sergente",
+                              "Sottocapo Scelto",
+                              "Sottocapo di Prima Cl.",
+                              "Sottocapo",
+                              "Comune di Prima Classe",
+                              "Comune di Seconda Cl.",
+                              "Marinaio Scelto",
+                              "Marinaio",
+                              "Allievo Marinaio",
+                              "Mozzo",
+                              "Recluta"};
 
 const Ranks& RanksOf(int nation) {
     switch (nation) {
-        case 1: return kUsRanks;
-        case 2: return kGermanRanks;
-        case 4: return kJapaneseRanks;
-        case 8: return kItalianRanks;
-        default: return kBritishRanks;  // Great Britain, Canada, Australia, New Zealand
+        case 1:
+            return kUsRanks;
+        case 2:
+            return kGermanRanks;
+        case 4:
+            return kJapaneseRanks;
+        case 8:
+            return kItalianRanks;
+        default:
+            return kBritishRanks;  // Great Britain, Canada, Australia, New Zealand
     }
 }
 
@@ -70,7 +157,8 @@ void WriteRankNames(const OutputTree& out) {
         const Ranks& r = RanksOf(nation);
         for (int i = 0; i < 28; ++i) {
             // number, six columns skipped, then the name in at most 23 characters
-            std::snprintf(line, sizeof line, "%2d    - %.23s\n", i + 1, std::string(r[static_cast<std::size_t>(i)]).c_str());
+            std::snprintf(line, sizeof line, "%2d    - %.23s\n", i + 1,
+                          std::string(r[static_cast<std::size_t>(i)]).c_str());
             text += line;
         }
         out.Write("BAZE/RANK/" + std::to_string(nation) + "RANK.TXT", text);
@@ -82,20 +170,52 @@ void WriteRankNames(const OutputTree& out) {
 void WriteLevelChart(const OutputTree& out) {
     std::string text;
     char line[64];
-    struct Item { int column, a, b, c; };
+    struct Item {
+        int column, a, b, c;
+    };
     static constexpr Item kItems[] = {
         // Cadet: a light force, up to a cruiser.
-        {1, 1, 1, 20}, {1, 2, 1, 40}, {1, 3, 1, 43}, {1, 4, 1, 13}, {1, 5, 1, 3}, {1, 1, 2, 50}, {1, 3, 2, 53},
-        {1, 5, 2, 80}, {1, 1, 4, 100}, {1, 2, 4, 107},
-        {10, 10, 245, 0}, {10, 80, 245, 1}, {10, 150, 200, 10},
+        {1, 1, 1, 20},
+        {1, 2, 1, 40},
+        {1, 3, 1, 43},
+        {1, 4, 1, 13},
+        {1, 5, 1, 3},
+        {1, 1, 2, 50},
+        {1, 3, 2, 53},
+        {1, 5, 2, 80},
+        {1, 1, 4, 100},
+        {1, 2, 4, 107},
+        {10, 10, 245, 0},
+        {10, 80, 245, 1},
+        {10, 150, 200, 10},
         // Captain: battle groups with battleships and submarines.
-        {2, 1, 1, 43}, {2, 2, 1, 46}, {2, 3, 1, 16}, {2, 4, 1, 26}, {2, 5, 1, 30}, {2, 1, 2, 56}, {2, 3, 2, 63},
-        {2, 5, 2, 83}, {2, 1, 4, 103}, {2, 2, 4, 108},
-        {20, 10, 245, 2}, {20, 80, 245, 3}, {20, 150, 245, 4},
+        {2, 1, 1, 43},
+        {2, 2, 1, 46},
+        {2, 3, 1, 16},
+        {2, 4, 1, 26},
+        {2, 5, 1, 30},
+        {2, 1, 2, 56},
+        {2, 3, 2, 63},
+        {2, 5, 2, 83},
+        {2, 1, 4, 103},
+        {2, 2, 4, 108},
+        {20, 10, 245, 2},
+        {20, 80, 245, 3},
+        {20, 150, 245, 4},
         // Admiral: carrier task forces.
-        {3, 1, 1, 48}, {3, 2, 1, 18}, {3, 3, 1, 23}, {3, 4, 1, 93}, {3, 5, 1, 6}, {3, 1, 2, 66}, {3, 3, 2, 73},
-        {3, 5, 2, 86}, {3, 1, 4, 106}, {3, 2, 4, 109},
-        {30, 10, 245, 5}, {30, 80, 245, 6}, {30, 150, 245, 7},
+        {3, 1, 1, 48},
+        {3, 2, 1, 18},
+        {3, 3, 1, 23},
+        {3, 4, 1, 93},
+        {3, 5, 1, 6},
+        {3, 1, 2, 66},
+        {3, 3, 2, 73},
+        {3, 5, 2, 86},
+        {3, 1, 4, 106},
+        {3, 2, 4, 109},
+        {30, 10, 245, 5},
+        {30, 80, 245, 6},
+        {30, 150, 245, 7},
     };
     for (const Item& i : kItems) {
         std::snprintf(line, sizeof line, "%d %d %d %d\n", i.column, i.a, i.b, i.c);
@@ -178,32 +298,33 @@ void WriteEmptyScoreTables(const OutputTree& out) {
 // Started as "velmora.bat /w1024 /h768 /b32": switches the X display with xrandr when it offers
 // that mode, changes nothing otherwise, and ends with 0 in both cases.
 void WriteDisplayModeScript(const OutputTree& out) {
-    out.WriteExecutable("BIN/AUT/velmora.bat",
-                        "#!/bin/sh\n"
-                        "# Display-mode helper of Kestrane: velmora.bat /w<width> /h<height> /b<bits>\n"
-                        "# Switches the X display to <width>x<height> when it offers that mode; otherwise it\n"
-                        "# leaves the display alone. The colour depth of an X screen cannot change while it\n"
-                        "# runs, so /b is accepted and not used. Always exits 0.\n"
-                        "width=\n"
-                        "height=\n"
-                        "for arg in \"$@\"; do\n"
-                        "    case \"$arg\" in\n"
-                        "        /w*) width=\"${arg#/w}\" ;;\n"
-                        "        /h*) height=\"${arg#/h}\" ;;\n"
-                        "        /b*) ;;\n"
-                        "    esac\n"
-                        "done\n"
-                        "case \"$width\" in ''|*[!0-9]*) exit 0 ;; esac\n"
-                        "case \"$height\" in ''|*[!0-9]*) exit 0 ;; esac\n"
-                        "command -v xrandr >/dev/null 2>&1 || exit 0\n"
-                        "mode=\"${width}x${height}\"\n"
-                        "output=$(xrandr --query 2>/dev/null | awk -v m=\"$mode\" '\n"
-                        "    / connected/ { out = $1 }\n"
-                        "    out != \"\" && $1 == m { print out; exit }')\n"
-                        "if [ -n \"$output\" ]; then\n"
-                        "    xrandr --output \"$output\" --mode \"$mode\" >/dev/null 2>&1 || true\n"
-                        "fi\n"
-                        "exit 0\n");
+    out.WriteExecutable(
+        "BIN/AUT/velmora.bat",
+        "#!/bin/sh\n"
+        "# Display-mode helper of Kestrane: velmora.bat /w<width> /h<height> /b<bits>\n"
+        "# Switches the X display to <width>x<height> when it offers that mode; otherwise it\n"
+        "# leaves the display alone. The colour depth of an X screen cannot change while it\n"
+        "# runs, so /b is accepted and not used. Always exits 0.\n"
+        "width=\n"
+        "height=\n"
+        "for arg in \"$@\"; do\n"
+        "    case \"$arg\" in\n"
+        "        /w*) width=\"${arg#/w}\" ;;\n"
+        "        /h*) height=\"${arg#/h}\" ;;\n"
+        "        /b*) ;;\n"
+        "    esac\n"
+        "done\n"
+        "case \"$width\" in ''|*[!0-9]*) exit 0 ;; esac\n"
+        "case \"$height\" in ''|*[!0-9]*) exit 0 ;; esac\n"
+        "command -v xrandr >/dev/null 2>&1 || exit 0\n"
+        "mode=\"${width}x${height}\"\n"
+        "output=$(xrandr --query 2>/dev/null | awk -v m=\"$mode\" '\n"
+        "    / connected/ { out = $1 }\n"
+        "    out != \"\" && $1 == m { print out; exit }')\n"
+        "if [ -n \"$output\" ]; then\n"
+        "    xrandr --output \"$output\" --mode \"$mode\" >/dev/null 2>&1 || true\n"
+        "fi\n"
+        "exit 0\n");
 }
 
 }  // namespace kestrane::datagen

@@ -77,8 +77,9 @@ FeatureKind KindOf(std::string_view phrase) {
     auto has = [&p](std::string_view w) { return p.find(w) != std::string::npos; };
     if (has("atoll in the centre") || has("the atoll")) return FeatureKind::Atoll;
     if (has("reef")) return FeatureKind::Reef;
-    static constexpr std::string_view water[] = {"sea", "gulf", "strait", "bay", "bight", "ocean", "channel",
-                                                 "skagerrak", "lagoon", "sound", "passage", "lane"};
+    static constexpr std::string_view water[] = {"sea",    "gulf",  "strait",  "bay",
+                                                 "bight",  "ocean", "channel", "skagerrak",
+                                                 "lagoon", "sound", "passage", "lane"};
     for (auto w : water)
         if (has(w)) return FeatureKind::Water;
     if (has("fjord")) return FeatureKind::Fjords;
@@ -121,10 +122,12 @@ std::vector<Box> BoxesIn(std::string_view text, int width, int height) {
     if (boxes.empty()) {
         const std::size_t end = text.find('(');
         Box b;
-        if (ParseBox(text.substr(0, end == std::string_view::npos ? text.size() : end), width, height, b)) boxes.push_back(b);
+        if (ParseBox(text.substr(0, end == std::string_view::npos ? text.size() : end), width, height, b))
+            boxes.push_back(b);
         else if (end != std::string_view::npos) {
             std::size_t k = text.find_last_not_of(' ', end == 0 ? 0 : end - 1);
-            if (k != std::string_view::npos && ParseBox(text.substr(0, k + 1), width, height, b)) boxes.push_back(b);
+            if (k != std::string_view::npos && ParseBox(text.substr(0, k + 1), width, height, b))
+                boxes.push_back(b);
         }
     }
     return boxes;

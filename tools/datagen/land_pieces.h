@@ -28,8 +28,14 @@ namespace kestrane::land {
 // Neighbour mask: bit set = that neighbour is land (land piece or overlay). Map generators decide
 // how off-map neighbours count; counting them as land keeps coasts off the map border.
 enum Neighbour : std::uint8_t {
-    kN = 1u << 0, kNE = 1u << 1, kE = 1u << 2, kSE = 1u << 3,
-    kS = 1u << 4, kSW = 1u << 5, kW = 1u << 6, kNW = 1u << 7,
+    kN = 1u << 0,
+    kNE = 1u << 1,
+    kE = 1u << 2,
+    kSE = 1u << 3,
+    kS = 1u << 4,
+    kSW = 1u << 5,
+    kW = 1u << 6,
+    kNW = 1u << 7,
 };
 
 // Edge mask of a piece (bit set = land beyond that edge).
@@ -44,8 +50,12 @@ constexpr int kOverlayCount = 5;
 constexpr int kFirstOverlayValue = 8;  // map-file values 8..12
 // Cells of MR_ZEM.BMP (10 rows of 5).
 constexpr int kLandSheetCells = 50;
-constexpr int LandCellOfValue(int value) { return value - kFirstLandValue + kOverlayCount; }
-constexpr int OverlayCellOfValue(int value) { return value - kFirstOverlayValue; }
+constexpr int LandCellOfValue(int value) {
+    return value - kFirstLandValue + kOverlayCount;
+}
+constexpr int OverlayCellOfValue(int value) {
+    return value - kFirstOverlayValue;
+}
 
 struct LandPiece {
     std::uint8_t edges;  // Edge bits: land beyond N/E/S/W
@@ -159,7 +169,9 @@ constexpr int LandPieceFor(std::uint8_t neighbourMask) {
     return kFirstLandValue;  // unreachable: every shape has a piece (checked below)
 }
 
-constexpr const LandPiece& LandPieceOfValue(int value) { return kLandPieces[value - kFirstLandValue]; }
+constexpr const LandPiece& LandPieceOfValue(int value) {
+    return kLandPieces[value - kFirstLandValue];
+}
 
 // What one quadrant of a piece shows; the drawing uses it.
 enum class Quadrant : std::uint8_t { Full, Bay, CoastNS, CoastEW, OuterCorner };
@@ -170,8 +182,8 @@ constexpr Quadrant QuadrantOf(const LandPiece& p, int q) {
     constexpr std::uint8_t bay[4] = {kBayNW, kBayNE, kBaySE, kBaySW};
     const bool v = p.edges & vert[q], h = p.edges & horz[q];
     if (v && h) return (p.bays & bay[q]) ? Quadrant::Bay : Quadrant::Full;
-    if (v) return Quadrant::CoastNS;   // sea left or right: the coast runs north-south
-    if (h) return Quadrant::CoastEW;   // sea above or below: the coast runs east-west
+    if (v) return Quadrant::CoastNS;  // sea left or right: the coast runs north-south
+    if (h) return Quadrant::CoastEW;  // sea above or below: the coast runs east-west
     return Quadrant::OuterCorner;
 }
 
@@ -181,8 +193,10 @@ constexpr bool PiecesAreDistinctAndValid() {
         const LandPiece& p = kLandPieces[i];
         if (p.edges > 15 || p.bays > 15) return false;
         // A bay needs both edges beside it to be land.
-        constexpr std::uint8_t need[4][2] = {{kBayNE, kEdgeN | kEdgeE}, {kBaySE, kEdgeS | kEdgeE},
-                                             {kBaySW, kEdgeS | kEdgeW}, {kBayNW, kEdgeN | kEdgeW}};
+        constexpr std::uint8_t need[4][2] = {{kBayNE, kEdgeN | kEdgeE},
+                                             {kBaySE, kEdgeS | kEdgeE},
+                                             {kBaySW, kEdgeS | kEdgeW},
+                                             {kBayNW, kEdgeN | kEdgeW}};
         for (auto& n : need)
             if ((p.bays & n[0]) && (p.edges & n[1]) != n[1]) return false;
         for (int j = i + 1; j < kLandPieceCount; ++j)

@@ -19,8 +19,8 @@
 namespace kestrane::datagen {
 namespace {
 
-constexpr int kBlock = 6;        // side of a start block
-constexpr int kBlockShift = 4;   // the fallback block lies this many columns further in
+constexpr int kBlock = 6;       // side of a start block
+constexpr int kBlockShift = 4;  // the fallback block lies this many columns further in
 constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
 
@@ -28,18 +28,25 @@ enum class Mark : std::uint8_t { None, Reserved, Block };
 
 struct Work {
     int w = 0, h = 0;
-    std::vector<std::uint8_t> land;     // 1 land mass
-    std::vector<int> overlay;           // 0 or 8..12
-    std::vector<std::uint8_t> port;     // 1 port cell
+    std::vector<std::uint8_t> land;  // 1 land mass
+    std::vector<int> overlay;        // 0 or 8..12
+    std::vector<std::uint8_t> port;  // 1 port cell
     std::vector<Mark> mark;
-    std::vector<std::int8_t> label;     // 1 land label, -1 sea label, 0 none
+    std::vector<std::int8_t> label;  // 1 land label, -1 sea label, 0 none
     std::vector<std::uint8_t> mainSea;
-    std::vector<std::uint8_t> strait;   // 1 water that must stay open (a strait, a harbour's water)
-    std::vector<Cell> harbours;         // the ports' own cells
+    std::vector<std::uint8_t> strait;  // 1 water that must stay open (a strait, a harbour's water)
+    std::vector<Cell> harbours;        // the ports' own cells
 
     Work(int width, int height)
-        : w(width), h(height), land(Size()), overlay(Size()), port(Size()), mark(Size(), Mark::None),
-          label(Size()), mainSea(Size()), strait(Size()) {}
+        : w(width),
+          h(height),
+          land(Size()),
+          overlay(Size()),
+          port(Size()),
+          mark(Size(), Mark::None),
+          label(Size()),
+          mainSea(Size()),
+          strait(Size()) {}
     std::size_t Size() const { return static_cast<std::size_t>(w * h); }
     bool In(int x, int y) const { return x >= 1 && y >= 1 && x <= w && y <= h; }
     std::size_t I(int x, int y) const { return static_cast<std::size_t>((x - 1) + (y - 1) * w); }
@@ -51,14 +58,20 @@ struct Work {
 constexpr int kDx4[4] = {1, 0, -1, 0};
 constexpr int kDy4[4] = {0, 1, 0, -1};
 
-int Dist2(Cell a, Cell b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
-int Chebyshev(Cell a, Cell b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+int Dist2(Cell a, Cell b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+int Chebyshev(Cell a, Cell b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
 
 int LandAround(const Work& m, int x, int y, int r) {
     int n = 0;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            if ((dx || dy) && m.In(x + dx, y + dy) && m.land[m.I(x + dx, y + dy)] && !m.port[m.I(x + dx, y + dy)]) ++n;
+            if ((dx || dy) && m.In(x + dx, y + dy) && m.land[m.I(x + dx, y + dy)] &&
+                !m.port[m.I(x + dx, y + dy)])
+                ++n;
     return n;
 }
 
@@ -100,7 +113,7 @@ void DrawRegionLand(Work& m, const RegionGeography& g) {
 
 // Smooth value noise 0..255 over the map, fixed by the map's random numbers.
 class Noise {
-public:
+  public:
     Noise(DetRandom& rnd, int w, int h, int spacing) : spacing_(spacing), cols_(w / spacing + 3) {
         points_.resize(static_cast<std::size_t>(cols_ * (h / spacing + 3)));
         for (auto& p : points_) p = rnd.Below(256);
@@ -113,7 +126,7 @@ public:
         return (top * (spacing_ - fy) + bottom * fy) / (spacing_ * spacing_);
     }
 
-private:
+  private:
     int spacing_, cols_;
     std::vector<int> points_;
 };
@@ -144,7 +157,9 @@ void DrawFeature(Work& m, const Feature& f, const Noise& coarse, const Noise& fi
                     if (d <= 0.84 + 0.45 * (coarse.At(x, y) / 255.0 - 0.5)) m.land[i] = 1;
                     break;
                 case FeatureKind::Fjords:
-                    if (d <= 0.84 + 0.45 * (coarse.At(x, y) / 255.0 - 0.5) && (d < 0.35 || fine.At(x, y) > 70)) m.land[i] = 1;
+                    if (d <= 0.84 + 0.45 * (coarse.At(x, y) / 255.0 - 0.5) &&
+                        (d < 0.35 || fine.At(x, y) > 70))
+                        m.land[i] = 1;
                     break;
                 case FeatureKind::Water:
                     if (d <= 0.9 + 0.3 * (coarse.At(x, y) / 255.0 - 0.5)) m.land[i] = 0;
@@ -164,8 +179,8 @@ void DrawFeature(Work& m, const Feature& f, const Noise& coarse, const Noise& fi
 void DrawShapedLand(Work& m, DetRandom& rnd, std::string_view geography) {
     const Noise coarse(rnd, m.w, m.h, 5), fine(rnd, m.w, m.h, 2);
     const auto features = FeaturesIn(geography, m.w, m.h);
-    constexpr FeatureKind order[] = {FeatureKind::Land, FeatureKind::Fjords, FeatureKind::Atoll, FeatureKind::Water,
-                                     FeatureKind::Reef};
+    constexpr FeatureKind order[] = {FeatureKind::Land, FeatureKind::Fjords, FeatureKind::Atoll,
+                                     FeatureKind::Water, FeatureKind::Reef};
     for (FeatureKind k : order)
         for (const auto& f : features)
             if (f.kind == k) DrawFeature(m, f, coarse, fine);
@@ -194,7 +209,8 @@ Cell HarbourCell(const Work& m, const MapRequest& req, Cell want) {
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
                 const int x = want.x + dx, y = want.y + dy;
-                if (std::max(std::abs(dx), std::abs(dy)) != r || !m.In(x, y) || m.label[m.I(x, y)] != 0) continue;
+                if (std::max(std::abs(dx), std::abs(dy)) != r || !m.In(x, y) || m.label[m.I(x, y)] != 0)
+                    continue;
                 if (!IsIntendedPort(req, x, y)) return {x, y};
             }
     return want;
@@ -205,10 +221,13 @@ Cell HarbourCell(const Work& m, const MapRequest& req, Cell want) {
 // it for batteries and planes.
 void PrepareHarbours(Work& m, const MapRequest& req) {
     std::vector<Cell>& cells = m.harbours;
-    for (const auto& p : req.ports) cells.push_back(m.In(p.intended.x, p.intended.y) ? HarbourCell(m, req, p.intended) : Cell{});
+    for (const auto& p : req.ports)
+        cells.push_back(m.In(p.intended.x, p.intended.y) ? HarbourCell(m, req, p.intended) : Cell{});
     for (const Cell c : cells)
         if (c.x) m.land[m.I(c.x, c.y)] = 1, m.overlay[m.I(c.x, c.y)] = 0;
-    auto isHarbour = [&cells](int x, int y) { return std::find(cells.begin(), cells.end(), Cell{x, y}) != cells.end(); };
+    auto isHarbour = [&cells](int x, int y) {
+        return std::find(cells.begin(), cells.end(), Cell{x, y}) != cells.end();
+    };
     std::vector<std::pair<Cell, int>> harbours;  // port cell, side of its water
     for (const Cell c : cells) {
         if (!c.x) continue;
@@ -255,7 +274,8 @@ struct Placed {
 };
 
 bool Overlaps(Cell a, Cell b, int gap) {
-    return a.x < b.x + kBlock + gap && b.x < a.x + kBlock + gap && a.y < b.y + kBlock + gap && b.y < a.y + kBlock + gap;
+    return a.x < b.x + kBlock + gap && b.x < a.x + kBlock + gap && a.y < b.y + kBlock + gap &&
+           b.y < a.y + kBlock + gap;
 }
 
 // Cost of clearing a 6x6 block: land named by a label cannot go; other land can, at a price.
@@ -271,13 +291,15 @@ int BlockCost(const Work& m, Cell o) {
     // A block and the ring it clears keep off the harbours: the ports stay where history put them.
     for (const Cell h : m.harbours) {
         if (!h.x) continue;
-        const int gap = std::max({o.x - h.x, h.x - (o.x + kBlock - 1), o.y - h.y, h.y - (o.y + kBlock - 1), 0});
+        const int gap =
+            std::max({o.x - h.x, h.x - (o.x + kBlock - 1), o.y - h.y, h.y - (o.y + kBlock - 1), 0});
         cost += gap <= 1 ? 150 : gap <= 3 ? 40 : 0;
     }
     return cost;
 }
 
-Cell BestBlock(const Work& m, const std::vector<Cell>& candidates, const std::vector<Cell>& taken, Cell prefer) {
+Cell BestBlock(const Work& m, const std::vector<Cell>& candidates, const std::vector<Cell>& taken,
+               Cell prefer) {
     Cell best{};
     long bestScore = -1;
     for (const Cell c : candidates) {
@@ -317,7 +339,8 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     std::vector<Cell> nearBox;
     for (int reach = 0; reach <= 12; reach += 3) {
         for (int oy = b.y0 - 1 - reach; oy <= b.y1 - kBlock + 2 + reach; ++oy)
-            for (int ox = b.x0 - 1 - reach; ox <= b.x1 - kBlock + 2 + reach; ++ox) nearBox.push_back({ox, oy});
+            for (int ox = b.x0 - 1 - reach; ox <= b.x1 - kBlock + 2 + reach; ++ox)
+                nearBox.push_back({ox, oy});
         if (BestBlock(m, nearBox, taken, prefer).x != 0) break;
     }
     const Cell a = BestBlock(m, nearBox, taken, prefer);
@@ -326,8 +349,13 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     ReserveBlock(m, a);
     std::vector<Cell> beside;
     for (int step = kBlock + 1; step <= kBlock + 6; ++step) {
-        beside.insert(beside.end(), {{a.x, a.y + step}, {a.x, a.y - step}, {a.x - step, a.y}, {a.x + step, a.y},
-                                     {a.x + step, a.y + step}, {a.x - step, a.y + step}, {a.x + step, a.y - step},
+        beside.insert(beside.end(), {{a.x, a.y + step},
+                                     {a.x, a.y - step},
+                                     {a.x - step, a.y},
+                                     {a.x + step, a.y},
+                                     {a.x + step, a.y + step},
+                                     {a.x - step, a.y + step},
+                                     {a.x + step, a.y - step},
                                      {a.x - step, a.y - step}});
         if (BestBlock(m, beside, taken, a).x != 0) break;
     }
@@ -341,7 +369,8 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
 // ---- Offshore islets ----------------------------------------------------------------------------
 
 std::uint64_t CellHash(std::uint64_t seed, int x, int y) {
-    DetRandom r(seed * 1000003u + static_cast<std::uint64_t>(x) * 7919u + static_cast<std::uint64_t>(y) * 104729u);
+    DetRandom r(seed * 1000003u + static_cast<std::uint64_t>(x) * 7919u +
+                static_cast<std::uint64_t>(y) * 104729u);
     return r.NextRaw();
 }
 
@@ -405,7 +434,8 @@ void CarveChannel(Work& m, Cell cell) {
         const Cell c = queue.front();
         queue.pop_front();
         if (m.mainSea[m.I(c.x, c.y)]) {
-            for (std::size_t i = m.I(c.x, c.y); static_cast<int>(i) != parent[i]; i = static_cast<std::size_t>(parent[i])) {
+            for (std::size_t i = m.I(c.x, c.y); static_cast<int>(i) != parent[i];
+                 i = static_cast<std::size_t>(parent[i])) {
                 m.land[i] = 0;
                 m.overlay[i] = 0;
             }
@@ -426,7 +456,8 @@ void MakeOneSea(Work& m, Cell root) {
     FloodMainSea(m, root);
     for (int y = 1; y <= m.h; ++y)
         for (int x = 1; x <= m.w; ++x) {
-            const bool needed = m.mark[m.I(x, y)] != Mark::None || m.label[m.I(x, y)] == -1 || m.strait[m.I(x, y)];
+            const bool needed =
+                m.mark[m.I(x, y)] != Mark::None || m.label[m.I(x, y)] == -1 || m.strait[m.I(x, y)];
             if (needed && !m.mainSea[m.I(x, y)]) {
                 CarveChannel(m, {x, y});
                 FloodMainSea(m, root);
@@ -451,7 +482,8 @@ bool PortCandidate(const Work& m, int x, int y) {
 
 // Each port goes to the coast cell nearest its intended cell; a port without one goes to the
 // coast nearest its owner's start.
-void PlacePorts(Work& m, const MapRequest& req, Cell playerHome, Cell computerHome, std::vector<MapPlacement>& out) {
+void PlacePorts(Work& m, const MapRequest& req, Cell playerHome, Cell computerHome,
+                std::vector<MapPlacement>& out) {
     std::vector<Cell> candidates;
     for (int y = 1; y <= m.h; ++y)
         for (int x = 1; x <= m.w; ++x)
@@ -460,7 +492,10 @@ void PlacePorts(Work& m, const MapRequest& req, Cell playerHome, Cell computerHo
     for (std::size_t k = 0; k < req.ports.size(); ++k) {
         const auto& want = req.ports[k];
         const Cell harbour = k < m.harbours.size() ? m.harbours[k] : Cell{};
-        const Cell target = harbour.x ? harbour : want.intended.x ? want.intended : want.playerOwned ? playerHome : computerHome;
+        const Cell target = harbour.x          ? harbour
+                            : want.intended.x  ? want.intended
+                            : want.playerOwned ? playerHome
+                                               : computerHome;
         Cell best{};
         int bestD = -1;
         for (const Cell c : candidates) {
@@ -484,18 +519,18 @@ bool AllSeaAround(const Work& m, int x, int y, int r) {
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {
             const int nx = x + dx, ny = y + dy;
-            if (!m.In(nx, ny) || m.Solid(nx, ny) || m.port[m.I(nx, ny)] || m.mark[m.I(nx, ny)] != Mark::None ||
-                m.label[m.I(nx, ny)] != 0)
+            if (!m.In(nx, ny) || m.Solid(nx, ny) || m.port[m.I(nx, ny)] ||
+                m.mark[m.I(nx, ny)] != Mark::None || m.label[m.I(nx, ny)] != 0)
                 return false;
         }
     return true;
 }
 
 int HazardValue(int region) {
-    if (region == 18) return 11;                 // pack ice off Norway
-    if (region == 7) return 12;                  // sandbanks in the Channel
-    if (region >= 8 && region <= 17) return 9;   // coral in the Pacific
-    return 10;                                   // rocky shoals elsewhere
+    if (region == 18) return 11;                // pack ice off Norway
+    if (region == 7) return 12;                 // sandbanks in the Channel
+    if (region >= 8 && region <= 17) return 9;  // coral in the Pacific
+    return 10;                                  // rocky shoals elsewhere
 }
 
 void PlaceHazards(Work& m, DetRandom& rnd, int region) {
@@ -538,13 +573,20 @@ void PlaceTextures(Work& m, DetRandom& rnd, const MapRequest& req, std::vector<M
 
 // Where a strait leaves the map between two land cells on its edge, a line of buoys closes it.
 void PlaceBorders(Work& m, std::vector<std::pair<Cell, Cell>>& out) {
-    struct Edge { int x0, y0, dx, dy, length, inx, iny; };
-    const Edge edges[4] = {{1, 1, 1, 0, m.w, 0, 1}, {1, m.h, 1, 0, m.w, 0, -1},
-                           {1, 1, 0, 1, m.h, 1, 0}, {m.w, 1, 0, 1, m.h, -1, 0}};
+    struct Edge {
+        int x0, y0, dx, dy, length, inx, iny;
+    };
+    const Edge edges[4] = {{1, 1, 1, 0, m.w, 0, 1},
+                           {1, m.h, 1, 0, m.w, 0, -1},
+                           {1, 1, 0, 1, m.h, 1, 0},
+                           {m.w, 1, 0, 1, m.h, -1, 0}};
     for (const Edge& e : edges) {
         int t = 0;
         while (t < e.length && out.size() < 4) {
-            if (m.Solid(e.x0 + e.dx * t, e.y0 + e.dy * t)) { ++t; continue; }
+            if (m.Solid(e.x0 + e.dx * t, e.y0 + e.dy * t)) {
+                ++t;
+                continue;
+            }
             int run = 0;
             while (t + run < e.length && !m.Solid(e.x0 + e.dx * (t + run), e.y0 + e.dy * (t + run))) ++run;
             const bool closed = t > 0 && t + run < e.length;  // land at both ends of the gap
@@ -552,8 +594,9 @@ void PlaceBorders(Work& m, std::vector<std::pair<Cell, Cell>>& out) {
             for (int k = 0; usable && k < run; ++k) {
                 const int cx = e.x0 + e.dx * (t + k), cy = e.y0 + e.dy * (t + k);
                 const int ix = cx + e.inx, iy = cy + e.iny;
-                usable = m.mark[m.I(cx, cy)] == Mark::None && m.label[m.I(cx, cy)] == 0 && !m.port[m.I(cx, cy)] &&
-                         m.In(ix, iy) && m.mainSea[m.I(ix, iy)] && !m.port[m.I(ix, iy)];
+                usable = m.mark[m.I(cx, cy)] == Mark::None && m.label[m.I(cx, cy)] == 0 &&
+                         !m.port[m.I(cx, cy)] && m.In(ix, iy) && m.mainSea[m.I(ix, iy)] &&
+                         !m.port[m.I(ix, iy)];
             }
             if (usable) {
                 const Cell a{e.x0 + e.dx * t, e.y0 + e.dy * t};
@@ -570,8 +613,8 @@ void PlaceBorders(Work& m, std::vector<std::pair<Cell, Cell>>& out) {
 
 struct Zone {
     int size = 0, ox = 0, oy = 0, port = 0;
-    int gx = 0, gy = 0;       // place in the patrol grid (patrol zones)
-    std::vector<int> links;   // indices into the zone list
+    int gx = 0, gy = 0;      // place in the patrol grid (patrol zones)
+    std::vector<int> links;  // indices into the zone list
 };
 
 int SeaCount(const Work& m, int x0, int y0, int size) {
@@ -587,7 +630,9 @@ int FreeNearCentre(const Work& m, int cx, int cy, int r) {
     int n = 0;
     for (int y = cy - r; y <= cy + r; ++y)
         for (int x = cx - r; x <= cx + r; ++x)
-            if (x > 0 && y > 0 && x < m.w && y < m.h && m.mainSea[m.I(x, y)] && m.mainSea[m.I(x, y - 1 > 0 ? y - 1 : y)]) ++n;
+            if (x > 0 && y > 0 && x < m.w && y < m.h && m.mainSea[m.I(x, y)] &&
+                m.mainSea[m.I(x, y - 1 > 0 ? y - 1 : y)])
+                ++n;
     return n;
 }
 
@@ -600,7 +645,9 @@ int PatrolZoneSize(int w, int h) {
 std::vector<Zone> PatrolZones(const Work& m) {
     const int s = PatrolZoneSize(m.w, m.h);
     const int nx = (m.w + s - 1) / s, ny = (m.h + s - 1) / s;
-    auto origin = [s](int i, int n, int extent) { return n == 1 ? 1 : 1 + (i * (extent - s) + (n - 1) / 2) / (n - 1); };
+    auto origin = [s](int i, int n, int extent) {
+        return n == 1 ? 1 : 1 + (i * (extent - s) + (n - 1) / 2) / (n - 1);
+    };
     std::vector<Zone> zones;
     for (int gy = 0; gy < ny; ++gy)
         for (int gx = 0; gx < nx; ++gx) {
@@ -629,7 +676,8 @@ bool StationRowHasWater(const Work& m, int y, int start, int step, int lo, int h
 bool PortZoneAt(const Work& m, int ox, int oy, Zone& z) {
     if (ox < 1 || oy < 2 || ox + 5 > m.w || oy + 5 > m.h) return false;
     const int hi = ox + 5;
-    if (!StationRowHasWater(m, oy + 1, ox + 1, +1, ox, hi) || !StationRowHasWater(m, oy + 1, ox + 4, -1, ox, hi) ||
+    if (!StationRowHasWater(m, oy + 1, ox + 1, +1, ox, hi) ||
+        !StationRowHasWater(m, oy + 1, ox + 4, -1, ox, hi) ||
         !StationRowHasWater(m, oy + 4, ox + 1, +1, ox, hi))
         return false;
     if (!m.mainSea[m.I(ox + 3, oy + 3)]) return false;
@@ -656,7 +704,9 @@ void AddLink(std::vector<Zone>& zones, int a, int b) {
     if (a != b && std::find(la.begin(), la.end(), b) == la.end() && la.size() < 5) la.push_back(b);
 }
 
-Cell CentreOf(const Zone& z) { return {z.ox + z.size / 2, z.oy + z.size / 2}; }
+Cell CentreOf(const Zone& z) {
+    return {z.ox + z.size / 2, z.oy + z.size / 2};
+}
 
 // Links: a spanning tree of the patrol zones first (neighbours in the grid, the nearest first),
 // then each port zone to its nearest patrol zone and back, then the other grid neighbours.
@@ -670,7 +720,8 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
             if (zones[static_cast<std::size_t>(a)].links.size() >= 4) continue;
             for (int b = 0; b < patrolCount; ++b) {
                 if (tree[static_cast<std::size_t>(b)] >= 0) continue;
-                const int d = Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), CentreOf(zones[static_cast<std::size_t>(b)]));
+                const int d = Dist2(CentreOf(zones[static_cast<std::size_t>(a)]),
+                                    CentreOf(zones[static_cast<std::size_t>(b)]));
                 if (d < bestD) bestD = d, bestA = a, bestB = b;
             }
         }
@@ -683,7 +734,8 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
         int best = -1, bestD = 1 << 30;
         for (int a = 0; a < patrolCount; ++a) {
             if (zones[static_cast<std::size_t>(a)].links.size() >= 5) continue;
-            const int d = Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), CentreOf(zones[static_cast<std::size_t>(p)]));
+            const int d = Dist2(CentreOf(zones[static_cast<std::size_t>(a)]),
+                                CentreOf(zones[static_cast<std::size_t>(p)]));
             if (d < bestD) bestD = d, best = a;
         }
         if (best < 0) continue;  // no patrol zone has a free link: the port zone stays unlinked
@@ -697,7 +749,8 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
             if (std::abs(za.gx - zb.gx) + std::abs(za.gy - zb.gy) == 1) {
                 if (zones[static_cast<std::size_t>(b)].links.size() < 5) {
                     AddLink(zones, a, b);
-                    if (std::find(za.links.begin(), za.links.end(), b) != za.links.end()) AddLink(zones, b, a);
+                    if (std::find(za.links.begin(), za.links.end(), b) != za.links.end())
+                        AddLink(zones, b, a);
                 }
             }
         }
@@ -708,12 +761,13 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
     }
 }
 
-void BuildZones(const Work& m, const std::vector<MapPlacement>& ports, const std::array<StartBlock, 4>& blocks,
-                std::vector<ZoneLine>& out) {
+void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
+                const std::array<StartBlock, 4>& blocks, std::vector<ZoneLine>& out) {
     std::vector<Zone> zones = PatrolZones(m);
     const int patrolCount = static_cast<int>(zones.size());
     const int portRoom = std::min(kMaxPortZones, kMaxRealZones - patrolCount);
-    for (std::size_t p = 0; p < ports.size() && static_cast<int>(zones.size()) - patrolCount < portRoom; ++p) {
+    for (std::size_t p = 0; p < ports.size() && static_cast<int>(zones.size()) - patrolCount < portRoom;
+         ++p) {
         const bool major = ports[p].value == 1 || ports[p].value == 2;
         Zone z;
         if (major && FitPortZone(m, {ports[p].x, ports[p].y}, z)) {
@@ -736,7 +790,8 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports, const std
         for (std::size_t k = 0; k < near.size() && k < 3; ++k) line.links[k] = near[k].second + 5;
         out.push_back(line);
     }
-    std::sort(out.begin(), out.end(), [](const ZoneLine& a, const ZoneLine& b) { return a.number < b.number; });
+    std::sort(out.begin(), out.end(),
+              [](const ZoneLine& a, const ZoneLine& b) { return a.number < b.number; });
     for (std::size_t i = 0; i < zones.size(); ++i) {
         ZoneLine line;
         line.number = static_cast<int>(i) + 5;
@@ -753,9 +808,13 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports, const std
 
 // Which alliance starts in which block: each side's first alliance in its first block, its ally
 // in the second; alliances that no side names fill what is left.
-std::array<StartBlock, 4> AssignBlocks(const Work& m, const MapRequest& req, const std::array<Cell, 2>& player,
+std::array<StartBlock, 4> AssignBlocks(const Work& m, const MapRequest& req,
+                                       const std::array<Cell, 2>& player,
                                        const std::array<Cell, 2>& computer) {
-    struct Slot { Cell origin; std::uint8_t alliance; };
+    struct Slot {
+        Cell origin;
+        std::uint8_t alliance;
+    };
     Slot slots[4] = {{player[0], 0}, {player[1], 0}, {computer[0], 0}, {computer[1], 0}};
     auto take = [&slots](int i, std::uint8_t a) {
         for (const auto& s : slots)
@@ -788,7 +847,10 @@ std::vector<int> PieceValues(const Work& m) {
         for (int x = 1; x <= m.w; ++x) {
             const auto i = m.I(x, y);
             if (m.port[i]) continue;
-            if (m.overlay[i]) { values[i] = m.overlay[i]; continue; }
+            if (m.overlay[i]) {
+                values[i] = m.overlay[i];
+                continue;
+            }
             if (!m.land[i]) continue;
             std::uint8_t mask = 0;
             for (int k = 0; k < 8; ++k)
@@ -803,21 +865,27 @@ std::vector<int> PieceValues(const Work& m) {
 GeneratedMap GenerateMap(const MapRequest& req) {
     if (req.width < 2 * kBlock + 4 || req.height < 2 * kBlock + 3 || req.width > 100 || req.height > 100)
         throw std::runtime_error("map " + std::to_string(req.number) + ": size out of range");
-    if (req.ports.size() > 25) throw std::runtime_error("map " + std::to_string(req.number) + ": too many ports");
+    if (req.ports.size() > 25)
+        throw std::runtime_error("map " + std::to_string(req.number) + ": too many ports");
     try {
         Work m(req.width, req.height);
-        DetRandom rnd(static_cast<std::uint64_t>(req.number) * 7919u + static_cast<std::uint64_t>(req.region));
+        DetRandom rnd(static_cast<std::uint64_t>(req.number) * 7919u +
+                      static_cast<std::uint64_t>(req.region));
         const RegionGeography* drawn = DrawnRegion(req.region);
         const CoastSet* coasts = CoastSetOfMap(req.number);
-        if (drawn) DrawRegionLand(m, *drawn);
-        else if (coasts) ApplyCoasts(m, *coasts, static_cast<std::uint64_t>(req.region));
-        else DrawShapedLand(m, rnd, req.geography);
+        if (drawn)
+            DrawRegionLand(m, *drawn);
+        else if (coasts)
+            ApplyCoasts(m, *coasts, static_cast<std::uint64_t>(req.region));
+        else
+            DrawShapedLand(m, rnd, req.geography);
         PrepareHarbours(m, req);
         EnforceLabels(m);
 
         std::vector<Cell> taken;
         const auto player = PlaceSide(m, req.playerStart, {2, 2}, taken);
-        const auto computer = PlaceSide(m, req.computerStart, {req.width - kBlock - 1, req.height - kBlock - 1}, taken);
+        const auto computer =
+            PlaceSide(m, req.computerStart, {req.width - kBlock - 1, req.height - kBlock - 1}, taken);
         for (const Box& b : req.keepSea)
             for (int y = b.y0 - 1; y <= b.y1 + 1; ++y)
                 for (int x = b.x0 - 1; x <= b.x1 + 1; ++x)
@@ -833,7 +901,8 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         out.width = req.width;
         out.height = req.height;
         out.blocks = AssignBlocks(m, req, player, computer);
-        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3}, {computer[0].x + 3, computer[0].y + 3}, out.ports);
+        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3}, {computer[0].x + 3, computer[0].y + 3},
+                   out.ports);
         PlaceHazards(m, rnd, req.region);
         PlaceBorders(m, out.borders);
         FloodMainSea(m, player[0]);
@@ -849,7 +918,9 @@ GeneratedMap GenerateMap(const MapRequest& req) {
 std::string FormatMapFile(const GeneratedMap& map) {
     std::string text;
     char line[160];
-    auto put = [&text, &line](int n) { text.append(line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1))); };
+    auto put = [&text, &line](int n) {
+        text.append(line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1)));
+    };
     put(std::snprintf(line, sizeof line, "%d %d\n", map.width, map.height));
     for (int y = 1; y <= map.height; ++y)
         for (int x = 1; x <= map.width; ++x) {
@@ -861,15 +932,18 @@ std::string FormatMapFile(const GeneratedMap& map) {
         put(std::snprintf(line, sizeof line, "1 60 %d %d BORDER\n", a.x, a.y));
         put(std::snprintf(line, sizeof line, "1 60 %d %d BORDER\n", b.x, b.y));
     }
-    for (const auto& p : map.ports) put(std::snprintf(line, sizeof line, "1 %d %d %d %s\n", p.value, p.x, p.y, p.tag));
-    for (const auto& t : map.textures) put(std::snprintf(line, sizeof line, "1 %d %d %d %s\n", t.value, t.x, t.y, t.tag));
+    for (const auto& p : map.ports)
+        put(std::snprintf(line, sizeof line, "1 %d %d %d %s\n", p.value, p.x, p.y, p.tag));
+    for (const auto& t : map.textures)
+        put(std::snprintf(line, sizeof line, "1 %d %d %d %s\n", t.value, t.x, t.y, t.tag));
     put(std::snprintf(line, sizeof line, "0 0 0 0 END\n"));
     put(std::snprintf(line, sizeof line, "1 zone table of map %d\n", map.number));
     put(std::snprintf(line, sizeof line, "2 zone size x y link1 link2 link3 link4 link5 alliance port\n"));
     put(std::snprintf(line, sizeof line, "3 zones 1..4 are the start areas, their size is the start edge\n"));
     for (const auto& z : map.zones)
-        put(std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d\n", z.number, z.size, z.ox, z.oy,
-                          z.links[0], z.links[1], z.links[2], z.links[3], z.links[4], z.alliance, z.port));
+        put(std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d\n", z.number, z.size, z.ox,
+                          z.oy, z.links[0], z.links[1], z.links[2], z.links[3], z.links[4], z.alliance,
+                          z.port));
     put(std::snprintf(line, sizeof line, "0 0 0 0 0 0 0 0 0 0 0\n"));
     return text;
 }

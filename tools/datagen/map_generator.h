@@ -31,13 +31,13 @@ struct MapRequest {
     int number = 0;
     int width = 0, height = 0;
     int region = 0;
-    std::string_view geography;            // words that shape a map without a drawn region
-    std::uint8_t playerAlliance = 1;       // first alliance of the player's side, 1..4
-    std::uint8_t computerAlliance = 2;     // and of the computer's
-    Box playerStart, computerStart;        // where each side's start blocks should lie (x0 0: free)
-    std::vector<MapPortRequest> ports;     // in port-number order
-    std::vector<Box> keepSea;              // cells the scenarios put ships on
-    int textureCap = -1;                   // at most this many texture lines; -1 no limit
+    std::string_view geography;         // words that shape a map without a drawn region
+    std::uint8_t playerAlliance = 1;    // first alliance of the player's side, 1..4
+    std::uint8_t computerAlliance = 2;  // and of the computer's
+    Box playerStart, computerStart;     // where each side's start blocks should lie (x0 0: free)
+    std::vector<MapPortRequest> ports;  // in port-number order
+    std::vector<Box> keepSea;           // cells the scenarios put ships on
+    int textureCap = -1;                // at most this many texture lines; -1 no limit
 };
 
 struct MapPlacement {
@@ -59,7 +59,7 @@ struct StartBlock {
 
 struct GeneratedMap {
     int number = 0, width = 0, height = 0;
-    std::vector<int> cellValue;  // per cell (x-1) + (y-1) * width: 0 sea, 13..57 land, 8..12 overlay
+    std::vector<int> cellValue;          // per cell (x-1) + (y-1) * width: 0 sea, 13..57 land, 8..12 overlay
     std::vector<MapPlacement> ports;     // values 1..4, in port-number order
     std::vector<MapPlacement> textures;  // values 101..120
     std::vector<std::pair<Cell, Cell>> borders;

@@ -23,9 +23,9 @@ struct LandDisc {
 struct RegionGeography {
     int region = 0;
     std::vector<std::vector<Cell>> polygons;  // land, corners in map cells
-    std::vector<LandDisc> discs;               // land ellipses
+    std::vector<LandDisc> discs;              // land ellipses
     std::vector<RegionLabel> labels;
-    Cell alliesAnchor, axisAnchor;             // top-left cell of each side's pair of start blocks
+    Cell alliesAnchor, axisAnchor;  // top-left cell of each side's pair of start blocks
 };
 
 // nullptr for a region without labels.

@@ -18,7 +18,9 @@ std::uint32_t Hash(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     return h;
 }
 
-double Noise01(std::uint32_t a, std::uint32_t b, std::uint32_t c) { return (Hash(a, b, c) & 0xFFFFFF) / double(0x1000000); }
+double Noise01(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    return (Hash(a, b, c) & 0xFFFFFF) / double(0x1000000);
+}
 
 double ValueNoise(double x, double y, int period, std::uint32_t seed) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
@@ -100,9 +102,11 @@ void DrawGridLines(QImage& sheet, const GridSheet& g) {
     QPainter p(&sheet);
     p.setPen(kSeparator);
     if (g.pitchX > g.cellW)
-        for (int c = 0; c < g.cols; ++c) p.drawLine(c * g.pitchX + g.cellW, 0, c * g.pitchX + g.cellW, sheet.height() - 1);
+        for (int c = 0; c < g.cols; ++c)
+            p.drawLine(c * g.pitchX + g.cellW, 0, c * g.pitchX + g.cellW, sheet.height() - 1);
     if (g.pitchY > g.cellH)
-        for (int r = 0; r < g.rows; ++r) p.drawLine(0, r * g.pitchY + g.cellH, sheet.width() - 1, r * g.pitchY + g.cellH);
+        for (int r = 0; r < g.rows; ++r)
+            p.drawLine(0, r * g.pitchY + g.cellH, sheet.width() - 1, r * g.pitchY + g.cellH);
 }
 
 void Blit(QImage& dst, const QImage& src, int x, int y) {
@@ -128,8 +132,10 @@ void SaveJpg(const QImage& img, const QString& path) {
 }
 
 void SavePicture(const QImage& img, const QString& path) {
-    if (path.endsWith(".jpg", Qt::CaseInsensitive)) SaveJpg(img, path);
-    else SaveBmp(img, path);
+    if (path.endsWith(".jpg", Qt::CaseInsensitive))
+        SaveJpg(img, path);
+    else
+        SaveBmp(img, path);
 }
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
@@ -139,7 +145,9 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
 }
 
 QColor Shade(const QColor& c, double f) {
-    auto ch = [f](int v) { return std::clamp(static_cast<int>(std::lround(f <= 1 ? v * f : v + (255 - v) * (f - 1))), 0, 255); };
+    auto ch = [f](int v) {
+        return std::clamp(static_cast<int>(std::lround(f <= 1 ? v * f : v + (255 - v) * (f - 1))), 0, 255);
+    };
     return QColor(ch(c.red()), ch(c.green()), ch(c.blue()));
 }
 

@@ -10,20 +10,28 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <data root> [--contact-sheet FILE.png] [--mockup FILE.png] [--screens FILE.png]\n", argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s <data root> [--contact-sheet FILE.png] [--mockup FILE.png] [--screens FILE.png]\n",
+            argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     try {
         const kestrane::art::Output out{QString::fromLocal8Bit(argv[1])};
         QString contact, mockup, screens;
         for (int i = 2; i + 1 < argc; i += 2) {
             const QString opt = argv[i];
-            if (opt == "--contact-sheet") contact = QString::fromLocal8Bit(argv[i + 1]);
-            else if (opt == "--mockup") mockup = QString::fromLocal8Bit(argv[i + 1]);
-            else if (opt == "--screens") screens = QString::fromLocal8Bit(argv[i + 1]);
-            else throw std::runtime_error("unknown option " + opt.toStdString());
+            if (opt == "--contact-sheet")
+                contact = QString::fromLocal8Bit(argv[i + 1]);
+            else if (opt == "--mockup")
+                mockup = QString::fromLocal8Bit(argv[i + 1]);
+            else if (opt == "--screens")
+                screens = QString::fromLocal8Bit(argv[i + 1]);
+            else
+                throw std::runtime_error("unknown option " + opt.toStdString());
         }
         kestrane::art::WriteTerrainPictures(out);
         kestrane::art::WriteUnitPictures(out);

@@ -60,15 +60,19 @@ inline constexpr UnitSheet kUnitSheets[3] = {
 inline GridSheet UnitGrid(const UnitSheet& s, bool computer) {
     return {computer ? s.computer : s.player, 42, 42, 8, s.rows, 43, 43, true};
 }
-constexpr int kSheetRowCount = 45;   // rows 0..44 come from the unit sheets
-constexpr int kExtraRowCount = 12;   // rows 45..56 exist only through the two-cell strip
+constexpr int kSheetRowCount = 45;  // rows 0..44 come from the unit sheets
+constexpr int kExtraRowCount = 12;  // rows 45..56 exist only through the two-cell strip
 constexpr int kPictureRowCount = kSheetRowCount + kExtraRowCount;
 
 // Two-cell strips (MR_new / MR_newPC): block q at y = 85q, 12 columns in touching pairs.
 constexpr int kShipBlockCount = 18;
 inline constexpr const char* kStripFiles[2] = {"MR_new.BMP", "MR_newPC.BMP"};
-constexpr int StripColumnX(int c) { return 42 * c + c / 2; }
-constexpr int StripBlockY(int q) { return 85 * q; }
+constexpr int StripColumnX(int c) {
+    return 42 * c + c / 2;
+}
+constexpr int StripBlockY(int q) {
+    return 85 * q;
+}
 constexpr int kStripWidth = StripColumnX(11) + 42 + 1;
 constexpr int kStripHeight = StripBlockY(kShipBlockCount - 1) + 85;
 struct StripCell {
@@ -78,8 +82,11 @@ struct StripCell {
 inline constexpr StripCell kFrontCells[8] = {{3, 0}, {7, 1}, {1, 1}, {8, 1}, {2, 1}, {10, 0}, {0, 0}, {5, 0}};
 inline constexpr StripCell kRearCells[8] = {{2, 0}, {6, 0}, {1, 0}, {9, 0}, {3, 1}, {11, 1}, {0, 1}, {4, 1}};
 // Corner pieces (the cells of the diagonal squares the ship only grazes), in list order.
-inline constexpr StripCell kCornerCells[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0}, {5, 1}, {6, 1}, {8, 0}, {11, 0}};
-inline CellRect StripCell(int q, StripCell c) { return {StripColumnX(c.col), StripBlockY(q) + 42 * c.row, 42, 42}; }
+inline constexpr StripCell kCornerCells[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0},
+                                              {5, 1}, {6, 1},  {8, 0}, {11, 0}};
+inline CellRect StripCell(int q, StripCell c) {
+    return {StripColumnX(c.col), StripBlockY(q) + 42 * c.row, 42, 42};
+}
 
 // Texture rows of the 18 map regions: 18 touching pairs per row, rows 43 apart.
 constexpr int kRegionCount = 18;
@@ -102,19 +109,40 @@ inline CellRect SideViewCell(int index) {
 
 // Rank insignia: 8 pictures of 51 x 15 at y = 16i in a 51 x 130 sheet.
 constexpr int kInsigniaCount = 8;
-inline CellRect InsigniaCell(int i) { return {0, 16 * i, 51, 15}; }
+inline CellRect InsigniaCell(int i) {
+    return {0, 16 * i, 51, 15};
+}
 // Medals: 2 rows of 3 pictures of 70 x 100 at (71c, 101r) in a 220 x 410 sheet.
 constexpr int kMedalCount = 6;
-inline CellRect MedalCell(int i) { return {71 * (i % 3), 101 * (i / 3), 70, 100}; }
+inline CellRect MedalCell(int i) {
+    return {71 * (i % 3), 101 * (i / 3), 70, 100};
+}
 
 // What each unit picture row shows. Rows of two-cell classes come from the strip block.
 enum class RowArt : std::uint8_t {
     None,        // no class uses the row
     StripFront,  // front halves from strip block `block`
     StripRear,   // rear halves from strip block `block`
-    Transport, Auxiliary, SubLight, Submarine, SubFleet, Corvette, PatrolBoat,
-    Destroyer, DestroyerFleet, Fighter, FighterLong, NavalPlane, NavalLong,
-    Bomber, BomberHeavy, BomberStrategic, BatteryLight, Battery, BatteryHeavy, Radar,
+    Transport,
+    Auxiliary,
+    SubLight,
+    Submarine,
+    SubFleet,
+    Corvette,
+    PatrolBoat,
+    Destroyer,
+    DestroyerFleet,
+    Fighter,
+    FighterLong,
+    NavalPlane,
+    NavalLong,
+    Bomber,
+    BomberHeavy,
+    BomberStrategic,
+    BatteryLight,
+    Battery,
+    BatteryHeavy,
+    Radar,
 };
 struct RowPlan {
     RowArt art;
@@ -126,9 +154,9 @@ struct TwoCellClass {
     int code, pictureRow, block;
 };
 inline constexpr TwoCellClass kTwoCellClasses[18] = {
-    {50, 16, 8},  {51, 47, 11}, {52, 49, 10}, {53, 14, 7},  {54, 21, 9},  {56, 5, 6},
-    {58, 45, 5},  {60, 12, 3},  {63, 2, 2},   {66, 23, 1},  {68, 38, 0},  {70, 26, 16},
-    {71, 53, 17}, {72, 31, 14}, {73, 18, 13}, {74, 51, 15}, {76, 0, 12},  {78, 0, 4},
+    {50, 16, 8},  {51, 47, 11}, {52, 49, 10}, {53, 14, 7},  {54, 21, 9}, {56, 5, 6},
+    {58, 45, 5},  {60, 12, 3},  {63, 2, 2},   {66, 23, 1},  {68, 38, 0}, {70, 26, 16},
+    {71, 53, 17}, {72, 31, 14}, {73, 18, 13}, {74, 51, 15}, {76, 0, 12}, {78, 0, 4},
 };
 
 // Single-cell rows and what they show.
@@ -137,13 +165,13 @@ struct SingleRow {
     RowArt art;
 };
 inline constexpr SingleRow kSingleRows[] = {
-    {4, RowArt::Destroyer},      {7, RowArt::Fighter},        {8, RowArt::BomberStrategic},
-    {9, RowArt::NavalPlane},     {10, RowArt::Corvette},      {11, RowArt::Submarine},
-    {20, RowArt::Bomber},        {28, RowArt::SubLight},      {29, RowArt::Transport},
-    {30, RowArt::PatrolBoat},    {33, RowArt::Auxiliary},     {34, RowArt::DestroyerFleet},
-    {35, RowArt::FighterLong},   {36, RowArt::NavalLong},     {37, RowArt::SubFleet},
-    {40, RowArt::BomberHeavy},   {41, RowArt::BatteryLight},  {42, RowArt::Battery},
-    {43, RowArt::BatteryHeavy},  {44, RowArt::Radar},
+    {4, RowArt::Destroyer},     {7, RowArt::Fighter},       {8, RowArt::BomberStrategic},
+    {9, RowArt::NavalPlane},    {10, RowArt::Corvette},     {11, RowArt::Submarine},
+    {20, RowArt::Bomber},       {28, RowArt::SubLight},     {29, RowArt::Transport},
+    {30, RowArt::PatrolBoat},   {33, RowArt::Auxiliary},    {34, RowArt::DestroyerFleet},
+    {35, RowArt::FighterLong},  {36, RowArt::NavalLong},    {37, RowArt::SubFleet},
+    {40, RowArt::BomberHeavy},  {41, RowArt::BatteryLight}, {42, RowArt::Battery},
+    {43, RowArt::BatteryHeavy}, {44, RowArt::Radar},
 };
 
 // The loader's row test: the first two-cell class in code order whose picture row is p (front)
@@ -154,8 +182,14 @@ inline std::array<RowPlan, kPictureRowCount> BuildRowPlan() {
     for (const SingleRow& s : kSingleRows) plan[s.row] = {s.art, -1};
     for (int p = 0; p < kPictureRowCount; ++p) {
         for (const TwoCellClass& c : kTwoCellClasses) {
-            if (c.pictureRow == p) { plan[p] = {RowArt::StripFront, c.block}; break; }
-            if (c.pictureRow == p - 1) { plan[p] = {RowArt::StripRear, c.block}; break; }
+            if (c.pictureRow == p) {
+                plan[p] = {RowArt::StripFront, c.block};
+                break;
+            }
+            if (c.pictureRow == p - 1) {
+                plan[p] = {RowArt::StripRear, c.block};
+                break;
+            }
         }
     }
     return plan;
@@ -174,8 +208,8 @@ constexpr int kNationCount = 8;
 
 // Sound files the game plays from EFF/.
 inline constexpr const char* kSoundFiles[] = {
-    "SIR10.WAV",   "SIR_SON.WAV", "SIR20.WAV",  "SIR30.WAV",  "SIR_AV.WAV", "BUM_FRCO.WAV", "BUM_SUB.WAV",
-    "BUM_DE.WAV",  "BUM_CR.WAV",  "BUM_BB.WAV", "BUM_AV.WAV", "BUM_ART.WAV", "POTOP.WAV",   "1CLICK.wav",
+    "SIR10.WAV",  "SIR_SON.WAV", "SIR20.WAV",  "SIR30.WAV",  "SIR_AV.WAV",  "BUM_FRCO.WAV", "BUM_SUB.WAV",
+    "BUM_DE.WAV", "BUM_CR.WAV",  "BUM_BB.WAV", "BUM_AV.WAV", "BUM_ART.WAV", "POTOP.WAV",    "1CLICK.wav",
 };
 
 // Mission picture codes (BMP/1/<code>.JPG). Codes that differ only by letter case name one file
@@ -198,22 +232,22 @@ struct ScreenPicture {
     int w, h;
 };
 inline constexpr ScreenPicture kScreenPictures[] = {
-    {"MENI0/uvod1024.bmp", 1024, 768},    {"MENI0/sareni1024.JPG", 1024, 768},
-    {"MENI0/ZNAK.BMP", 180, 140},         {"MENI/LOGO.BMP", 230, 90},
-    {"MENI/ram1024.jpg", 1024, 768},      {"MENI/backmain1024.BMP", 264, 768},
-    {"MENI/label1024.BMP", 266, 171},     {"MENI/maska.BMP", 205, 285},
-    {"MENI/maska2.BMP", 205, 156},        {"MENI/AVIO.JPG", 346, 240},
-    {"MENI/LUKAPC.JPG", 346, 240},        {"MENI/LUKA.JPG", 346, 240},
-    {"MENI/PORUKA.JPG", 346, 240},        {"MENI/victory.jpg", 800, 600},
-    {"MENI0/HQ.BMP", 800, 600},           {"MENI0/LEVEL.JPG", 800, 600},
-    {"MENI0/tirp.JPG", 800, 600},         {"MENI0/GOTOVnos.jpg", 800, 600},
-    {"MENI0/GOTOVUSA.JPG", 800, 600},     {"MENI0/GOTOVGER.JPG", 800, 600},
-    {"MENI0/GOTOVENG.JPG", 800, 600},     {"MENI0/GOTOVJAPAN.JPG", 800, 600},
-    {"MENI0/GOTOVCAN.JPG", 800, 600},     {"MENI0/GOTOVaus.JPG", 800, 600},
-    {"MENI0/GOTOVitaly.JPG", 800, 600},   {"MENI0/KRATKITIRP.jpg", 798, 231},
-    {"MENI0/ssTECH.JPG", 800, 600},       {"MENI0/PORAZ.JPG", 800, 600},
-    {"MENI0/POBusa.jpg", 800, 600},       {"MENI0/POBnem.jpg", 800, 600},
-    {"MENI0/POBeng.jpg", 800, 600},       {"MENI0/POBjap.jpg", 800, 600},
+    {"MENI0/uvod1024.bmp", 1024, 768},  {"MENI0/sareni1024.JPG", 1024, 768},
+    {"MENI0/ZNAK.BMP", 180, 140},       {"MENI/LOGO.BMP", 230, 90},
+    {"MENI/ram1024.jpg", 1024, 768},    {"MENI/backmain1024.BMP", 264, 768},
+    {"MENI/label1024.BMP", 266, 171},   {"MENI/maska.BMP", 205, 285},
+    {"MENI/maska2.BMP", 205, 156},      {"MENI/AVIO.JPG", 346, 240},
+    {"MENI/LUKAPC.JPG", 346, 240},      {"MENI/LUKA.JPG", 346, 240},
+    {"MENI/PORUKA.JPG", 346, 240},      {"MENI/victory.jpg", 800, 600},
+    {"MENI0/HQ.BMP", 800, 600},         {"MENI0/LEVEL.JPG", 800, 600},
+    {"MENI0/tirp.JPG", 800, 600},       {"MENI0/GOTOVnos.jpg", 800, 600},
+    {"MENI0/GOTOVUSA.JPG", 800, 600},   {"MENI0/GOTOVGER.JPG", 800, 600},
+    {"MENI0/GOTOVENG.JPG", 800, 600},   {"MENI0/GOTOVJAPAN.JPG", 800, 600},
+    {"MENI0/GOTOVCAN.JPG", 800, 600},   {"MENI0/GOTOVaus.JPG", 800, 600},
+    {"MENI0/GOTOVitaly.JPG", 800, 600}, {"MENI0/KRATKITIRP.jpg", 798, 231},
+    {"MENI0/ssTECH.JPG", 800, 600},     {"MENI0/PORAZ.JPG", 800, 600},
+    {"MENI0/POBusa.jpg", 800, 600},     {"MENI0/POBnem.jpg", 800, 600},
+    {"MENI0/POBeng.jpg", 800, 600},     {"MENI0/POBjap.jpg", 800, 600},
 };
 constexpr int kMissionPictureW = 720, kMissionPictureH = 540;
 constexpr int kPortraitW = 76, kPortraitH = 93;

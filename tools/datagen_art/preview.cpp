@@ -68,7 +68,8 @@ UnitLists AssembleUnits(const Output& out) {
                 const RowPlan rp = plan[p];
                 QImage cell;
                 if (rp.art == RowArt::StripFront || rp.art == RowArt::StripRear) {
-                    const CellRect r = StripCell(rp.block, rp.art == RowArt::StripFront ? kFrontCells[h] : kRearCells[h]);
+                    const CellRect r =
+                        StripCell(rp.block, rp.art == RowArt::StripFront ? kFrontCells[h] : kRearCells[h]);
                     cell = strip.copy(r.x, r.y, r.w, r.h);
                 } else if (p < kSheetRowCount) {
                     cell = sheetRows[p * 8 + h];
@@ -85,7 +86,7 @@ UnitLists AssembleUnits(const Output& out) {
 }
 
 class Sheet {
-public:
+  public:
     explicit Sheet(int width) : width_(width) {}
     void Section(const QString& title, const std::vector<QImage>& cells, bool transparent, int cols,
                  const QImage& under = {}) {
@@ -119,8 +120,10 @@ public:
                 p.setPen(QColor(200, 200, 210));
                 p.drawText(x, yy + 9, QString::number(i));
                 if (c.isNull()) continue;
-                if (it.transparent && !it.under.isNull()) p.drawImage(QRect(x, yy + 11, c.width(), c.height()), it.under);
-                else if (it.transparent) p.fillRect(x, yy + 11, c.width(), c.height(), QColor(28, 80, 136));
+                if (it.transparent && !it.under.isNull())
+                    p.drawImage(QRect(x, yy + 11, c.width(), c.height()), it.under);
+                else if (it.transparent)
+                    p.fillRect(x, yy + 11, c.width(), c.height(), QColor(28, 80, 136));
                 p.drawImage(x, yy + 11, it.transparent ? Masked(c) : c);
             }
             y += ((static_cast<int>(it.cells.size()) + it.cols - 1) / it.cols) * it.pitchY + 8;
@@ -128,7 +131,7 @@ public:
         return img;
     }
 
-private:
+  private:
     struct Item {
         QString title;
         std::vector<QImage> cells;
@@ -201,12 +204,12 @@ void WriteContactSheet(const Output& out, const QString& pngPath) {
 namespace {
 
 struct MockUnit {
-    int side;      // 0 player, 1 computer
-    int picture;   // picture row
+    int side;     // 0 player, 1 computer
+    int picture;  // picture row
     int heading;
-    int block;     // strip block for two-cell ships, else -1
-    int x, y;      // front half
-    bool front;    // for cells of two-cell ships
+    int block;   // strip block for two-cell ships, else -1
+    int x, y;    // front half
+    bool front;  // for cells of two-cell ships
 };
 
 constexpr int kDir[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
@@ -224,10 +227,11 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
 
     // Terrain: land mask of an island and a coast; ports, a grid line and overlays.
     const char* rows[N] = {
-        "..................", "..##.............#", ".####..........###", ".#####........####", "..###.........####",
-        "...#..........####", "..............###.", ".......#......##..", "......###.......o.", "......###.........",
-        ".......#..........", "..................", "............r.....", "..##..............", ".####.......s.....",
-        ".####.............", "..##..........##..", "..............#...",
+        "..................", "..##.............#", ".####..........###", ".#####........####",
+        "..###.........####", "...#..........####", "..............###.", ".......#......##..",
+        "......###.......o.", "......###.........", ".......#..........", "..................",
+        "............r.....", "..##..............", ".####.......s.....", ".####.............",
+        "..##..........##..", "..............#...",
     };
     auto isLand = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= N || y >= N) return true;  // off the map counts as land
@@ -245,7 +249,8 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
             if (c == '#') {
                 std::uint8_t mask = 0;
                 for (int k = 0; k < 8; ++k) {
-                    static constexpr int d[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+                    static constexpr int d[8][2] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                                    {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
                     if (isLand(x + d[k][0], y + d[k][1])) mask |= static_cast<std::uint8_t>(1u << k);
                 }
                 cp.drawImage(0, 0, Masked(landCells[land::LandCellOfValue(land::LandPieceFor(mask))]));
@@ -264,7 +269,8 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
                 const QImage& j = jungle[((mx + 5) % 6) + 6 * ((my + 5) % 6)];
                 for (int py = 0; py < 42; ++py)
                     for (int px = 0; px < 42; ++px)
-                        if ((cell.pixel(px, py) | 0xFF000000u) == kJungleGreen) cell.setPixel(px, py, j.pixel(px, py));
+                        if ((cell.pixel(px, py) | 0xFF000000u) == kJungleGreen)
+                            cell.setPixel(px, py, j.pixel(px, py));
             }
             mp.drawImage(x * 42, y * 42, cell);
         }
@@ -292,10 +298,12 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
             const int x = 10 + h, y = 5 + side * 1;
             grid[{x, y}] = {side, planes[h % 2], h * 2 + side, -1, x, y, true};
         }
-    struct Big { int side, picture, block, heading, x, y; };
+    struct Big {
+        int side, picture, block, heading, x, y;
+    };
     const Big bigs[] = {
-        {0, 2, 2, 1, 2, 8}, {1, 38, 0, 3, 5, 7}, {0, 18, 13, 5, 10, 14}, {1, 14, 7, 7, 13, 13},
-        {0, 5, 6, 0, 15, 16}, {1, 26, 16, 4, 10, 17}, {0, 16, 8, 2, 8, 14}, {1, 12, 3, 6, 16, 11},
+        {0, 2, 2, 1, 2, 8},    {1, 38, 0, 3, 5, 7},    {0, 18, 13, 5, 10, 14}, {1, 14, 7, 7, 13, 13},
+        {0, 5, 6, 0, 15, 16},  {1, 26, 16, 4, 10, 17}, {0, 16, 8, 2, 8, 14},   {1, 12, 3, 6, 16, 11},
         {0, 12, 3, 3, 16, 14}, {1, 18, 13, 1, 6, 16},
     };
     for (const Big& b : bigs) {
@@ -314,16 +322,17 @@ void WriteMapMockup(const Output& out, const QString& pngPath) {
     static constexpr int second[5][2] = {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     for (const Big& b : bigs) {
         if (b.heading % 2 == 0) continue;
-        static constexpr int cells[8][2][3] = {{}, {{-1, 0, 2}, {0, -1, 4}}, {}, {{0, -1, 3}, {1, 0, 1}}, {},
-                                               {{0, 1, 2}, {1, 0, 4}}, {}, {{-1, 0, 3}, {0, 1, 1}}};
+        static constexpr int cells[8][2][3] = {{}, {{-1, 0, 2}, {0, -1, 4}}, {}, {{0, -1, 3}, {1, 0, 1}},
+                                               {}, {{0, 1, 2}, {1, 0, 4}},   {}, {{-1, 0, 3}, {0, 1, 1}}};
         for (const auto& cc : cells[b.heading]) {
             const int cx = b.x + cc[0], cy = b.y + cc[1], corner = cc[2];
-            auto at = [&](const int (&d)[5][2]) { return grid.find({cx + d[corner][0], cy + d[corner][1]}); };
+            auto at = [&](const int(&d)[5][2]) { return grid.find({cx + d[corner][0], cy + d[corner][1]}); };
             auto it = at(first);
             if (it == grid.end() || it->second.block < 0) it = at(second);
             if (it == grid.end() || it->second.block < 0) continue;
             const int k = it->second.front ? 4 : 0;
-            const QImage& piece = units.corners[b.side][static_cast<size_t>(8 * it->second.block + k + corner - 1)];
+            const QImage& piece =
+                units.corners[b.side][static_cast<size_t>(8 * it->second.block + k + corner - 1)];
             mp.drawImage(cx * 42, cy * 42, Masked(piece));
         }
     }
@@ -349,30 +358,70 @@ constexpr QRgb kNavy = 0xFF000080, kRed = 0xFFFF0000, kBlack = 0xFF000000, kYell
                kBlue = 0xFF0000FF, kAqua = 0xFF00FFFF;
 
 const ScreenSample kSamples[] = {
-    {"MENI0/uvod1024.bmp", {{34, 7, "Version 1.0", kRed, 15}, {20, 58, "NEW MISSION", kBlue, 15}, {20, 111, "NEW CAMPAIGN", kBlue, 15},
-                            {20, 163, "DEATH MATCH", kBlue, 15}, {20, 213, "LOAD GAME", kBlue, 15}, {20, 308, "HELP", kBlue, 15},
-                            {20, 496, "EXIT GAME", kRed, 15}}},
-    {"MENI0/sareni1024.JPG", {{21, 7, "Version 1.0", kRed, 15}, {478, 642, "LOADING...", kYellow, 13},
-                              {383, 680, "BEST PERFORMANCE WITH RESOLUTION 1024x768", kYellow, 11}}},
-    {"MENI0/LEVEL.JPG", {{60, 360, "CADET", kNavy, 13}, {320, 360, "CAPTAIN", kRed, 18}, {580, 360, "ADMIRAL", kNavy, 13},
-                         {271, 390, "SELECT DIFFICULTY LEVEL", kNavy, 19}}},
-    {"MENI0/tirp.JPG", {{30, 1, "SELECT MISSION:", kYellow, 13}, {55, 219, "HUMAN      VS      PC", kNavy, 14},
-                        {25, 270, "Objective:", kNavy, 14}, {25, 288, "Destroy 12 enemy units", kNavy, 14},
-                        {25, 327, "Time:      20 TURNS", kNavy, 14}, {25, 378, "Technology:", kBlue, 14},
-                        {420, 568, "BACK TO MENU", kYellow, 13}, {620, 568, "START GAME", kYellow, 13}}},
-    {"MENI0/GOTOVUSA.JPG", {{21, 13, "PACIFIC CAMPAIGN", kBlack, 19}, {276, 14, "MISSION:", kBlack, 13}, {275, 28, "Midway", kRed, 16},
-                            {276, 65, "OBJECTIVE:", kBlack, 13}, {275, 81, "Destroy enemy carriers", kRed, 15},
-                            {525, 16, "MAJOR VICTORY", kBlue, 13}, {644, 16, "12", kRed, 13}, {276, 176, "PRODUCTION POINTS:", kBlack, 13},
-                            {276, 235, "LEVEL:", kBlack, 13}, {331, 235, "CAPTAIN", kRed, 13}}},
-    {"MENI0/HQ.BMP", {{72, 6, "HQ", kBlack, 40}, {180, 26, "TOTAL ACTIVE ENEMY UNITS: 14", kYellow, 14}, {179, 56, "Fire", kRed, 12},
-                      {214, 56, "Armor", kBlack, 12}, {265, 56, "Speed", kNavy, 12}, {30, 72, "USS Fletcher", kYellow, 12},
-                      {30, 97, "USS Hornet", kYellow, 12}}},
-    {"MENI0/ssTECH.JPG", {{33, 3, "Technology Center - USA", kYellow, 16}, {480, 60, "Category: Destroyers", kAqua, 13},
-                          {480, 80, "Extended Armor 2", kYellow, 13}, {274, 301, "Achieved technology", kYellow, 11}}},
-    {"MENI0/PORAZ.JPG", {{20, 10, "DESTROYED UNITS", kNavy, 16}, {300, 57, "DEFEAT", kRed, 27}, {300, 96, "RANK: Ensign", kNavy, 19},
-                         {101, 575, "LOST UNITS", kRed, 12}, {500, 575, "DESTROYED ENEMY UNITS", kRed, 12}}},
-    {"MENI0/POBusa.jpg", {{250, 57, "MAJOR VICTORY", kRed, 27}, {280, 96, "RANK: Admiral", kYellow, 19}, {280, 126, "SCORE: 1200", kYellow, 19}}},
-    {"MENI0/POBnem.jpg", {{250, 57, "MAJOR VICTORY", kRed, 27}, {280, 96, "RANK: Admiral", kNavy, 19}, {280, 126, "SCORE: 1200", kNavy, 19}}},
+    {"MENI0/uvod1024.bmp",
+     {{34, 7, "Version 1.0", kRed, 15},
+      {20, 58, "NEW MISSION", kBlue, 15},
+      {20, 111, "NEW CAMPAIGN", kBlue, 15},
+      {20, 163, "DEATH MATCH", kBlue, 15},
+      {20, 213, "LOAD GAME", kBlue, 15},
+      {20, 308, "HELP", kBlue, 15},
+      {20, 496, "EXIT GAME", kRed, 15}}},
+    {"MENI0/sareni1024.JPG",
+     {{21, 7, "Version 1.0", kRed, 15},
+      {478, 642, "LOADING...", kYellow, 13},
+      {383, 680, "BEST PERFORMANCE WITH RESOLUTION 1024x768", kYellow, 11}}},
+    {"MENI0/LEVEL.JPG",
+     {{60, 360, "CADET", kNavy, 13},
+      {320, 360, "CAPTAIN", kRed, 18},
+      {580, 360, "ADMIRAL", kNavy, 13},
+      {271, 390, "SELECT DIFFICULTY LEVEL", kNavy, 19}}},
+    {"MENI0/tirp.JPG",
+     {{30, 1, "SELECT MISSION:", kYellow, 13},
+      {55, 219, "HUMAN      VS      PC", kNavy, 14},
+      {25, 270, "Objective:", kNavy, 14},
+      {25, 288, "Destroy 12 enemy units", kNavy, 14},
+      {25, 327, "Time:      20 TURNS", kNavy, 14},
+      {25, 378, "Technology:", kBlue, 14},
+      {420, 568, "BACK TO MENU", kYellow, 13},
+      {620, 568, "START GAME", kYellow, 13}}},
+    {"MENI0/GOTOVUSA.JPG",
+     {{21, 13, "PACIFIC CAMPAIGN", kBlack, 19},
+      {276, 14, "MISSION:", kBlack, 13},
+      {275, 28, "Midway", kRed, 16},
+      {276, 65, "OBJECTIVE:", kBlack, 13},
+      {275, 81, "Destroy enemy carriers", kRed, 15},
+      {525, 16, "MAJOR VICTORY", kBlue, 13},
+      {644, 16, "12", kRed, 13},
+      {276, 176, "PRODUCTION POINTS:", kBlack, 13},
+      {276, 235, "LEVEL:", kBlack, 13},
+      {331, 235, "CAPTAIN", kRed, 13}}},
+    {"MENI0/HQ.BMP",
+     {{72, 6, "HQ", kBlack, 40},
+      {180, 26, "TOTAL ACTIVE ENEMY UNITS: 14", kYellow, 14},
+      {179, 56, "Fire", kRed, 12},
+      {214, 56, "Armor", kBlack, 12},
+      {265, 56, "Speed", kNavy, 12},
+      {30, 72, "USS Fletcher", kYellow, 12},
+      {30, 97, "USS Hornet", kYellow, 12}}},
+    {"MENI0/ssTECH.JPG",
+     {{33, 3, "Technology Center - USA", kYellow, 16},
+      {480, 60, "Category: Destroyers", kAqua, 13},
+      {480, 80, "Extended Armor 2", kYellow, 13},
+      {274, 301, "Achieved technology", kYellow, 11}}},
+    {"MENI0/PORAZ.JPG",
+     {{20, 10, "DESTROYED UNITS", kNavy, 16},
+      {300, 57, "DEFEAT", kRed, 27},
+      {300, 96, "RANK: Ensign", kNavy, 19},
+      {101, 575, "LOST UNITS", kRed, 12},
+      {500, 575, "DESTROYED ENEMY UNITS", kRed, 12}}},
+    {"MENI0/POBusa.jpg",
+     {{250, 57, "MAJOR VICTORY", kRed, 27},
+      {280, 96, "RANK: Admiral", kYellow, 19},
+      {280, 126, "SCORE: 1200", kYellow, 19}}},
+    {"MENI0/POBnem.jpg",
+     {{250, 57, "MAJOR VICTORY", kRed, 27},
+      {280, 96, "RANK: Admiral", kNavy, 19},
+      {280, 126, "SCORE: 1200", kNavy, 19}}},
 };
 
 }  // namespace

@@ -65,66 +65,67 @@ void ShipSideView(QPainter& p, const ShipAt& s, const QColor& col) {
         p.drawPath(f);
     };
     auto turret = [&](double u, double base, double size, int facing) {
-        p.drawRoundedRect(QRectF(X(u) - size * hh / 2, -hh * (base + 0.55 * size), size * hh, 0.55 * size * hh), 1, 1);
+        p.drawRoundedRect(
+            QRectF(X(u) - size * hh / 2, -hh * (base + 0.55 * size), size * hh, 0.55 * size * hh), 1, 1);
         const double bx = facing > 0 ? X(u) : X(u) - size * hh * 1.4;
         p.drawRect(QRectF(bx, -hh * (base + 0.36 * size), size * hh * 1.4, std::max(1.0, hh * 0.12 * size)));
     };
     auto mast = [&](double u, double top) { p.drawRect(QRectF(X(u) - 0.6, -hh * top, 1.3, hh * top)); };
     switch (s.kind) {
-    case Silhouette::Destroyer:
-        block(0.58, 0.76, 0.9, 1.9);
-        block(0.66, 0.74, 1.9, 2.5);
-        funnel(0.5, 2.6, 0.55);
-        funnel(0.4, 2.5, 0.55);
-        turret(0.86, 1.1, 0.9, 1);
-        turret(0.14, 0.9, 0.9, -1);
-        turret(0.24, 0.9, 0.8, -1);
-        mast(0.64, 4.2);
-        break;
-    case Silhouette::Battleship:
-        block(0.36, 0.66, 0.8, 2.0);
-        block(0.52, 0.64, 2.0, 3.6);
-        block(0.55, 0.62, 3.6, 4.6);
-        block(0.565, 0.6, 4.6, 5.4);
-        funnel(0.45, 3.4, 0.9);
-        turret(0.84, 1.1, 1.6, 1);
-        turret(0.74, 1.7, 1.6, 1);
-        turret(0.2, 1.0, 1.6, -1);
-        turret(0.29, 1.6, 1.5, -1);
-        mast(0.58, 6.4);
-        mast(0.34, 4.0);
-        break;
-    case Silhouette::Carrier:
-        block(0.02, 1.02, 1.1, 1.9);
-        block(0.56, 0.7, 1.9, 3.1);
-        block(0.6, 0.66, 3.1, 3.7);
-        funnel(0.52, 3.6, 0.7);
-        mast(0.63, 5.0);
-        break;
-    case Silhouette::Merchant:
-        block(0.28, 0.42, 1.2, 2.6);
-        block(0.31, 0.39, 2.6, 3.1);
-        block(0.0, 0.1, 1.2, 2.0);
-        block(0.9, 1.0, 1.4, 1.9);
-        funnel(0.27, 3.2, 0.7);
-        mast(0.7, 4.4);
-        mast(0.14, 4.0);
-        p.setPen(QPen(col, 0.8));
-        p.drawLine(QPointF(X(0.7), -hh * 3.6), QPointF(X(0.82), -hh * 1.3));
-        p.drawLine(QPointF(X(0.14), -hh * 3.2), QPointF(X(0.04), -hh * 1.3));
-        p.setPen(Qt::NoPen);
-        break;
-    case Silhouette::Cruiser:
-        block(0.4, 0.68, 0.9, 2.0);
-        block(0.56, 0.66, 2.0, 3.4);
-        funnel(0.47, 3.0, 0.6);
-        funnel(0.38, 2.9, 0.6);
-        turret(0.84, 1.0, 1.2, 1);
-        turret(0.76, 1.5, 1.2, 1);
-        turret(0.2, 1.0, 1.2, -1);
-        mast(0.62, 5.0);
-        mast(0.3, 3.6);
-        break;
+        case Silhouette::Destroyer:
+            block(0.58, 0.76, 0.9, 1.9);
+            block(0.66, 0.74, 1.9, 2.5);
+            funnel(0.5, 2.6, 0.55);
+            funnel(0.4, 2.5, 0.55);
+            turret(0.86, 1.1, 0.9, 1);
+            turret(0.14, 0.9, 0.9, -1);
+            turret(0.24, 0.9, 0.8, -1);
+            mast(0.64, 4.2);
+            break;
+        case Silhouette::Battleship:
+            block(0.36, 0.66, 0.8, 2.0);
+            block(0.52, 0.64, 2.0, 3.6);
+            block(0.55, 0.62, 3.6, 4.6);
+            block(0.565, 0.6, 4.6, 5.4);
+            funnel(0.45, 3.4, 0.9);
+            turret(0.84, 1.1, 1.6, 1);
+            turret(0.74, 1.7, 1.6, 1);
+            turret(0.2, 1.0, 1.6, -1);
+            turret(0.29, 1.6, 1.5, -1);
+            mast(0.58, 6.4);
+            mast(0.34, 4.0);
+            break;
+        case Silhouette::Carrier:
+            block(0.02, 1.02, 1.1, 1.9);
+            block(0.56, 0.7, 1.9, 3.1);
+            block(0.6, 0.66, 3.1, 3.7);
+            funnel(0.52, 3.6, 0.7);
+            mast(0.63, 5.0);
+            break;
+        case Silhouette::Merchant:
+            block(0.28, 0.42, 1.2, 2.6);
+            block(0.31, 0.39, 2.6, 3.1);
+            block(0.0, 0.1, 1.2, 2.0);
+            block(0.9, 1.0, 1.4, 1.9);
+            funnel(0.27, 3.2, 0.7);
+            mast(0.7, 4.4);
+            mast(0.14, 4.0);
+            p.setPen(QPen(col, 0.8));
+            p.drawLine(QPointF(X(0.7), -hh * 3.6), QPointF(X(0.82), -hh * 1.3));
+            p.drawLine(QPointF(X(0.14), -hh * 3.2), QPointF(X(0.04), -hh * 1.3));
+            p.setPen(Qt::NoPen);
+            break;
+        case Silhouette::Cruiser:
+            block(0.4, 0.68, 0.9, 2.0);
+            block(0.56, 0.66, 2.0, 3.4);
+            funnel(0.47, 3.0, 0.6);
+            funnel(0.38, 2.9, 0.6);
+            turret(0.84, 1.0, 1.2, 1);
+            turret(0.76, 1.5, 1.2, 1);
+            turret(0.2, 1.0, 1.2, -1);
+            mast(0.62, 5.0);
+            mast(0.3, 3.6);
+            break;
     }
     p.restore();
 }
@@ -197,7 +198,8 @@ QImage SeaScene(int w, int h, const SceneSpec& s) {
         land.moveTo(w * 0.6, hy);
         for (int i = 0; i <= 24; ++i) {
             const double x = w * (0.6 + 0.4 * i / 24.0);
-            land.lineTo(x, hy - h * 0.012 - h * 0.035 * std::sin(i * 0.35) * (0.5 + 0.5 * Noise01(s.seed, i, 9)));
+            land.lineTo(
+                x, hy - h * 0.012 - h * 0.035 * std::sin(i * 0.35) * (0.5 + 0.5 * Noise01(s.seed, i, 9)));
         }
         land.lineTo(w, hy);
         land.closeSubpath();
@@ -220,7 +222,8 @@ QImage SeaScene(int w, int h, const SceneSpec& s) {
         wake.setAlpha(170);
         p.setPen(QPen(wake, 1 + depth * 3));
         const double stern = sh.x - sh.dir * sh.length;
-        p.drawLine(QPointF(stern, sh.water + 1), QPointF(stern - sh.dir * sh.length * 0.5, sh.water + 2 + depth * 4));
+        p.drawLine(QPointF(stern, sh.water + 1),
+                   QPointF(stern - sh.dir * sh.length * 0.5, sh.water + 2 + depth * 4));
         p.drawLine(QPointF(sh.x, sh.water + 1), QPointF(sh.x - sh.dir * sh.length * 0.12, sh.water + 2));
     }
     for (int k = 0; k < s.fires; ++k) {
@@ -229,7 +232,8 @@ QImage SeaScene(int w, int h, const SceneSpec& s) {
         p.setPen(Qt::NoPen);
         for (int q = 0; q < 18; ++q) {
             const double t = q / 17.0;
-            const double jx = (Noise01(s.seed, k, 40 + q) - 0.5) * 10, jy = (Noise01(s.seed, k, 80 + q) - 0.5) * 6;
+            const double jx = (Noise01(s.seed, k, 40 + q) - 0.5) * 10,
+                         jy = (Noise01(s.seed, k, 80 + q) - 0.5) * 6;
             QColor smoke = Mix(QColor(26, 26, 30), s.pal.skyLow, 0.15 + 0.45 * t);
             smoke.setAlpha(static_cast<int>(150 - 100 * t));
             p.setBrush(smoke);
@@ -243,7 +247,8 @@ QImage SeaScene(int w, int h, const SceneSpec& s) {
         p.drawEllipse(QPointF(x, y - 5), 24, 16);
     }
     for (const PlaneAt& pl : s.planes)
-        PlaneSilhouette(p, QPointF(pl.x * w, pl.y * hy), pl.span * w, Mix(s.pal.silhouette, s.pal.skyLow, 0.2));
+        PlaneSilhouette(p, QPointF(pl.x * w, pl.y * hy), pl.span * w,
+                        Mix(s.pal.silhouette, s.pal.skyLow, 0.2));
     p.end();
     return img;
 }
@@ -259,7 +264,8 @@ SceneSpec RandomScene(const Palette& pal, std::uint32_t seed) {
     }
     const int planes = static_cast<int>(Hash(seed, 2) % 6);
     for (int k = 0; k < planes; ++k)
-        s.planes.push_back({0.1 + 0.8 * Noise01(seed, k, 11), 0.2 + 0.5 * Noise01(seed, k, 12), 0.03 + 0.03 * Noise01(seed, k, 13)});
+        s.planes.push_back({0.1 + 0.8 * Noise01(seed, k, 11), 0.2 + 0.5 * Noise01(seed, k, 12),
+                            0.03 + 0.03 * Noise01(seed, k, 13)});
     s.fires = static_cast<int>(Hash(seed, 3) % 3);
     s.coast = Hash(seed, 4) % 2;
     return s;
@@ -375,7 +381,8 @@ void PlanDrawing(QPainter& p, QRectF box, Silhouette kind, const QColor& ink) {
     const double py = box.top() + box.height() * 0.8, pb = box.height() * 0.11;
     QPainterPath plan;
     plan.moveTo(box.right(), py);
-    plan.cubicTo(box.right() - L * 0.2, py - pb, box.right() - L * 0.45, py - pb, box.right() - L * 0.6, py - pb);
+    plan.cubicTo(box.right() - L * 0.2, py - pb, box.right() - L * 0.45, py - pb, box.right() - L * 0.6,
+                 py - pb);
     plan.lineTo(box.left() + L * 0.08, py - pb * 0.9);
     plan.quadTo(box.left(), py - pb * 0.6, box.left(), py);
     plan.quadTo(box.left(), py + pb * 0.6, box.left() + L * 0.08, py + pb * 0.9);
@@ -416,7 +423,8 @@ void Darken(QImage& img, QRectF r, int alpha) {
 
 void Vignette(QImage& img, int alpha) {
     QPainter p(&img);
-    QRadialGradient v(QPointF(img.width() / 2.0, img.height() / 2.0), std::max(img.width(), img.height()) * 0.75);
+    QRadialGradient v(QPointF(img.width() / 2.0, img.height() / 2.0),
+                      std::max(img.width(), img.height()) * 0.75);
     v.setColorAt(0.6, QColor(0, 0, 0, 0));
     v.setColorAt(1, QColor(0, 0, 0, alpha));
     p.fillRect(img.rect(), v);

@@ -18,11 +18,11 @@ extern const Palette kDay, kDusk, kStorm, kNight, kTropic, kFog, kDawn, kNorth;
 
 enum class Silhouette { Destroyer, Battleship, Carrier, Merchant, Cruiser };
 struct ShipAt {
-    double x;       // bow position
-    double water;   // waterline y
+    double x;      // bow position
+    double water;  // waterline y
     double length;
     Silhouette kind;
-    int dir = 1;    // +1 bow to the right, -1 to the left
+    int dir = 1;  // +1 bow to the right, -1 to the left
 };
 struct PlaneAt {
     double x, y, span;
@@ -34,8 +34,8 @@ struct SceneSpec {
     double horizon;                  // fraction of the height
     std::vector<ShipAt> ships = {};  // positions as fractions of width / of the sea below the horizon
     std::vector<PlaneAt> planes = {};
-    int fires = 0;                   // smoke columns over the water
-    bool coast = false;              // a headland on the horizon
+    int fires = 0;       // smoke columns over the water
+    bool coast = false;  // a headland on the horizon
 };
 // Ship and plane positions in a spec are fractions: x of the width, water of the sea's depth
 // below the horizon, length of the width; planes x, y of the width and sky height, span of width.

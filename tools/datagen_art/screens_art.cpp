@@ -27,7 +27,8 @@ void Frame(QImage& img, const QColor& c, int width) {
     p.drawRect(QRectF(width / 2.0, width / 2.0, img.width() - width, img.height() - width));
 }
 
-void Title(QImage& img, QRectF r, const QString& text, int px, const QColor& col, int flags = Qt::AlignLeft | Qt::AlignTop) {
+void Title(QImage& img, QRectF r, const QString& text, int px, const QColor& col,
+           int flags = Qt::AlignLeft | Qt::AlignTop) {
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(Font(px, true));
@@ -291,8 +292,10 @@ QImage MessageBackground(int kind) {
 // the emblem and the logo sit in the open sky at the upper right.
 QImage MenuPicture() {
     SceneSpec s{kDusk, 1u, 0.6};
-    s.ships = {{0.36, 0.1, 0.15, S::Battleship, -1}, {0.56, 0.08, 0.13, S::Battleship, -1},
-               {0.73, 0.06, 0.11, S::Cruiser, -1},   {0.88, 0.04, 0.07, S::Destroyer, -1},
+    s.ships = {{0.36, 0.1, 0.15, S::Battleship, -1},
+               {0.56, 0.08, 0.13, S::Battleship, -1},
+               {0.73, 0.06, 0.11, S::Cruiser, -1},
+               {0.88, 0.04, 0.07, S::Destroyer, -1},
                {0.3, 0.4, 0.1, S::Destroyer, 1}};
     s.planes = {{0.3, 0.3, 0.025}, {0.34, 0.36, 0.02}};
     QImage img = SeaScene(1024, 768, s);
@@ -310,8 +313,10 @@ QImage MenuPicture() {
 // version at the top left stand on darkened ground.
 QImage SplashPicture() {
     SceneSpec s{kDawn, 2u, 0.55};
-    s.ships = {{0.5, 0.22, 0.3, S::Carrier, 1},  {0.2, 0.08, 0.1, S::Cruiser, 1},
-               {0.78, 0.1, 0.09, S::Destroyer, 1}, {0.95, 0.03, 0.06, S::Destroyer, 1}};
+    s.ships = {{0.5, 0.22, 0.3, S::Carrier, 1},
+               {0.2, 0.08, 0.1, S::Cruiser, 1},
+               {0.78, 0.1, 0.09, S::Destroyer, 1},
+               {0.95, 0.03, 0.06, S::Destroyer, 1}};
     s.planes = {{0.35, 0.42, 0.03}, {0.41, 0.36, 0.025}, {0.46, 0.44, 0.025}};
     QImage img = SeaScene(1024, 768, s);
     Vignette(img, 140);
@@ -323,9 +328,12 @@ QImage SplashPicture() {
 // Difficulty screen (800 x 600): light paper under the three chart columns and the navy label.
 QImage LevelPicture() {
     QImage img = Paper(800, 600, QColor(224, 220, 202), 9u);
-    for (int n = 0; n < 3; ++n) Plaque(img, QRectF(32 + 252 * n, 66, 232, 284), QColor(244, 240, 228), 220, QColor(180, 176, 160));
-    Title(img, QRectF(0, 18, 800, 40), "CHOOSE YOUR COMMAND", 24, QColor(20, 30, 90), Qt::AlignHCenter | Qt::AlignTop);
-    PlanRow(img, QRectF(60, 440, 680, 90), {S::Destroyer, S::Cruiser, S::Battleship}, QColor(70, 80, 100, 110));
+    for (int n = 0; n < 3; ++n)
+        Plaque(img, QRectF(32 + 252 * n, 66, 232, 284), QColor(244, 240, 228), 220, QColor(180, 176, 160));
+    Title(img, QRectF(0, 18, 800, 40), "CHOOSE YOUR COMMAND", 24, QColor(20, 30, 90),
+          Qt::AlignHCenter | Qt::AlignTop);
+    PlanRow(img, QRectF(60, 440, 680, 90), {S::Destroyer, S::Cruiser, S::Battleship},
+            QColor(70, 80, 100, 110));
     return img;
 }
 
@@ -343,8 +351,11 @@ QImage SelectionPicture() {
 // Campaign selection (800 x 600): a convoy in northern water, dark at the grid and the buttons.
 QImage CampaignPicture() {
     SceneSpec s{kNorth, 11u, 0.42};
-    s.ships = {{0.62, 0.1, 0.1, S::Merchant, 1}, {0.8, 0.14, 0.11, S::Merchant, 1}, {0.96, 0.08, 0.09, S::Merchant, 1},
-               {0.5, 0.3, 0.08, S::Destroyer, 1}, {0.86, 0.5, 0.1, S::Destroyer, 1}};
+    s.ships = {{0.62, 0.1, 0.1, S::Merchant, 1},
+               {0.8, 0.14, 0.11, S::Merchant, 1},
+               {0.96, 0.08, 0.09, S::Merchant, 1},
+               {0.5, 0.3, 0.08, S::Destroyer, 1},
+               {0.86, 0.5, 0.1, S::Destroyer, 1}};
     QImage img = SeaScene(800, 600, s);
     Vignette(img, 140);
     Plaque(img, QRectF(16, 0, 304, 176), QColor(0, 0, 0), 120, QColor(80, 80, 90));
@@ -362,14 +373,52 @@ struct NationScene {
 QImage NationBackground(int nation) {
     static const NationScene scenes[9] = {
         {&kDay, {226, 222, 204}, {20, 30, 90}, {}},
-        {&kTropic, {226, 224, 210}, {20, 40, 110}, {{0.5, 0.25, 0.3, S::Carrier, 1}, {0.84, 0.12, 0.14, S::Battleship, 1}, {0.18, 0.1, 0.08, S::Destroyer, 1}}},
-        {&kNorth, {218, 216, 206}, {40, 40, 44}, {{0.6, 0.2, 0.26, S::Battleship, -1}, {0.2, 0.1, 0.1, S::Destroyer, -1}, {0.92, 0.06, 0.08, S::Destroyer, -1}}},
-        {&kStorm, {222, 220, 210}, {120, 20, 30}, {{0.55, 0.18, 0.24, S::Battleship, 1}, {0.86, 0.1, 0.14, S::Cruiser, 1}}},
-        {&kDawn, {232, 222, 206}, {150, 20, 20}, {{0.46, 0.22, 0.26, S::Carrier, -1}, {0.2, 0.08, 0.16, S::Battleship, -1}, {0.86, 0.1, 0.08, S::Destroyer, -1}}},
-        {&kFog, {222, 222, 214}, {150, 20, 20}, {{0.4, 0.16, 0.12, S::Merchant, 1}, {0.62, 0.12, 0.12, S::Merchant, 1}, {0.9, 0.3, 0.09, S::Destroyer, 1}}},
-        {&kTropic, {226, 222, 204}, {20, 40, 110}, {{0.6, 0.2, 0.2, S::Cruiser, 1}, {0.3, 0.12, 0.1, S::Destroyer, 1}, {0.9, 0.08, 0.08, S::Destroyer, 1}}},
-        {&kTropic, {226, 222, 204}, {20, 40, 110}, {{0.6, 0.2, 0.2, S::Cruiser, 1}, {0.3, 0.12, 0.1, S::Destroyer, 1}, {0.9, 0.08, 0.08, S::Destroyer, 1}}},
-        {&kDay, {230, 224, 206}, {20, 90, 40}, {{0.52, 0.18, 0.22, S::Battleship, -1}, {0.16, 0.1, 0.15, S::Cruiser, -1}, {0.84, 0.12, 0.14, S::Cruiser, -1}}},
+        {&kTropic,
+         {226, 224, 210},
+         {20, 40, 110},
+         {{0.5, 0.25, 0.3, S::Carrier, 1},
+          {0.84, 0.12, 0.14, S::Battleship, 1},
+          {0.18, 0.1, 0.08, S::Destroyer, 1}}},
+        {&kNorth,
+         {218, 216, 206},
+         {40, 40, 44},
+         {{0.6, 0.2, 0.26, S::Battleship, -1},
+          {0.2, 0.1, 0.1, S::Destroyer, -1},
+          {0.92, 0.06, 0.08, S::Destroyer, -1}}},
+        {&kStorm,
+         {222, 220, 210},
+         {120, 20, 30},
+         {{0.55, 0.18, 0.24, S::Battleship, 1}, {0.86, 0.1, 0.14, S::Cruiser, 1}}},
+        {&kDawn,
+         {232, 222, 206},
+         {150, 20, 20},
+         {{0.46, 0.22, 0.26, S::Carrier, -1},
+          {0.2, 0.08, 0.16, S::Battleship, -1},
+          {0.86, 0.1, 0.08, S::Destroyer, -1}}},
+        {&kFog,
+         {222, 222, 214},
+         {150, 20, 20},
+         {{0.4, 0.16, 0.12, S::Merchant, 1},
+          {0.62, 0.12, 0.12, S::Merchant, 1},
+          {0.9, 0.3, 0.09, S::Destroyer, 1}}},
+        {&kTropic,
+         {226, 222, 204},
+         {20, 40, 110},
+         {{0.6, 0.2, 0.2, S::Cruiser, 1},
+          {0.3, 0.12, 0.1, S::Destroyer, 1},
+          {0.9, 0.08, 0.08, S::Destroyer, 1}}},
+        {&kTropic,
+         {226, 222, 204},
+         {20, 40, 110},
+         {{0.6, 0.2, 0.2, S::Cruiser, 1},
+          {0.3, 0.12, 0.1, S::Destroyer, 1},
+          {0.9, 0.08, 0.08, S::Destroyer, 1}}},
+        {&kDay,
+         {230, 224, 206},
+         {20, 90, 40},
+         {{0.52, 0.18, 0.22, S::Battleship, -1},
+          {0.16, 0.1, 0.15, S::Cruiser, -1},
+          {0.84, 0.12, 0.14, S::Cruiser, -1}}},
     };
     const NationScene& ns = scenes[nation];
     SceneSpec s{*ns.pal, 200u + nation, 0.3, ns.ships};
@@ -433,14 +482,16 @@ QImage DefeatPicture() {
 QImage VictoryPicture(int nation) {
     const Palette* pals[5] = {&kDay, &kTropic, &kNorth, &kDay, &kDawn};
     SceneSpec s{*pals[nation], 300u + nation, 0.5};
-    s.ships = {{0.16, 0.14, 0.14, S::Cruiser, -1}, {0.38, 0.16, 0.18, S::Battleship, -1},
-               {0.62, 0.18, 0.18, S::Battleship, -1}, {0.84, 0.2, 0.14, S::Cruiser, -1}};
+    s.ships = {{0.16, 0.14, 0.14, S::Cruiser, -1},
+               {0.38, 0.16, 0.18, S::Battleship, -1},
+               {0.62, 0.18, 0.18, S::Battleship, -1},
+               {0.84, 0.2, 0.14, S::Cruiser, -1}};
     s.planes = {{0.82, 0.62, 0.03}, {0.87, 0.7, 0.025}, {0.92, 0.62, 0.03}};
     QImage img = SeaScene(800, 600, s);
     Vignette(img, 110);
     const bool dark = nation == 1 || nation == 4;
-    Plaque(img, QRectF(206, 48, 388, 134), dark ? QColor(14, 22, 50) : QColor(236, 234, 226), dark ? 170 : 170,
-           QColor(150, 150, 150));
+    Plaque(img, QRectF(206, 48, 388, 134), dark ? QColor(14, 22, 50) : QColor(236, 234, 226),
+           dark ? 170 : 170, QColor(150, 150, 150));
     return img;
 }
 
@@ -465,7 +516,8 @@ void WriteScreenPictures(const Output& out) {
     {
         QImage plate = SteelPanel(266, 171, QColor(70, 76, 86), 6u);
         // The name sits above the corner where the battle screen puts its QUICK HELP label.
-        Title(plate, QRectF(0, 100, 266, 30), "KESTRANE", 22, QColor(214, 190, 120), Qt::AlignHCenter | Qt::AlignTop);
+        Title(plate, QRectF(0, 100, 266, 30), "KESTRANE", 22, QColor(214, 190, 120),
+              Qt::AlignHCenter | Qt::AlignTop);
         pics["MENI/label1024.BMP"] = plate;
     }
     pics["MENI/maska.BMP"] = PanelMask(205, 285, QColor(22, 40, 84));
@@ -480,13 +532,14 @@ void WriteScreenPictures(const Output& out) {
     pics["MENI0/tirp.JPG"] = SelectionPicture();
     pics["MENI0/GOTOVnos.jpg"] = CampaignPicture();
     const char* nationPics[8] = {"GOTOVUSA.JPG", "GOTOVGER.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
-                                 "GOTOVCAN.JPG", "GOTOVaus.JPG", nullptr, "GOTOVitaly.JPG"};
+                                 "GOTOVCAN.JPG", "GOTOVaus.JPG", nullptr,        "GOTOVitaly.JPG"};
     for (int n = 1; n <= 8; ++n)
         if (nationPics[n - 1]) pics[std::string("MENI0/") + nationPics[n - 1]] = NationBackground(n);
     pics["MENI0/KRATKITIRP.jpg"] = PurchaseStrip();
     pics["MENI0/ssTECH.JPG"] = TechnologyPicture();
     pics["MENI0/PORAZ.JPG"] = DefeatPicture();
-    const char* victoryPics[4] = {"MENI0/POBusa.jpg", "MENI0/POBnem.jpg", "MENI0/POBeng.jpg", "MENI0/POBjap.jpg"};
+    const char* victoryPics[4] = {"MENI0/POBusa.jpg", "MENI0/POBnem.jpg", "MENI0/POBeng.jpg",
+                                  "MENI0/POBjap.jpg"};
     for (int n = 1; n <= 4; ++n) pics[victoryPics[n - 1]] = VictoryPicture(n);
 
     for (const ScreenPicture& sp : kScreenPictures) {

@@ -15,10 +15,22 @@ namespace {
 
 const SideColours kSides[2] = {
     // Player: light navy-grey steel, navy lines, blue marks.
-    {{150, 166, 198}, {194, 204, 224}, {128, 144, 178}, {100, 114, 150}, {0, 0, 110}, {30, 60, 200}, {66, 80, 118},
+    {{150, 166, 198},
+     {194, 204, 224},
+     {128, 144, 178},
+     {100, 114, 150},
+     {0, 0, 110},
+     {30, 60, 200},
+     {66, 80, 118},
      {140, 156, 198}},
     // Computer: brick-red steel, dark red lines, red marks.
-    {{192, 112, 96}, {224, 174, 156}, {166, 94, 80}, {134, 68, 58}, {100, 0, 0}, {230, 30, 20}, {118, 52, 44},
+    {{192, 112, 96},
+     {224, 174, 156},
+     {166, 94, 80},
+     {134, 68, 58},
+     {100, 0, 0},
+     {230, 30, 20},
+     {118, 52, 44},
      {198, 106, 86}},
 };
 
@@ -37,35 +49,35 @@ QPainterPath HullPath(ShipKind k, double h, double b) {
     QPainterPath u;
     u.moveTo(h, 0);
     switch (k) {
-    case ShipKind::Transport:
-    case ShipKind::Tanker:  // short pointed bow, parallel sides, square counter stern
-        u.cubicTo(h * 0.86, -b * 0.32, h * 0.74, -b, h * 0.52, -b);
-        u.lineTo(-h * 0.88, -b);
-        u.quadTo(-h, -b, -h, -b * 0.6);
-        u.lineTo(-h, 0);
-        break;
-    case ShipKind::Submarine:  // spindle
-        u.cubicTo(h * 0.8, -b * 0.75, h * 0.45, -b, h * 0.2, -b);
-        u.lineTo(-h * 0.3, -b);
-        u.cubicTo(-h * 0.7, -b, -h * 0.92, -b * 0.45, -h, 0);
-        break;
-    case ShipKind::Battleship:  // full bow, broad beam, round stern
-        u.cubicTo(h * 0.86, -b * 0.55, h * 0.62, -b, h * 0.3, -b);
-        u.lineTo(-h * 0.62, -b);
-        u.cubicTo(-h * 0.9, -b, -h, -b * 0.72, -h, -b * 0.3);
-        u.lineTo(-h, 0);
-        break;
-    case ShipKind::Boat:  // sharp bow, square transom
-        u.cubicTo(h * 0.7, -b * 0.6, h * 0.35, -b, 0, -b);
-        u.lineTo(-h, -b * 0.86);
-        u.lineTo(-h, 0);
-        break;
-    default:  // destroyers, escorts, cruisers, carrier hulls: fine bow, transom stern
-        u.cubicTo(h * 0.8, -b * 0.45, h * 0.5, -b, h * 0.18, -b);
-        u.lineTo(-h * 0.62, -b);
-        u.cubicTo(-h * 0.86, -b, -h, -b * 0.82, -h, -b * 0.55);
-        u.lineTo(-h, 0);
-        break;
+        case ShipKind::Transport:
+        case ShipKind::Tanker:  // short pointed bow, parallel sides, square counter stern
+            u.cubicTo(h * 0.86, -b * 0.32, h * 0.74, -b, h * 0.52, -b);
+            u.lineTo(-h * 0.88, -b);
+            u.quadTo(-h, -b, -h, -b * 0.6);
+            u.lineTo(-h, 0);
+            break;
+        case ShipKind::Submarine:  // spindle
+            u.cubicTo(h * 0.8, -b * 0.75, h * 0.45, -b, h * 0.2, -b);
+            u.lineTo(-h * 0.3, -b);
+            u.cubicTo(-h * 0.7, -b, -h * 0.92, -b * 0.45, -h, 0);
+            break;
+        case ShipKind::Battleship:  // full bow, broad beam, round stern
+            u.cubicTo(h * 0.86, -b * 0.55, h * 0.62, -b, h * 0.3, -b);
+            u.lineTo(-h * 0.62, -b);
+            u.cubicTo(-h * 0.9, -b, -h, -b * 0.72, -h, -b * 0.3);
+            u.lineTo(-h, 0);
+            break;
+        case ShipKind::Boat:  // sharp bow, square transom
+            u.cubicTo(h * 0.7, -b * 0.6, h * 0.35, -b, 0, -b);
+            u.lineTo(-h, -b * 0.86);
+            u.lineTo(-h, 0);
+            break;
+        default:  // destroyers, escorts, cruisers, carrier hulls: fine bow, transom stern
+            u.cubicTo(h * 0.8, -b * 0.45, h * 0.5, -b, h * 0.18, -b);
+            u.lineTo(-h * 0.62, -b);
+            u.cubicTo(-h * 0.86, -b, -h, -b * 0.82, -h, -b * 0.55);
+            u.lineTo(-h, 0);
+            break;
     }
     return Mirror(u);
 }
@@ -127,7 +139,8 @@ void DrawHouse(QPainter& p, const ShipSpec& s, const SideColours& c, double h, d
     }
 }
 
-void DrawWarship(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b, const QPainterPath& hull) {
+void DrawWarship(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b,
+                 const QPainterPath& hull) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.deck);
     p.drawPath(Inset(hull, h, b, 1.4));
@@ -157,11 +170,13 @@ void DrawWarship(QPainter& p, const ShipSpec& s, const SideColours& c, double h,
     for (const Turret& t : s.turrets) DrawTurret(p, h, t, c);
     if (s.asw) {
         p.setPen(QPen(QColor(34, 34, 36), 1.0));
-        for (int side : {-1, 1}) p.drawLine(QPointF(-h + 1.6, side * b * 0.5), QPointF(-h + 5.0, side * b * 0.5));
+        for (int side : {-1, 1})
+            p.drawLine(QPointF(-h + 1.6, side * b * 0.5), QPointF(-h + 5.0, side * b * 0.5));
     }
 }
 
-void DrawTransport(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b, const QPainterPath& hull) {
+void DrawTransport(QPainter& p, const ShipSpec& s, const SideColours& c, double h, double b,
+                   const QPainterPath& hull) {
     p.setPen(Qt::NoPen);
     p.setBrush(Shade(c.deck, 0.95));
     p.drawPath(Inset(hull, h, b, 1.4));
@@ -256,8 +271,10 @@ void DrawCarrier(QPainter& p, const ShipSpec& s, const SideColours& c, double h,
     p.setPen(Qt::NoPen);
     p.setBrush(c.accent);
     const double m = b * 0.55;
-    if (c.accent.red() > c.accent.blue()) p.drawEllipse(QPointF(h * 0.7, 0), m * 0.55, m * 0.55);
-    else p.drawRect(QRectF(h * 0.7 - m * 0.5, -m * 0.5, m, m));
+    if (c.accent.red() > c.accent.blue())
+        p.drawEllipse(QPointF(h * 0.7, 0), m * 0.55, m * 0.55);
+    else
+        p.drawRect(QRectF(h * 0.7 - m * 0.5, -m * 0.5, m, m));
     // Aircraft ranged aft.
     for (int i = 0; i < s.parkedPlanes; ++i) {
         p.save();
@@ -279,74 +296,182 @@ void DrawCarrier(QPainter& p, const ShipSpec& s, const SideColours& c, double h,
 
 }  // namespace
 
-const SideColours& SideColoursOf(int side) { return kSides[side]; }
+const SideColours& SideColoursOf(int side) {
+    return kSides[side];
+}
 
 ShipSpec SingleShipOf(RowArt art) {
     using K = ShipKind;
     switch (art) {
-    case RowArt::Transport: return {.kind = K::Transport, .length = 40, .beam = 15, .houseFront = 0.04, .houseBack = -0.3};
-    case RowArt::Auxiliary: return {.kind = K::Tanker, .length = 40, .beam = 13};
-    case RowArt::SubLight: return {.kind = K::Submarine, .length = 31, .beam = 7};
-    case RowArt::Submarine: return {.kind = K::Submarine, .length = 35, .beam = 8};
-    case RowArt::SubFleet: return {.kind = K::Submarine, .length = 39, .beam = 9};
-    case RowArt::Corvette:
-        return {.kind = K::Escort, .length = 31, .beam = 11, .turrets = {{0.56, 2.7, 1}, {-0.66, 2.4, 1}},
-                .houseFront = 0.34, .houseBack = -0.2, .asw = true};
-    case RowArt::PatrolBoat:
-        return {.kind = K::Boat, .length = 25, .beam = 8.5, .turrets = {{0.52, 2.1, 1}}, .funnels = 0,
-                .houseFront = 0.26, .houseBack = -0.1, .torpedoes = true};
-    case RowArt::Destroyer:
-        return {.kind = K::Destroyer, .length = 40, .beam = 10.5, .turrets = {{0.64, 2.6, 1}, {0.44, 2.6, 1}, {-0.56, 2.6, 1}, {-0.76, 2.6, 1}},
-                .funnels = 2, .houseFront = 0.3, .houseBack = -0.22, .asw = true, .torpedoes = true};
-    default:  // fleet destroyer: twin mounts, heavier
-        return {.kind = K::Destroyer, .length = 40, .beam = 11.5, .turrets = {{0.63, 2.9, 2}, {0.41, 2.9, 2}, {-0.64, 2.9, 2}},
-                .funnels = 2, .houseFront = 0.28, .houseBack = -0.26, .asw = true, .aaMounts = 1, .torpedoes = true};
+        case RowArt::Transport:
+            return {.kind = K::Transport, .length = 40, .beam = 15, .houseFront = 0.04, .houseBack = -0.3};
+        case RowArt::Auxiliary:
+            return {.kind = K::Tanker, .length = 40, .beam = 13};
+        case RowArt::SubLight:
+            return {.kind = K::Submarine, .length = 31, .beam = 7};
+        case RowArt::Submarine:
+            return {.kind = K::Submarine, .length = 35, .beam = 8};
+        case RowArt::SubFleet:
+            return {.kind = K::Submarine, .length = 39, .beam = 9};
+        case RowArt::Corvette:
+            return {.kind = K::Escort,
+                    .length = 31,
+                    .beam = 11,
+                    .turrets = {{0.56, 2.7, 1}, {-0.66, 2.4, 1}},
+                    .houseFront = 0.34,
+                    .houseBack = -0.2,
+                    .asw = true};
+        case RowArt::PatrolBoat:
+            return {.kind = K::Boat,
+                    .length = 25,
+                    .beam = 8.5,
+                    .turrets = {{0.52, 2.1, 1}},
+                    .funnels = 0,
+                    .houseFront = 0.26,
+                    .houseBack = -0.1,
+                    .torpedoes = true};
+        case RowArt::Destroyer:
+            return {.kind = K::Destroyer,
+                    .length = 40,
+                    .beam = 10.5,
+                    .turrets = {{0.64, 2.6, 1}, {0.44, 2.6, 1}, {-0.56, 2.6, 1}, {-0.76, 2.6, 1}},
+                    .funnels = 2,
+                    .houseFront = 0.3,
+                    .houseBack = -0.22,
+                    .asw = true,
+                    .torpedoes = true};
+        default:  // fleet destroyer: twin mounts, heavier
+            return {.kind = K::Destroyer,
+                    .length = 40,
+                    .beam = 11.5,
+                    .turrets = {{0.63, 2.9, 2}, {0.41, 2.9, 2}, {-0.64, 2.9, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.28,
+                    .houseBack = -0.26,
+                    .asw = true,
+                    .aaMounts = 1,
+                    .torpedoes = true};
     }
 }
 
 ShipSpec BlockShip(int q) {
     using K = ShipKind;
     switch (q) {
-    case 0:  // fleet battleship
-        return {.kind = K::Battleship, .length = 80, .beam = 18, .turrets = {{0.6, 5.0, 3}, {0.4, 5.2, 3}, {-0.52, 5.2, 3}},
-                .houseFront = 0.25, .houseBack = -0.3, .aaMounts = 4};
-    case 1:  // heavy battleship
-        return {.kind = K::Battleship, .length = 82, .beam = 19.5, .turrets = {{0.6, 5.8, 3}, {0.38, 6.0, 3}, {-0.54, 6.0, 3}},
-                .houseFront = 0.2, .houseBack = -0.32, .aaMounts = 3};
-    case 2:  // battleship
-        return {.kind = K::Battleship, .length = 78, .beam = 17, .turrets = {{0.65, 4.6, 2}, {0.46, 4.6, 2}, {-0.48, 4.6, 2}, {-0.66, 4.6, 2}},
-                .funnels = 2, .houseFront = 0.28, .houseBack = -0.3, .aaMounts = 3};
-    case 3:  // battlecruiser: long and narrower
-        return {.kind = K::Battleship, .length = 82, .beam = 15, .turrets = {{0.62, 4.4, 2}, {0.44, 4.4, 2}, {-0.58, 4.4, 2}},
-                .funnels = 2, .houseFront = 0.28, .houseBack = -0.32, .aaMounts = 2};
-    case 4: case 12:  // fleet and heavy carriers
-        return {.kind = K::Carrier, .length = 84, .beam = 19, .parkedPlanes = 6, .island = 0.12};
-    case 5:  // fleet cruiser
-        return {.kind = K::Cruiser, .length = 78, .beam = 13, .turrets = {{0.64, 3.6, 3}, {0.46, 3.6, 3}, {-0.5, 3.6, 3}, {-0.68, 3.6, 3}},
-                .funnels = 2, .houseFront = 0.3, .houseBack = -0.3, .aaMounts = 3};
-    case 6:  // heavy cruiser
-        return {.kind = K::Cruiser, .length = 78, .beam = 14, .turrets = {{0.62, 4.0, 3}, {0.43, 4.0, 3}, {-0.58, 4.0, 3}},
-                .funnels = 2, .houseFront = 0.27, .houseBack = -0.32, .aaMounts = 2};
-    case 7:  // cruiser
-        return {.kind = K::Cruiser, .length = 76, .beam = 13, .turrets = {{0.64, 3.5, 2}, {0.47, 3.5, 2}, {-0.5, 3.5, 2}, {-0.67, 3.5, 2}},
-                .funnels = 2, .houseFront = 0.32, .houseBack = -0.3, .aaMounts = 2};
-    case 8:  // light cruiser
-        return {.kind = K::Cruiser, .length = 72, .beam = 12, .turrets = {{0.63, 3.2, 2}, {0.46, 3.2, 2}, {-0.62, 3.2, 2}},
-                .funnels = 2, .houseFront = 0.3, .houseBack = -0.3};
-    case 9:  // heavy anti-submarine cruiser
-        return {.kind = K::Cruiser, .length = 74, .beam = 13, .turrets = {{0.6, 3.6, 3}, {0.42, 3.6, 3}, {-0.5, 3.6, 3}},
-                .funnels = 2, .houseFront = 0.26, .houseBack = -0.3, .asw = true, .aaMounts = 2};
-    case 10:  // anti-submarine cruiser
-        return {.kind = K::Cruiser, .length = 70, .beam = 12, .turrets = {{0.6, 3.4, 2}, {-0.52, 3.4, 2}},
-                .funnels = 2, .houseFront = 0.34, .houseBack = -0.3, .asw = true, .torpedoes = true};
-    case 11:  // escort cruiser
-        return {.kind = K::Cruiser, .length = 66, .beam = 11.5, .turrets = {{0.6, 3.0, 2}, {0.42, 3.0, 1}, {-0.6, 3.0, 2}},
-                .funnels = 1, .houseFront = 0.3, .houseBack = -0.28, .aaMounts = 2};
-    case 13: return {.kind = K::Carrier, .length = 82, .beam = 18, .parkedPlanes = 6, .island = 0.15};
-    case 14: return {.kind = K::Carrier, .length = 72, .beam = 15, .parkedPlanes = 4, .island = 0.1};
-    case 15: return {.kind = K::Carrier, .length = 80, .beam = 15, .parkedPlanes = 4, .island = 0.2};
-    case 16: return {.kind = K::Carrier, .length = 70, .beam = 14, .parkedPlanes = 4, .island = 0.15};
-    default: return {.kind = K::Carrier, .length = 62, .beam = 13, .parkedPlanes = 2, .island = 0.25};  // escort carrier
+        case 0:  // fleet battleship
+            return {.kind = K::Battleship,
+                    .length = 80,
+                    .beam = 18,
+                    .turrets = {{0.6, 5.0, 3}, {0.4, 5.2, 3}, {-0.52, 5.2, 3}},
+                    .houseFront = 0.25,
+                    .houseBack = -0.3,
+                    .aaMounts = 4};
+        case 1:  // heavy battleship
+            return {.kind = K::Battleship,
+                    .length = 82,
+                    .beam = 19.5,
+                    .turrets = {{0.6, 5.8, 3}, {0.38, 6.0, 3}, {-0.54, 6.0, 3}},
+                    .houseFront = 0.2,
+                    .houseBack = -0.32,
+                    .aaMounts = 3};
+        case 2:  // battleship
+            return {.kind = K::Battleship,
+                    .length = 78,
+                    .beam = 17,
+                    .turrets = {{0.65, 4.6, 2}, {0.46, 4.6, 2}, {-0.48, 4.6, 2}, {-0.66, 4.6, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.28,
+                    .houseBack = -0.3,
+                    .aaMounts = 3};
+        case 3:  // battlecruiser: long and narrower
+            return {.kind = K::Battleship,
+                    .length = 82,
+                    .beam = 15,
+                    .turrets = {{0.62, 4.4, 2}, {0.44, 4.4, 2}, {-0.58, 4.4, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.28,
+                    .houseBack = -0.32,
+                    .aaMounts = 2};
+        case 4:
+        case 12:  // fleet and heavy carriers
+            return {.kind = K::Carrier, .length = 84, .beam = 19, .parkedPlanes = 6, .island = 0.12};
+        case 5:  // fleet cruiser
+            return {.kind = K::Cruiser,
+                    .length = 78,
+                    .beam = 13,
+                    .turrets = {{0.64, 3.6, 3}, {0.46, 3.6, 3}, {-0.5, 3.6, 3}, {-0.68, 3.6, 3}},
+                    .funnels = 2,
+                    .houseFront = 0.3,
+                    .houseBack = -0.3,
+                    .aaMounts = 3};
+        case 6:  // heavy cruiser
+            return {.kind = K::Cruiser,
+                    .length = 78,
+                    .beam = 14,
+                    .turrets = {{0.62, 4.0, 3}, {0.43, 4.0, 3}, {-0.58, 4.0, 3}},
+                    .funnels = 2,
+                    .houseFront = 0.27,
+                    .houseBack = -0.32,
+                    .aaMounts = 2};
+        case 7:  // cruiser
+            return {.kind = K::Cruiser,
+                    .length = 76,
+                    .beam = 13,
+                    .turrets = {{0.64, 3.5, 2}, {0.47, 3.5, 2}, {-0.5, 3.5, 2}, {-0.67, 3.5, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.32,
+                    .houseBack = -0.3,
+                    .aaMounts = 2};
+        case 8:  // light cruiser
+            return {.kind = K::Cruiser,
+                    .length = 72,
+                    .beam = 12,
+                    .turrets = {{0.63, 3.2, 2}, {0.46, 3.2, 2}, {-0.62, 3.2, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.3,
+                    .houseBack = -0.3};
+        case 9:  // heavy anti-submarine cruiser
+            return {.kind = K::Cruiser,
+                    .length = 74,
+                    .beam = 13,
+                    .turrets = {{0.6, 3.6, 3}, {0.42, 3.6, 3}, {-0.5, 3.6, 3}},
+                    .funnels = 2,
+                    .houseFront = 0.26,
+                    .houseBack = -0.3,
+                    .asw = true,
+                    .aaMounts = 2};
+        case 10:  // anti-submarine cruiser
+            return {.kind = K::Cruiser,
+                    .length = 70,
+                    .beam = 12,
+                    .turrets = {{0.6, 3.4, 2}, {-0.52, 3.4, 2}},
+                    .funnels = 2,
+                    .houseFront = 0.34,
+                    .houseBack = -0.3,
+                    .asw = true,
+                    .torpedoes = true};
+        case 11:  // escort cruiser
+            return {.kind = K::Cruiser,
+                    .length = 66,
+                    .beam = 11.5,
+                    .turrets = {{0.6, 3.0, 2}, {0.42, 3.0, 1}, {-0.6, 3.0, 2}},
+                    .funnels = 1,
+                    .houseFront = 0.3,
+                    .houseBack = -0.28,
+                    .aaMounts = 2};
+        case 13:
+            return {.kind = K::Carrier, .length = 82, .beam = 18, .parkedPlanes = 6, .island = 0.15};
+        case 14:
+            return {.kind = K::Carrier, .length = 72, .beam = 15, .parkedPlanes = 4, .island = 0.1};
+        case 15:
+            return {.kind = K::Carrier, .length = 80, .beam = 15, .parkedPlanes = 4, .island = 0.2};
+        case 16:
+            return {.kind = K::Carrier, .length = 70, .beam = 14, .parkedPlanes = 4, .island = 0.15};
+        default:
+            return {.kind = K::Carrier,
+                    .length = 62,
+                    .beam = 13,
+                    .parkedPlanes = 2,
+                    .island = 0.25};  // escort carrier
     }
 }
 
@@ -366,38 +491,60 @@ void DrawShipTop(QPainter& p, const ShipSpec& s, const SideColours& c) {
     p.setBrush(s.kind == ShipKind::Submarine ? c.sub : c.hull);
     p.drawPath(hull);
     switch (s.kind) {
-    case ShipKind::Transport: DrawTransport(p, s, c, h, b, hull); break;
-    case ShipKind::Tanker: DrawTanker(p, c, h, b, hull); break;
-    case ShipKind::Submarine: DrawSubmarine(p, c, h, b); break;
-    default: DrawWarship(p, s, c, h, b, hull); break;
+        case ShipKind::Transport:
+            DrawTransport(p, s, c, h, b, hull);
+            break;
+        case ShipKind::Tanker:
+            DrawTanker(p, c, h, b, hull);
+            break;
+        case ShipKind::Submarine:
+            DrawSubmarine(p, c, h, b);
+            break;
+        default:
+            DrawWarship(p, s, c, h, b, hull);
+            break;
     }
 }
 
 bool IsPlane(RowArt a) {
-    return a == RowArt::Fighter || a == RowArt::FighterLong || a == RowArt::NavalPlane || a == RowArt::NavalLong ||
-           a == RowArt::Bomber || a == RowArt::BomberHeavy || a == RowArt::BomberStrategic;
+    return a == RowArt::Fighter || a == RowArt::FighterLong || a == RowArt::NavalPlane ||
+           a == RowArt::NavalLong || a == RowArt::Bomber || a == RowArt::BomberHeavy ||
+           a == RowArt::BomberStrategic;
 }
 
 PlaneSpec PlaneOf(RowArt art) {
     using W = WingShape;
     switch (art) {
-    case RowArt::Fighter: return {27, 23, 1, W::Tapered, false, false};
-    case RowArt::FighterLong: return {30, 24, 2, W::Tapered, false, true};
-    case RowArt::NavalPlane: return {31, 25, 1, W::Broad, false, false};
-    case RowArt::NavalLong: return {37, 27, 2, W::Straight, true, false};
-    case RowArt::Bomber: return {34, 28, 2, W::Straight, false, true};
-    case RowArt::BomberHeavy: return {38, 30, 4, W::Straight, false, true};
-    default: return {40, 32, 4, W::Tapered, false, false};  // strategic bomber
+        case RowArt::Fighter:
+            return {27, 23, 1, W::Tapered, false, false};
+        case RowArt::FighterLong:
+            return {30, 24, 2, W::Tapered, false, true};
+        case RowArt::NavalPlane:
+            return {31, 25, 1, W::Broad, false, false};
+        case RowArt::NavalLong:
+            return {37, 27, 2, W::Straight, true, false};
+        case RowArt::Bomber:
+            return {34, 28, 2, W::Straight, false, true};
+        case RowArt::BomberHeavy:
+            return {38, 30, 4, W::Straight, false, true};
+        default:
+            return {40, 32, 4, W::Tapered, false, false};  // strategic bomber
     }
 }
 
 void DrawPlaneTop(QPainter& p, const PlaneSpec& s, const SideColours& c) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const double hl = s.length / 2, S = s.span / 2;
-    const double root = s.length * (s.wing == WingShape::Broad ? 0.36 : s.wing == WingShape::Straight ? 0.27 : 0.32);
-    const double tip = root * (s.wing == WingShape::Broad ? 0.8 : s.wing == WingShape::Straight ? 0.58 : 0.42);
+    const double root = s.length * (s.wing == WingShape::Broad      ? 0.36
+                                    : s.wing == WingShape::Straight ? 0.27
+                                                                    : 0.32);
+    const double tip = root * (s.wing == WingShape::Broad      ? 0.8
+                               : s.wing == WingShape::Straight ? 0.58
+                                                               : 0.42);
     const double wx = s.engines == 1 ? hl * 0.3 : hl * 0.16;  // centre of the root chord
-    const double sweep = s.wing == WingShape::Tapered ? root * 0.45 : s.wing == WingShape::Straight ? root * 0.12 : 0.0;
+    const double sweep = s.wing == WingShape::Tapered    ? root * 0.45
+                         : s.wing == WingShape::Straight ? root * 0.12
+                                                         : 0.0;
     const QColor wingC = Shade(c.plane, 1.12);
     p.setPen(QPen(c.outline, 0.9));
     // Wings, one piece through the fuselage.

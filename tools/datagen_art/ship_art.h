@@ -30,11 +30,11 @@ struct ShipSpec {
     std::vector<Turret> turrets = {};
     int funnels = 1;
     double houseFront = 0.25, houseBack = -0.2;  // superstructure along the hull, -1 .. +1
-    bool asw = false;       // depth-charge rails on the stern
-    int aaMounts = 0;       // light mounts on each beam
-    bool torpedoes = false; // torpedo tubes on the centre line
-    int parkedPlanes = 0;   // carriers: aircraft ranged aft
-    double island = 0.1;    // carriers: island position along the deck
+    bool asw = false;                            // depth-charge rails on the stern
+    int aaMounts = 0;                            // light mounts on each beam
+    bool torpedoes = false;                      // torpedo tubes on the centre line
+    int parkedPlanes = 0;                        // carriers: aircraft ranged aft
+    double island = 0.1;                         // carriers: island position along the deck
 };
 
 ShipSpec SingleShipOf(RowArt art);  // single-cell ship rows
@@ -44,9 +44,9 @@ void DrawShipTop(QPainter& p, const ShipSpec& s, const SideColours& c);
 enum class WingShape { Tapered, Straight, Broad };
 struct PlaneSpec {
     double span, length;
-    int engines;       // 1 in the nose, 2 or 4 in wing nacelles
+    int engines;  // 1 in the nose, 2 or 4 in wing nacelles
     WingShape wing;
-    bool floats;       // float plane or flying boat
+    bool floats;  // float plane or flying boat
     bool twinTail;
 };
 bool IsPlane(RowArt art);

@@ -1,7 +1,7 @@
 // Sound effects: short synthesized mono WAV files (engines, sonar, gunfire by calibre, torpedo,
 // bombs, artillery, sinking, click). Noise comes from a fixed hash, so every run writes the same bytes.
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -22,7 +22,9 @@ struct Synth {
     double t(size_t i) const { return double(i) / kRate; }
 };
 
-double WhiteNoise(std::uint32_t seed, size_t i) { return Noise01(seed, static_cast<std::uint32_t>(i)) * 2 - 1; }
+double WhiteNoise(std::uint32_t seed, size_t i) {
+    return Noise01(seed, static_cast<std::uint32_t>(i)) * 2 - 1;
+}
 
 // One-pole low-pass over a signal, cutoff in Hz.
 void LowPass(std::vector<double>& x, double hz) {
@@ -38,7 +40,8 @@ void Shot(Synth& out, double at, double size, std::uint32_t seed) {
     for (size_t i = 0; i < crack.size(); ++i) {
         const double t = double(i) / kRate;
         crack[i] = WhiteNoise(seed, i) * std::exp(-t * 30 / size);
-        boom[i] = (WhiteNoise(seed + 1, i) * 0.6 + std::sin(kTau * (55 / size + 20) * t) * 0.6) * std::exp(-t * 4.5 / size);
+        boom[i] = (WhiteNoise(seed + 1, i) * 0.6 + std::sin(kTau * (55 / size + 20) * t) * 0.6) *
+                  std::exp(-t * 4.5 / size);
     }
     LowPass(crack, 4000 / size);
     LowPass(boom, 260 / size);
@@ -111,7 +114,8 @@ void WriteWav(const Synth& syn, const QString& path) {
     wav.append(data);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size()) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly) || f.write(wav) != wav.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 }  // namespace
@@ -130,7 +134,8 @@ void WriteSounds(const Output& out) {
         for (size_t i = 0; i < s.s.size(); ++i) {
             const double t = s.t(i);
             const double ping = std::sin(kTau * 1480 * t) * std::exp(-t * 5);
-            const double echo = t > 0.7 ? 0.35 * std::sin(kTau * 1480 * (t - 0.7)) * std::exp(-(t - 0.7) * 7) : 0;
+            const double echo =
+                t > 0.7 ? 0.35 * std::sin(kTau * 1480 * (t - 0.7)) * std::exp(-(t - 0.7) * 7) : 0;
             s.s[i] = (ping + echo) * std::min(1.0, t * 400);
         }
         save("SIR_SON.WAV", s);
@@ -164,7 +169,8 @@ void WriteSounds(const Output& out) {
     {  // torpedo: run in the water, then a muffled hit
         Synth s(1.5);
         std::vector<double> run(s.s.size());
-        for (size_t i = 0; i < run.size(); ++i) run[i] = WhiteNoise(20, i) * std::min(1.0, s.t(i) * 4) * (s.t(i) < 0.7 ? 0.5 : 0);
+        for (size_t i = 0; i < run.size(); ++i)
+            run[i] = WhiteNoise(20, i) * std::min(1.0, s.t(i) * 4) * (s.t(i) < 0.7 ? 0.5 : 0);
         LowPass(run, 900);
         for (size_t i = 0; i < run.size(); ++i) s.s[i] += run[i];
         Shot(s, 0.7, 2.2, 21);
@@ -216,7 +222,8 @@ void WriteSounds(const Output& out) {
             double v = 2.5 * rumble[i] + 0.3 * std::sin(kTau * (60 - 15 * t) * t) * std::sin(M_PI * t / 1.9);
             const int bubble = static_cast<int>(t * 14);
             const double bt = t * 14 - bubble;
-            if (Hash(81, bubble) % 3 == 0) v += 0.3 * std::sin(kTau * (300 + 400 * bt + Hash(82, bubble) % 200) * t) * std::exp(-bt * 6);
+            if (Hash(81, bubble) % 3 == 0)
+                v += 0.3 * std::sin(kTau * (300 + 400 * bt + Hash(82, bubble) % 200) * t) * std::exp(-bt * 6);
             s.s[i] = v;
         }
         Envelope(s, 0.05, 0.6);
@@ -224,7 +231,8 @@ void WriteSounds(const Output& out) {
     }
     {  // click
         Synth s(0.03);
-        for (size_t i = 0; i < s.s.size(); ++i) s.s[i] = (WhiteNoise(90, i) * 0.5 + std::sin(kTau * 2400 * s.t(i))) * std::exp(-s.t(i) * 300);
+        for (size_t i = 0; i < s.s.size(); ++i)
+            s.s[i] = (WhiteNoise(90, i) * 0.5 + std::sin(kTau * 2400 * s.t(i))) * std::exp(-s.t(i) * 300);
         save("1CLICK.wav", s);
     }
 }

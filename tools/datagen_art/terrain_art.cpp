@@ -17,7 +17,7 @@ constexpr double kTau = 6.283185307179586;
 // ---- Sea -------------------------------------------------------------------------------------
 
 struct SeaTint {
-    double lift;   // towards a lighter, greener sea
+    double lift;  // towards a lighter, greener sea
     bool grid;
 };
 
@@ -129,8 +129,10 @@ QImage PortSymbol(bool own, bool major) {
         for (int i = 0; i < 10; ++i) {
             const double a = -kTau / 4 + i * kTau / 10, rr = i % 2 ? 2.2 : 5;
             const QPointF pt(c.x() + rr * std::cos(a), c.y() - r - 0.5 + rr * std::sin(a));
-            if (i == 0) star.moveTo(pt);
-            else star.lineTo(pt);
+            if (i == 0)
+                star.moveTo(pt);
+            else
+                star.lineTo(pt);
         }
         star.closeSubpath();
         p.setPen(QPen(QColor(60, 40, 0), 0.8));
@@ -249,7 +251,9 @@ constexpr double kCornerRound = 6.0;
 
 // Coast wobble along an edge, zero at the cell's ends and middle so that pieces join.
 // Symmetric about every cell edge and the middle, so both sides of an edge see the same coast.
-double Wobble(double t) { return 0.8 * (1 - std::cos(kTau * t / 21)) - 0.5 * (1 - std::cos(kTau * t / 7)); }
+double Wobble(double t) {
+    return 0.8 * (1 - std::cos(kTau * t / 21)) - 0.5 * (1 - std::cos(kTau * t / 7));
+}
 
 // Signed distance-like value: positive inside land. (x, y) are pixel centres of the cell.
 double LandInside(const land::LandPiece& piece, double x, double y) {
@@ -259,15 +263,19 @@ double LandInside(const land::LandPiece& piece, double x, double y) {
     const double ly = (q == 0 || q == 1) ? y : 42 - y;
     const double ex = kCoastInset + Wobble(y), ey = kCoastInset + Wobble(x);
     switch (land::QuadrantOf(piece, q)) {
-    case land::Quadrant::Full: return 99;
-    case land::Quadrant::CoastEW: return ly - ey;
-    case land::Quadrant::CoastNS: return lx - ex;
-    case land::Quadrant::Bay: return std::hypot(lx, ly) - kCoastInset;
-    case land::Quadrant::OuterCorner: {
-        const double c = kCoastInset + kCornerRound;
-        if (lx < c && ly < c) return kCornerRound - std::hypot(c - lx, c - ly);
-        return std::min(lx - ex, ly - ey);
-    }
+        case land::Quadrant::Full:
+            return 99;
+        case land::Quadrant::CoastEW:
+            return ly - ey;
+        case land::Quadrant::CoastNS:
+            return lx - ex;
+        case land::Quadrant::Bay:
+            return std::hypot(lx, ly) - kCoastInset;
+        case land::Quadrant::OuterCorner: {
+            const double c = kCoastInset + kCornerRound;
+            if (lx < c && ly < c) return kCornerRound - std::hypot(c - lx, c - ly);
+            return std::min(lx - ex, ly - ey);
+        }
     }
     return 0;
 }
@@ -278,12 +286,18 @@ QImage LandPieceCell(const land::LandPiece& piece) {
         for (int x = 0; x < 42; ++x) {
             const double d = LandInside(piece, x + 0.5, y + 0.5);
             QRgb c = kWhite;  // sea: the sea picture below shows through
-            if (d >= 4) c = kJungleGreen;
-            else if (d >= 3) c = qRgb(18, 96, 24);
-            else if (d >= 0.5) c = qRgb(218, 200, 142);       // beach
-            else if (d >= -0.5) c = qRgb(150, 132, 90);       // waterline
-            else if (d >= -2.0) c = qRgb(214, 232, 238);      // surf
-            else if (d >= -4.0) c = qRgb(64, 142, 170);       // shallows
+            if (d >= 4)
+                c = kJungleGreen;
+            else if (d >= 3)
+                c = qRgb(18, 96, 24);
+            else if (d >= 0.5)
+                c = qRgb(218, 200, 142);  // beach
+            else if (d >= -0.5)
+                c = qRgb(150, 132, 90);  // waterline
+            else if (d >= -2.0)
+                c = qRgb(214, 232, 238);  // surf
+            else if (d >= -4.0)
+                c = qRgb(64, 142, 170);  // shallows
             img.setPixel(x, y, c);
         }
     return img;
@@ -298,52 +312,55 @@ QImage OverlayCell(int k) {
         for (int i = 0; i <= 12; ++i) {
             const double a = kTau * i / 12, rr = r * (0.7 + 0.45 * Noise01(seed, i % 12));
             const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-            if (i == 0) path.moveTo(pt);
-            else path.lineTo(pt);
+            if (i == 0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
         }
         p.setPen(QPen(edge, 1.2));
         p.setBrush(fill);
         p.drawPath(path);
     };
     switch (k) {
-    case 0: {  // border: anti-submarine net with floats, continuous across neighbours
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QPen(QColor(40, 44, 50), 1));
-        for (int s = -42; s < 84; s += 7) {
-            p.drawLine(s, 0, s + 42, 42);
-            p.drawLine(s + 42, 0, s, 42);
+        case 0: {  // border: anti-submarine net with floats, continuous across neighbours
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(QColor(40, 44, 50), 1));
+            for (int s = -42; s < 84; s += 7) {
+                p.drawLine(s, 0, s + 42, 42);
+                p.drawLine(s + 42, 0, s, 42);
+            }
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(QColor(20, 20, 20), 1));
+            for (const QPointF c :
+                 {QPointF(10.5, 10.5), QPointF(31.5, 31.5), QPointF(31.5, 10.5), QPointF(10.5, 31.5)}) {
+                p.setBrush(QColor(250, 140, 20));
+                p.drawEllipse(c, 3.5, 3.5);
+            }
+            break;
         }
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(QColor(20, 20, 20), 1));
-        for (const QPointF c : {QPointF(10.5, 10.5), QPointF(31.5, 31.5), QPointF(31.5, 10.5), QPointF(10.5, 31.5)}) {
-            p.setBrush(QColor(250, 140, 20));
-            p.drawEllipse(c, 3.5, 3.5);
-        }
-        break;
-    }
-    case 1:  // coral reef
-        for (int i = 0; i < 6; ++i)
-            blobAt(QPointF(8 + 26 * Noise01(3, i), 8 + 26 * Noise01(4, i)), 5 + 2 * Noise01(5, i), QColor(226, 150, 130),
-                   QColor(236, 240, 242), 10u + i);
-        break;
-    case 2:  // rocky shoal
-        for (int i = 0; i < 5; ++i)
-            blobAt(QPointF(9 + 24 * Noise01(6, i), 9 + 24 * Noise01(7, i)), 4 + 3 * Noise01(8, i), QColor(112, 106, 98),
-                   QColor(226, 236, 240), 20u + i);
-        break;
-    case 3:  // pack ice
-        for (int i = 0; i < 5; ++i)
-            blobAt(QPointF(8 + 26 * Noise01(9, i), 8 + 26 * Noise01(10, i)), 6 + 3 * Noise01(11, i), QColor(236, 244, 250),
-                   QColor(150, 180, 200), 30u + i);
-        break;
-    default:  // sandbank
-        p.setPen(QPen(QColor(90, 170, 190), 3));
-        p.setBrush(QColor(226, 208, 150));
-        p.drawEllipse(QPointF(21, 21), 16, 9);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(206, 186, 128));
-        p.drawEllipse(QPointF(18, 20), 8, 4);
-        break;
+        case 1:  // coral reef
+            for (int i = 0; i < 6; ++i)
+                blobAt(QPointF(8 + 26 * Noise01(3, i), 8 + 26 * Noise01(4, i)), 5 + 2 * Noise01(5, i),
+                       QColor(226, 150, 130), QColor(236, 240, 242), 10u + i);
+            break;
+        case 2:  // rocky shoal
+            for (int i = 0; i < 5; ++i)
+                blobAt(QPointF(9 + 24 * Noise01(6, i), 9 + 24 * Noise01(7, i)), 4 + 3 * Noise01(8, i),
+                       QColor(112, 106, 98), QColor(226, 236, 240), 20u + i);
+            break;
+        case 3:  // pack ice
+            for (int i = 0; i < 5; ++i)
+                blobAt(QPointF(8 + 26 * Noise01(9, i), 8 + 26 * Noise01(10, i)), 6 + 3 * Noise01(11, i),
+                       QColor(236, 244, 250), QColor(150, 180, 200), 30u + i);
+            break;
+        default:  // sandbank
+            p.setPen(QPen(QColor(90, 170, 190), 3));
+            p.setBrush(QColor(226, 208, 150));
+            p.drawEllipse(QPointF(21, 21), 16, 9);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(206, 186, 128));
+            p.drawEllipse(QPointF(18, 20), 8, 4);
+            break;
     }
     p.end();
     return FlattenOnWhite(img);
@@ -394,10 +411,21 @@ Climate ClimateOf(int region) {
     const Climate tropic{{60, 180, 190}, {190, 176, 140}, {236, 244, 246}, {80, 140, 90}, false, true};
     const Climate nordic{{80, 120, 140}, {90, 92, 96}, {230, 238, 244}, {50, 70, 60}, true, false};
     switch (region) {
-    case 6: return med;
-    case 8: case 9: case 10: case 11: case 12: case 13: case 15: case 16: return tropic;
-    case 18: return nordic;
-    default: return temperate;
+        case 6:
+            return med;
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 15:
+        case 16:
+            return tropic;
+        case 18:
+            return nordic;
+        default:
+            return temperate;
     }
 }
 
@@ -418,53 +446,57 @@ QImage TextureCellImage(int region, int t) {
         }
     };
     switch (kind) {
-    case 0:  // shallows, a dotted patch of lighter water
-        for (int y = 0; y < 42; ++y)
-            for (int x = 0; x < 42; ++x) {
-                const double n = TiledFbm(x, y, 42, seed, 3);
-                if (n > 0.55 - 0.03 * variant && (x + y) % 2 == 0) img.setPixel(x, y, cl.shallow.rgb() | 0xFF000000u);
+        case 0:  // shallows, a dotted patch of lighter water
+            for (int y = 0; y < 42; ++y)
+                for (int x = 0; x < 42; ++x) {
+                    const double n = TiledFbm(x, y, 42, seed, 3);
+                    if (n > 0.55 - 0.03 * variant && (x + y) % 2 == 0)
+                        img.setPixel(x, y, cl.shallow.rgb() | 0xFF000000u);
+                }
+            break;
+        case 1:  // foam and breakers
+            p.setPen(QPen(cl.foam, 1.3));
+            for (int i = 0; i < 4 + variant; ++i) {
+                const double x = 4 + 30 * Noise01(seed, i, 5), y = 4 + 34 * Noise01(seed, i, 6);
+                p.drawArc(QRectF(x, y, 10, 5), 0, 180 * 16);
             }
-        break;
-    case 1:  // foam and breakers
-        p.setPen(QPen(cl.foam, 1.3));
-        for (int i = 0; i < 4 + variant; ++i) {
-            const double x = 4 + 30 * Noise01(seed, i, 5), y = 4 + 34 * Noise01(seed, i, 6);
-            p.drawArc(QRectF(x, y, 10, 5), 0, 180 * 16);
+            break;
+        case 2:  // rocks
+            spots(2 + variant, 3.5, cl.rock, cl.foam);
+            break;
+        case 3:  // weed beds, coral heads or drift ice
+            if (cl.ice)
+                spots(3 + variant, 4, QColor(236, 244, 250), QColor(150, 180, 200));
+            else if (cl.coral)
+                spots(4 + variant, 3, QColor(226, 150, 130), cl.shallow);
+            else
+                spots(4 + variant, 3, cl.weed, Shade(cl.weed, 0.7));
+            break;
+        case 4: {  // navigation marks: buoys of the two colours, a light float, a beacon
+            const QColor colours[3] = {{210, 30, 30}, {30, 150, 60}, {240, 200, 30}};
+            p.setPen(QPen(QColor(30, 30, 30), 1));
+            p.setBrush(colours[variant % 3]);
+            p.drawEllipse(QPointF(21, 21), 4 + variant % 2, 4 + variant % 2);
+            if (variant >= 3) {
+                p.setBrush(QColor(40, 40, 40));
+                p.drawRect(QRectF(20, 12, 2, 8));
+            }
+            break;
         }
-        break;
-    case 2:  // rocks
-        spots(2 + variant, 3.5, cl.rock, cl.foam);
-        break;
-    case 3:  // weed beds, coral heads or drift ice
-        if (cl.ice) spots(3 + variant, 4, QColor(236, 244, 250), QColor(150, 180, 200));
-        else if (cl.coral) spots(4 + variant, 3, QColor(226, 150, 130), cl.shallow);
-        else spots(4 + variant, 3, cl.weed, Shade(cl.weed, 0.7));
-        break;
-    case 4: {  // navigation marks: buoys of the two colours, a light float, a beacon
-        const QColor colours[3] = {{210, 30, 30}, {30, 150, 60}, {240, 200, 30}};
-        p.setPen(QPen(QColor(30, 30, 30), 1));
-        p.setBrush(colours[variant % 3]);
-        p.drawEllipse(QPointF(21, 21), 4 + variant % 2, 4 + variant % 2);
-        if (variant >= 3) {
-            p.setBrush(QColor(40, 40, 40));
-            p.drawRect(QRectF(20, 12, 2, 8));
+        default: {  // wrecks and hulks
+            p.setPen(QPen(QColor(60, 52, 44), 1.2));
+            p.setBrush(QColor(100, 86, 70));
+            p.save();
+            p.translate(21, 21);
+            p.rotate(30.0 * variant);
+            p.drawRoundedRect(QRectF(-10, -3, 20, 6), 3, 3);
+            p.drawLine(QPointF(-4, 0), QPointF(4, 0));
+            p.restore();
+            p.setPen(QPen(cl.foam, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(21, 21), 14, 8);
+            break;
         }
-        break;
-    }
-    default: {  // wrecks and hulks
-        p.setPen(QPen(QColor(60, 52, 44), 1.2));
-        p.setBrush(QColor(100, 86, 70));
-        p.save();
-        p.translate(21, 21);
-        p.rotate(30.0 * variant);
-        p.drawRoundedRect(QRectF(-10, -3, 20, 6), 3, 3);
-        p.drawLine(QPointF(-4, 0), QPointF(4, 0));
-        p.restore();
-        p.setPen(QPen(cl.foam, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(21, 21), 14, 8);
-        break;
-    }
     }
     p.end();
     return FlattenOnWhite(img);
@@ -489,21 +521,21 @@ void WriteTextures(const Output& out) {
 
 struct Ground {
     QColor low, high, feature;
-    int features;     // tree crowns or rocks per set
+    int features;  // tree crowns or rocks per set
     double featureR;
-    bool fields;      // farmland patchwork
+    bool fields;  // farmland patchwork
 };
 // By suffix, as the options screen names the sets (1 snow, 2 rocks, 3 tropical forest,
 // 4 deciduous forest, 5 steppe, 6 stones) and the mini-map colours them (1 white, 2 olive,
 // 6 grey, the rest green); the empty suffix is the default jungle.
 const Ground kGrounds[7] = {
-    {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},     // jungle canopy
-    {{206, 214, 220}, {242, 246, 248}, {120, 136, 140}, 50, 3.0, false}, // snow and tundra
-    {{120, 128, 70}, {176, 164, 104}, {70, 90, 50}, 90, 3.0, true},   // mediterranean rocks and scrub
-    {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},     // tropical forest
-    {{46, 100, 40}, {96, 140, 64}, {30, 76, 30}, 70, 4.5, true},      // temperate fields and woods
-    {{82, 112, 56}, {150, 150, 110}, {120, 96, 80}, 60, 3.5, true},   // steppe, farmland and villages
-    {{96, 92, 84}, {150, 144, 130}, {70, 66, 60}, 70, 4.0, false},    // rocky highlands
+    {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},         // jungle canopy
+    {{206, 214, 220}, {242, 246, 248}, {120, 136, 140}, 50, 3.0, false},  // snow and tundra
+    {{120, 128, 70}, {176, 164, 104}, {70, 90, 50}, 90, 3.0, true},       // mediterranean rocks and scrub
+    {{16, 84, 22}, {52, 128, 40}, {20, 70, 18}, 150, 5.5, false},         // tropical forest
+    {{46, 100, 40}, {96, 140, 64}, {30, 76, 30}, 70, 4.5, true},          // temperate fields and woods
+    {{82, 112, 56}, {150, 150, 110}, {120, 96, 80}, 60, 3.5, true},       // steppe, farmland and villages
+    {{96, 92, 84}, {150, 144, 130}, {70, 66, 60}, 70, 4.0, false},        // rocky highlands
 };
 
 QImage GroundTexture(int set) {
@@ -528,7 +560,8 @@ QImage GroundTexture(int set) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 const QPointF c(fx + dx * size, fy + dy * size);
-                if (c.x() < -r * 2 || c.x() > size + r * 2 || c.y() < -r * 2 || c.y() > size + r * 2) continue;
+                if (c.x() < -r * 2 || c.x() > size + r * 2 || c.y() < -r * 2 || c.y() > size + r * 2)
+                    continue;
                 p.setPen(Qt::NoPen);
                 p.setBrush(Shade(gr.feature, 0.7));
                 p.drawEllipse(c + QPointF(1.2, 1.2), r, r);

@@ -20,8 +20,10 @@ void DrawPad(QPainter& p, double r, const SideColours& c) {
     for (int k = 0; k < 8; ++k) {
         const double a = (k + 0.5) * M_PI / 4;
         const QPointF pt(21 + r * std::cos(a), 21 + r * std::sin(a));
-        if (k == 0) oct.moveTo(pt);
-        else oct.lineTo(pt);
+        if (k == 0)
+            oct.moveTo(pt);
+        else
+            oct.lineTo(pt);
     }
     oct.closeSubpath();
     p.setPen(QPen(QColor(44, 42, 38), 1.2));
@@ -138,19 +140,27 @@ QImage TwoCellSquare(int q, int heading, int side) {
 // Where the 84 x 84 square of heading h sits relative to the block cells, in cell units: the
 // square's top-left cell. Straight headings use 2 x 1 or 1 x 2 squares centred in the picture.
 struct SquarePlace {
-    int col, row;     // block cell of the square's top-left quadrant
-    int offX, offY;   // pixel offset of the block cell grid within the 84 x 84 picture
+    int col, row;    // block cell of the square's top-left quadrant
+    int offX, offY;  // pixel offset of the block cell grid within the 84 x 84 picture
 };
 SquarePlace PlaceOf(int heading) {
     switch (heading) {
-    case 0: return {2, 0, 0, 21};    // rear (2,0) west of front (3,0)
-    case 4: return {2, 1, 0, 21};    // front (2,1) west of rear (3,1)
-    case 2: return {1, 0, 21, 0};    // rear (1,0) above front (1,1)
-    case 6: return {0, 0, 21, 0};    // front (0,0) above rear (0,1)
-    case 1: return {6, 0, 0, 0};
-    case 3: return {8, 0, 0, 0};
-    case 5: return {10, 0, 0, 0};
-    default: return {4, 0, 0, 0};
+        case 0:
+            return {2, 0, 0, 21};  // rear (2,0) west of front (3,0)
+        case 4:
+            return {2, 1, 0, 21};  // front (2,1) west of rear (3,1)
+        case 2:
+            return {1, 0, 21, 0};  // rear (1,0) above front (1,1)
+        case 6:
+            return {0, 0, 21, 0};  // front (0,0) above rear (0,1)
+        case 1:
+            return {6, 0, 0, 0};
+        case 3:
+            return {8, 0, 0, 0};
+        case 5:
+            return {10, 0, 0, 0};
+        default:
+            return {4, 0, 0, 0};
     }
 }
 
@@ -172,8 +182,10 @@ QImage TwoCellStrip(int side) {
     }
     QPainter p(&strip);
     p.setPen(kSeparator);
-    for (int pair = 0; pair < 6; ++pair) p.drawLine(StripColumnX(2 * pair + 1) + 42, 0, StripColumnX(2 * pair + 1) + 42, kStripHeight - 1);
-    for (int q = 0; q < kShipBlockCount; ++q) p.drawLine(0, StripBlockY(q) + 84, kStripWidth - 1, StripBlockY(q) + 84);
+    for (int pair = 0; pair < 6; ++pair)
+        p.drawLine(StripColumnX(2 * pair + 1) + 42, 0, StripColumnX(2 * pair + 1) + 42, kStripHeight - 1);
+    for (int q = 0; q < kShipBlockCount; ++q)
+        p.drawLine(0, StripBlockY(q) + 84, kStripWidth - 1, StripBlockY(q) + 84);
     return strip;
 }
 
@@ -238,9 +250,10 @@ void WriteHullCorners(const Output& out) {
 // Small class icons: a tiny silhouette per icon index, on a panel colour by set.
 struct IconArt {
     int index;
-    char kind;  // 'T' transport, 'S' sub, 'E' escort, 'D' destroyer, 'C' cruiser, 'B' battleship,
-                // 'A' carrier, 'F' fighter, 'N' naval plane, 'O' bomber, 'X' auxiliary, 'P' battery, 'R' radar
-    int size;   // 1 light .. 3 heavy
+    char
+        kind;  // 'T' transport, 'S' sub, 'E' escort, 'D' destroyer, 'C' cruiser, 'B' battleship,
+               // 'A' carrier, 'F' fighter, 'N' naval plane, 'O' bomber, 'X' auxiliary, 'P' battery, 'R' radar
+    int size;  // 1 light .. 3 heavy
 };
 const IconArt kIconArt[] = {
     {0, 'P', 2},  {1, 'A', 2},  {2, 'A', 1},  {3, 'B', 3},  {4, 'B', 2},  {5, 'B', 1},  {6, 'C', 3},
@@ -263,44 +276,50 @@ QImage IconCell(const IconArt& a, int set) {
     p.setBrush(fg[set]);
     const int s = a.size;
     switch (a.kind) {
-    case 'T': case 'X':
-        p.drawRect(2, 4, 10, 3);
-        p.drawRect(3 + (a.kind == 'X' ? 6 : 1), 2, 2 + s / 2, 2);
-        if (a.kind == 'X') p.drawRect(3, 3, 1, 1);
-        break;
-    case 'S':
-        p.drawRect(2, 5, 10, 2);
-        p.drawRect(6, 3, 2, 2);
-        if (s == 3) p.drawRect(1, 6, 1, 1);
-        break;
-    case 'E': case 'D': case 'C': case 'B': {
-        const int len = a.kind == 'E' ? 7 : a.kind == 'D' ? 9 : a.kind == 'C' ? 11 : 12;
-        const int x0 = (14 - len) / 2;
-        p.drawRect(x0, 5, len, 2 + (a.kind == 'B'));
-        p.drawRect(x0 + len / 2 - 1, 3, 3, 2);
-        for (int i = 0; i < s; ++i) p.drawRect(x0 + 1 + i * 2, 4, 1, 1);
-        break;
-    }
-    case 'A':
-        p.drawRect(1, 4, 12, 2);
-        p.drawRect(8, 2, 2, 2);
-        p.drawRect(2, 6, 10 - (3 - s), 1);
-        break;
-    case 'F': case 'N': case 'O':
-        p.drawRect(6, 1, 2, 8);
-        p.drawRect(1 + (a.kind == 'F'), 3, 12 - 2 * (a.kind == 'F'), 2);
-        p.drawRect(4, 7, 6, 1);
-        if (a.kind == 'N') p.drawRect(3, 8, 8, 1);
-        break;
-    case 'P':
-        p.drawEllipse(4, 2, 6, 6);
-        p.drawRect(9, 4, 4, 2);
-        break;
-    default:  // radar
-        p.drawRect(6, 4, 2, 5);
-        p.drawArc(QRect(3, 0, 8, 8), 0, 180 * 16);
-        p.drawRect(3 + s, 1, 8 - 2 * s + 2, 1);
-        break;
+        case 'T':
+        case 'X':
+            p.drawRect(2, 4, 10, 3);
+            p.drawRect(3 + (a.kind == 'X' ? 6 : 1), 2, 2 + s / 2, 2);
+            if (a.kind == 'X') p.drawRect(3, 3, 1, 1);
+            break;
+        case 'S':
+            p.drawRect(2, 5, 10, 2);
+            p.drawRect(6, 3, 2, 2);
+            if (s == 3) p.drawRect(1, 6, 1, 1);
+            break;
+        case 'E':
+        case 'D':
+        case 'C':
+        case 'B': {
+            const int len = a.kind == 'E' ? 7 : a.kind == 'D' ? 9 : a.kind == 'C' ? 11 : 12;
+            const int x0 = (14 - len) / 2;
+            p.drawRect(x0, 5, len, 2 + (a.kind == 'B'));
+            p.drawRect(x0 + len / 2 - 1, 3, 3, 2);
+            for (int i = 0; i < s; ++i) p.drawRect(x0 + 1 + i * 2, 4, 1, 1);
+            break;
+        }
+        case 'A':
+            p.drawRect(1, 4, 12, 2);
+            p.drawRect(8, 2, 2, 2);
+            p.drawRect(2, 6, 10 - (3 - s), 1);
+            break;
+        case 'F':
+        case 'N':
+        case 'O':
+            p.drawRect(6, 1, 2, 8);
+            p.drawRect(1 + (a.kind == 'F'), 3, 12 - 2 * (a.kind == 'F'), 2);
+            p.drawRect(4, 7, 6, 1);
+            if (a.kind == 'N') p.drawRect(3, 8, 8, 1);
+            break;
+        case 'P':
+            p.drawEllipse(4, 2, 6, 6);
+            p.drawRect(9, 4, 4, 2);
+            break;
+        default:  // radar
+            p.drawRect(6, 4, 2, 5);
+            p.drawArc(QRect(3, 0, 8, 8), 0, 180 * 16);
+            p.drawRect(3 + s, 1, 8 - 2 * s + 2, 1);
+            break;
     }
     // Size pips in the corner: 1..3.
     for (int i = 0; i < s; ++i) p.fillRect(12 - i * 2, 8, 1, 1, fg[set]);
@@ -325,7 +344,7 @@ struct SideView {
     char kind;      // as IconArt
     double length;  // fraction of the 120 px cell
     int turrets, funnels;
-    int tower;      // superstructure height
+    int tower;  // superstructure height
 };
 const SideView kSideViews[kSideViewCount] = {
     {'A', 0.95, 0, 1, 9},  {'A', 0.92, 0, 1, 8},  {'A', 0.8, 0, 1, 6},   {'S', 0.8, 1, 0, 5},
@@ -365,86 +384,96 @@ QImage SideViewCellImage(const SideView& v, int index) {
         p.drawPath(hp);
     };
     switch (v.kind) {
-    case 'S':
-        p.drawRoundedRect(QRectF(x0, water - 3, w, 6), 3, 3);
-        p.drawRect(QRectF(x0 + w * 0.45, water - 3 - v.tower, w * 0.1, v.tower));
-        p.drawLine(QPointF(x0 + w * 0.5, water - 3 - v.tower), QPointF(x0 + w * 0.5, water - 7 - v.tower));
-        break;
-    case 'F': case 'N': case 'O': {
-        const double y = 13;
-        p.drawRoundedRect(QRectF(x0, y - 2.5, w, 5), 2.5, 2.5);
-        p.drawRect(QRectF(x0 + 1, y - 8, 4, 6));
-        p.setBrush(Shade(steel, 0.8));
-        p.drawRect(QRectF(x0 + w * 0.45, y - 1, w * 0.18, 2.5));
-        p.setBrush(QColor(150, 190, 220));
-        p.drawEllipse(QPointF(x0 + w * 0.8, y - 2), 3, 1.6);
-        if (v.kind == 'N') {
+        case 'S':
+            p.drawRoundedRect(QRectF(x0, water - 3, w, 6), 3, 3);
+            p.drawRect(QRectF(x0 + w * 0.45, water - 3 - v.tower, w * 0.1, v.tower));
+            p.drawLine(QPointF(x0 + w * 0.5, water - 3 - v.tower),
+                       QPointF(x0 + w * 0.5, water - 7 - v.tower));
+            break;
+        case 'F':
+        case 'N':
+        case 'O': {
+            const double y = 13;
+            p.drawRoundedRect(QRectF(x0, y - 2.5, w, 5), 2.5, 2.5);
+            p.drawRect(QRectF(x0 + 1, y - 8, 4, 6));
+            p.setBrush(Shade(steel, 0.8));
+            p.drawRect(QRectF(x0 + w * 0.45, y - 1, w * 0.18, 2.5));
+            p.setBrush(QColor(150, 190, 220));
+            p.drawEllipse(QPointF(x0 + w * 0.8, y - 2), 3, 1.6);
+            if (v.kind == 'N') {
+                p.setBrush(steel);
+                p.drawRect(QRectF(x0 + w * 0.3, y + 6, w * 0.5, 2));
+                p.drawLine(QPointF(x0 + w * 0.45, y + 2), QPointF(x0 + w * 0.45, y + 6));
+            }
+            for (int e = 0; e < v.turrets && v.kind == 'O'; ++e)
+                p.drawEllipse(QPointF(x0 + w * 0.52, y + 1.5 + e * 0.1), 2.2, 2.2);
+            p.setPen(QPen(dark, 1));
+            p.drawLine(QPointF(x0 + w, y - 5), QPointF(x0 + w, y + 5));
+            break;
+        }
+        case 'P':
+        case 'R': {
+            p.setBrush(QColor(120, 112, 90));
+            QPainterPath ground;
+            ground.moveTo(10, 33);
+            ground.lineTo(30, 20);
+            ground.lineTo(90, 20);
+            ground.lineTo(110, 33);
+            p.drawPath(ground);
+            p.setBrush(QColor(130, 130, 126));
+            p.drawRect(QRectF(42, 14, 36, 7));
             p.setBrush(steel);
-            p.drawRect(QRectF(x0 + w * 0.3, y + 6, w * 0.5, 2));
-            p.drawLine(QPointF(x0 + w * 0.45, y + 2), QPointF(x0 + w * 0.45, y + 6));
+            if (v.kind == 'P') {
+                for (int g = 0; g < v.turrets; ++g)
+                    p.drawRect(QRectF(74, 13 + g * 2.2 - v.turrets, 26 + 4 * v.turrets, 1.6));
+                p.drawRoundedRect(QRectF(48, 8, 26, 8), 3, 3);
+            } else {
+                p.drawRect(QRectF(58, 2, 3, 13));
+                p.setBrush(QColor(200, 204, 210));
+                const double span = 8 + 5 * v.turrets;
+                p.drawRect(QRectF(59.5 - span / 2, 2, span, 4));
+            }
+            break;
         }
-        for (int e = 0; e < v.turrets && v.kind == 'O'; ++e)
-            p.drawEllipse(QPointF(x0 + w * 0.52, y + 1.5 + e * 0.1), 2.2, 2.2);
-        p.setPen(QPen(dark, 1));
-        p.drawLine(QPointF(x0 + w, y - 5), QPointF(x0 + w, y + 5));
-        break;
-    }
-    case 'P': case 'R': {
-        p.setBrush(QColor(120, 112, 90));
-        QPainterPath ground;
-        ground.moveTo(10, 33);
-        ground.lineTo(30, 20);
-        ground.lineTo(90, 20);
-        ground.lineTo(110, 33);
-        p.drawPath(ground);
-        p.setBrush(QColor(130, 130, 126));
-        p.drawRect(QRectF(42, 14, 36, 7));
-        p.setBrush(steel);
-        if (v.kind == 'P') {
-            for (int g = 0; g < v.turrets; ++g) p.drawRect(QRectF(74, 13 + g * 2.2 - v.turrets, 26 + 4 * v.turrets, 1.6));
-            p.drawRoundedRect(QRectF(48, 8, 26, 8), 3, 3);
-        } else {
-            p.drawRect(QRectF(58, 2, 3, 13));
-            p.setBrush(QColor(200, 204, 210));
-            const double span = 8 + 5 * v.turrets;
-            p.drawRect(QRectF(59.5 - span / 2, 2, span, 4));
-        }
-        break;
-    }
-    case 'A':
-        hullProfile(5, 1);
-        p.setBrush(Shade(steel, 1.2));
-        p.drawRect(QRectF(x0 - 2, water - 8, w + 2, 3));
-        p.setBrush(steel);
-        p.drawRect(QRectF(x0 + w * 0.62, water - 8 - v.tower, w * 0.1, v.tower));
-        p.drawLine(QPointF(x0 + w * 0.67, water - 8 - v.tower), QPointF(x0 + w * 0.67, water - 12 - v.tower));
-        break;
-    default: {
-        const double fb = v.kind == 'T' ? 6 : v.kind == 'B' ? 5 : 4;
-        hullProfile(fb, v.kind == 'T' ? 0.5 : 2);
-        p.setBrush(Shade(steel, 1.1));
-        const double sx = v.kind == 'T' ? x0 + w * 0.12 : x0 + w * 0.38;
-        const double sw = v.kind == 'T' ? w * 0.2 : w * 0.24;
-        p.drawRect(QRectF(sx, water - fb - v.tower * 0.6, sw, v.tower * 0.6));
-        p.drawRect(QRectF(sx + sw * 0.3, water - fb - v.tower, sw * 0.3, v.tower * 0.4));
-        p.setBrush(dark);
-        for (int f = 0; f < v.funnels; ++f)
-            p.drawRect(QRectF(sx + sw * (0.55 + 0.25 * f), water - fb - v.tower * 0.85, 3, v.tower * 0.3));
-        p.drawLine(QPointF(sx + sw * 0.45, water - fb - v.tower), QPointF(sx + sw * 0.45, water - fb - v.tower - 5));
-        for (int t = 0; t < v.turrets; ++t) {
-            const bool fore = t < (v.turrets + 1) / 2;
-            const int k = fore ? t : t - (v.turrets + 1) / 2;
-            const double tx = fore ? sx + sw + 3 + k * 9 : sx - 9 - k * 9;
+        case 'A':
+            hullProfile(5, 1);
+            p.setBrush(Shade(steel, 1.2));
+            p.drawRect(QRectF(x0 - 2, water - 8, w + 2, 3));
             p.setBrush(steel);
-            p.drawRoundedRect(QRectF(tx, water - fb - 3.5, 7, 3.5), 1, 1);
-            p.drawRect(QRectF(fore ? tx + 6 : tx - 5, water - fb - 2.8, 6, 1.1));
+            p.drawRect(QRectF(x0 + w * 0.62, water - 8 - v.tower, w * 0.1, v.tower));
+            p.drawLine(QPointF(x0 + w * 0.67, water - 8 - v.tower),
+                       QPointF(x0 + w * 0.67, water - 12 - v.tower));
+            break;
+        default: {
+            const double fb = v.kind == 'T' ? 6 : v.kind == 'B' ? 5 : 4;
+            hullProfile(fb, v.kind == 'T' ? 0.5 : 2);
+            p.setBrush(Shade(steel, 1.1));
+            const double sx = v.kind == 'T' ? x0 + w * 0.12 : x0 + w * 0.38;
+            const double sw = v.kind == 'T' ? w * 0.2 : w * 0.24;
+            p.drawRect(QRectF(sx, water - fb - v.tower * 0.6, sw, v.tower * 0.6));
+            p.drawRect(QRectF(sx + sw * 0.3, water - fb - v.tower, sw * 0.3, v.tower * 0.4));
+            p.setBrush(dark);
+            for (int f = 0; f < v.funnels; ++f)
+                p.drawRect(
+                    QRectF(sx + sw * (0.55 + 0.25 * f), water - fb - v.tower * 0.85, 3, v.tower * 0.3));
+            p.drawLine(QPointF(sx + sw * 0.45, water - fb - v.tower),
+                       QPointF(sx + sw * 0.45, water - fb - v.tower - 5));
+            for (int t = 0; t < v.turrets; ++t) {
+                const bool fore = t < (v.turrets + 1) / 2;
+                const int k = fore ? t : t - (v.turrets + 1) / 2;
+                const double tx = fore ? sx + sw + 3 + k * 9 : sx - 9 - k * 9;
+                p.setBrush(steel);
+                p.drawRoundedRect(QRectF(tx, water - fb - 3.5, 7, 3.5), 1, 1);
+                p.drawRect(QRectF(fore ? tx + 6 : tx - 5, water - fb - 2.8, 6, 1.1));
+            }
+            if (v.kind == 'T') {
+                p.setPen(QPen(dark, 0.8));
+                for (int m = 0; m < 2; ++m)
+                    p.drawLine(QPointF(x0 + w * (0.55 + 0.2 * m), water - fb),
+                               QPointF(x0 + w * (0.55 + 0.2 * m), water - fb - 9));
+            }
+            break;
         }
-        if (v.kind == 'T') {
-            p.setPen(QPen(dark, 0.8));
-            for (int m = 0; m < 2; ++m) p.drawLine(QPointF(x0 + w * (0.55 + 0.2 * m), water - fb), QPointF(x0 + w * (0.55 + 0.2 * m), water - fb - 9));
-        }
-        break;
-    }
     }
     // Wake line.
     p.setPen(QPen(QColor(200, 214, 226), 1));
@@ -477,8 +506,10 @@ QImage ExplosionFrame(int f) {
             const double a = 2 * M_PI * i / n;
             const double rr = r * (0.75 + 0.35 * Noise01(seed, static_cast<std::uint32_t>(i % n)));
             const QPointF pt(21 + rr * std::cos(a), 21 + rr * std::sin(a));
-            if (i == 0) path.moveTo(pt);
-            else path.lineTo(pt);
+            if (i == 0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
         }
         p.setBrush(c);
         p.drawPath(path);

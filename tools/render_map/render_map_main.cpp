@@ -24,7 +24,9 @@ bool Save(const QImage& image, const QString& dir, const char* name) {
     return true;
 }
 
-void Describe(const char* what, testing_support::Cell c) { std::printf("  %-12s (%d, %d)\n", what, c.x, c.y); }
+void Describe(const char* what, testing_support::Cell c) {
+    std::printf("  %-12s (%d, %d)\n", what, c.x, c.y);
+}
 
 }  // namespace
 
@@ -51,12 +53,13 @@ int main(int argc, char** argv) {
             Describe("label", scene.labelCell);
             Describe("move mark", scene.moveMark);
             Describe("sea", scene.seaCell);
-            std::printf("  selected %u, diagonal ship %u, radar %u\n", scene.selected, scene.diagonalShip, scene.radar);
+            std::printf("  selected %u, diagonal ship %u, radar %u\n", scene.selected, scene.diagonalShip,
+                        scene.radar);
         } catch (const std::runtime_error& e) {
             std::printf("drawn without the staged scene (%s)\n", e.what());
         }
-        std::printf("map %dx%d, view origin (%d, %d), mini-map scale %d\n", s.MapWidth, s.MapHeight, s.ViewOriginX,
-                    s.ViewOriginY, s.MiniMapScale);
+        std::printf("map %dx%d, view origin (%d, %d), mini-map scale %d\n", s.MapWidth, s.MapHeight,
+                    s.ViewOriginX, s.ViewOriginY, s.MiniMapScale);
 
         // The battle screen's paint shows the mini-map with its background, as the game's does.
         battle.form.OnPaint = [&g] { DrawMiniMap(g); };
