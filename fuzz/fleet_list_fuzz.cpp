@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/errors.h"
 #include "fuzz_world.h"
-#include "state/errors.h"
 #include "state/fleet_list.h"
 
 using namespace kestrane;

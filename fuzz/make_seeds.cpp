@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "common/errors.h"
 #include "fuzz_world.h"
 #include "null_screen.h"
-#include "state/errors.h"
 #include "state/saved_game.h"
 
 using namespace kestrane;

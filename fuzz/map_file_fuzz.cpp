@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/errors.h"
 #include "fuzz_world.h"
-#include "state/errors.h"
 #include "state/map_file.h"
 
 using namespace kestrane;

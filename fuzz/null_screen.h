@@ -1,7 +1,7 @@
 // A screen that does nothing, for fuzz targets that run readers which report to the screen.
 #pragma once
 
-#include "battle/screen_services.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 

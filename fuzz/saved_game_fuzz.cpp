@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <span>
 
+#include "common/errors.h"
 #include "fuzz_world.h"
 #include "null_screen.h"
-#include "state/errors.h"
 #include "state/game.h"
 #include "state/saved_game.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "common/errors.h"
 #include "fuzz_world.h"
-#include "state/errors.h"
 #include "state/scenario_file.h"
 
 using namespace kestrane;

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/unit_names.h"
 
 using namespace kestrane;

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "battle/battle_graphics.h"
-#include "battle/screen_services.h"
 #include "battle/sound_effects.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cctype>
 
+#include "common/errors.h"
 #include "platform/picture_files.h"
-#include "state/errors.h"
 
 namespace kestrane {
 

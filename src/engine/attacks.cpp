@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/screen_services.h"
 #include "engine/awards.h"
 #include "engine/radar.h"
 #include "engine/turn_sequence.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

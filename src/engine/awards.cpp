@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/screen_services.h"
 #include "engine/radar.h"
 #include "state/rounding.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

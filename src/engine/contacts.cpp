@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/screen_services.h"
 #include "engine/radar.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/screen_services.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/screen_services.h"
 #include "engine/enemy_groups.h"
 #include "engine/enemy_states.h"
 #include "engine/hunting.h"
 #include "engine/radar.h"
 #include "engine/unit_movement.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/screen_services.h"
 #include "engine/enemy_groups.h"
 #include "engine/zone_lanes.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

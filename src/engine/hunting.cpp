@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/screen_services.h"
 #include "engine/enemy_states.h"
 #include "engine/radar.h"
 #include "state/rounding.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

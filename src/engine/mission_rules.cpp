@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "battle/screen_services.h"
+#include "common/errors.h"
 #include "engine/awards.h"
 #include "state/campaign.h"
-#include "state/errors.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

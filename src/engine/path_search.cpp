@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "battle/screen_services.h"
 #include "state/game.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

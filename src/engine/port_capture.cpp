@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/screen_services.h"
 #include "engine/awards.h"
 #include "engine/enemy_states.h"
 #include "engine/hunting.h"
 #include "engine/mission_rules.h"
 #include "engine/radar.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

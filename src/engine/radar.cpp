@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "battle/screen_services.h"
 #include "engine/attacks.h"
 #include "engine/contacts.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

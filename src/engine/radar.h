@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/screen_services.h"
 #include "state/game.h"
 #include "state/game_state.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "battle/screen_services.h"
 #include "engine/awards.h"
 #include "engine/contacts.h"
 #include "engine/enemy_phase.h"
@@ -14,6 +13,7 @@
 #include "engine/radar.h"
 #include "engine/unit_movement.h"
 #include "state/move_area.h"
+#include "state/screen_services.h"
 #include "state/tech_bonus.h"
 
 namespace kestrane {

@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
-#include "battle/screen_services.h"
 #include "engine/mission_rules.h"
 #include "engine/path_search.h"
 #include "engine/port_capture.h"
 #include "engine/radar.h"
 #include "engine/turn_sequence.h"
 #include "state/move_area.h"
+#include "state/screen_services.h"
 #include "state/unit_classes.h"
 
 namespace kestrane {

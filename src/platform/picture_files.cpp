@@ -15,7 +15,7 @@
 #include <iterator>
 #include <vector>
 
-#include "state/errors.h"
+#include "common/errors.h"
 
 namespace kestrane::platform {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "state/errors.h"
+#include "common/errors.h"
 
 namespace kestrane {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 
 namespace kestrane {
 namespace {

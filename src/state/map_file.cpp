@@ -8,8 +8,8 @@
 #include <limits>
 #include <sstream>
 
-#include "battle/screen_services.h"
-#include "state/errors.h"
+#include "common/errors.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

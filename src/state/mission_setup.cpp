@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "battle/screen_services.h"
 #include "state/deployment.h"
 #include "state/map_file.h"
+#include "state/screen_services.h"
 #include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 #include "state/unit_names.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "battle/screen_services.h"
 #include "state/game.h"
+#include "state/screen_services.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

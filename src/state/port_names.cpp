@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "state/errors.h"
+#include "common/errors.h"
 
 namespace kestrane {
 namespace {

@@ -17,11 +17,11 @@
 #include <optional>
 #include <system_error>
 
-#include "battle/screen_services.h"
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/map_file.h"
 #include "state/move_area.h"
 #include "state/scenario_file.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

@@ -1,8 +1,8 @@
 // Saved-game codec: every offset of the file in this one place, with the structural checks.
 #include "state/saved_game_codec.h"
 
+#include "common/errors.h"
 #include "state/byte_codec.h"
-#include "state/errors.h"
 #include "state/ids.h"
 #include "state/unit_record_codec.h"
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "battle/screen_services.h"
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/scenario_file.h"
 #include "state/scenario_record.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "battle/screen_services.h"
-#include "state/errors.h"
+#include "common/errors.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 
 namespace kestrane {
 namespace {

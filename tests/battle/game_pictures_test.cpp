@@ -9,8 +9,8 @@
 
 #include "battle/default_mission.h"
 #include "battle/image_checks.h"
+#include "common/errors.h"
 #include "platform/picture_files.h"
-#include "state/errors.h"
 
 namespace kestrane {
 namespace {

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "common/errors.h"
 #include "platform/canvas.h"
-#include "state/errors.h"
 
 namespace kestrane::platform {
 namespace {

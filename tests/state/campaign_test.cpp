@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_record.h"
 #include "support/test_game.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/fleet_list.h"
 #include "state/map_file.h"
 #include "state/mission_setup.h"

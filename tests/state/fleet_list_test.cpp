@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/resets.h"
 #include "support/test_game.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 

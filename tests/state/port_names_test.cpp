@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "support/test_game.h"
 
 namespace kestrane {

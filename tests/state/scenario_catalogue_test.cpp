@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/scenario_file.h"
 #include "state/scenario_maps.h"
 #include "state/unit_classes.h"

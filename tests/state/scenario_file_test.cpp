@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "support/test_game.h"
 
 namespace kestrane {

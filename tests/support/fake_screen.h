@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/screen_services.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "state/errors.h"
+#include "common/errors.h"
 #include "state/game.h"
 #include "state/scenario_catalogue.h"
 #include "state/startup.h"
