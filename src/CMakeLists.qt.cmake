@@ -45,9 +45,38 @@ if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
   endif()
 endif()
 
-# --- kestrane_frontend goes here: library from src/frontend/*.cpp, linking kestrane_battle.
+# Front end: program entry's screens, menu, selection, briefing, end of mission, scores.
+file(GLOB kestrane_frontend_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/frontend/*.h)
+list(FILTER kestrane_frontend_srcs EXCLUDE REGEX "/main\\.cpp$")
+if(kestrane_frontend_srcs)
+  add_library(kestrane_frontend STATIC ${kestrane_frontend_srcs})
+  target_include_directories(kestrane_frontend PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(kestrane_frontend PUBLIC kestrane_battle)
+endif()
 
-# --- The game binary `kestrane` goes here (make run starts build/kestrane in build/data).
+# The game binary (make run starts build/kestrane in build/data).
+if(TARGET kestrane_frontend AND EXISTS ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
+  add_executable(kestrane ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
+  target_link_libraries(kestrane PRIVATE kestrane_frontend)
+endif()
+
+# Screen tests of the front end, offscreen, on the generated default data.
+file(GLOB frontend_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frontend/*.cpp)
+if(frontend_test_srcs AND TARGET kestrane_frontend)
+  add_executable(frontend_tests ${frontend_test_srcs})
+  target_include_directories(frontend_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(frontend_tests PRIVATE kestrane_frontend kestrane_test_support Qt6::Test GTest::gtest)
+  target_compile_definitions(frontend_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+                                                    KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+  foreach(dep kestrane_art_data datagen_world_data scenario_file_data)
+    if(TARGET ${dep})
+      add_dependencies(frontend_tests ${dep})
+    endif()
+  endforeach()
+  gtest_discover_tests(frontend_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=30000")
+endif()
 
 # Platform tests, headless on the offscreen platform.
 file(GLOB platform_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/*.cpp)

@@ -1,0 +1,222 @@
+// Controls over Qt widgets, placed and styled once here so every screen looks the same way.
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "platform/paint_box.h"
+
+namespace kestrane::platform {
+
+QString FromLatin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToLatin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+void ApplyFont(QWidget& widget, const FontSpec& font) {
+    widget.setFont(font.ToQFont());
+    QPalette p = widget.palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, font.Color);
+    widget.setPalette(p);
+}
+
+void ApplyBackground(QWidget& widget, std::optional<QColor> fill) {
+    widget.setAutoFillBackground(fill.has_value());
+    if (!fill) return;
+    QPalette p = widget.palette();
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, *fill);
+    widget.setPalette(p);
+}
+
+namespace {
+Qt::Alignment ToQt(TextAlign align) {
+    switch (align) {
+        case TextAlign::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case TextAlign::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case TextAlign::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+bool IsLeftClickInside(const QWidget& w, const QMouseEvent& e) {
+    return e.button() == Qt::LeftButton && w.rect().contains(e.position().toPoint());
+}
+}  // namespace
+
+Label::Label(QWidget* parent, int left, int top, int width, int height, const std::string& text,
+             const FontSpec& font, std::optional<QColor> fill, TextAlign align)
+    : QLabel(FromLatin1(text), parent) {
+    setGeometry(left, top, width, height);
+    setAlignment(ToQt(align));
+    setContentsMargins(0, 0, 0, 0);
+    ApplyFont(*this, font);
+    ApplyBackground(*this, fill);
+}
+
+void Label::SetText(const std::string& text) {
+    setText(FromLatin1(text));
+    RepaintNow(*this, rect());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnClick && isEnabled() && IsLeftClickInside(*this, *event)) {
+        OnClick();
+        return;
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+Button::Button(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+               const FontSpec& font, bool flat)
+    : QPushButton(FromLatin1(caption), parent) {
+    setGeometry(left, top, width, height);
+    setFlat(flat);
+    setFocusPolicy(Qt::NoFocus);
+    ApplyFont(*this, font);
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+Panel::Panel(QWidget* parent, int left, int top, int width, int height, QColor fill,
+             const std::string& caption, const FontSpec& font)
+    : QFrame(parent) {
+    setGeometry(left, top, width, height);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ApplyBackground(*this, fill);
+    if (!caption.empty()) {
+        caption_ = new QLabel(FromLatin1(caption), this);
+        caption_->setGeometry(0, 0, width, height);
+        caption_->setAlignment(Qt::AlignCenter);
+        caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ApplyFont(*caption_, font);
+    }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+    if (OnMouseDown) OnMouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+    QFrame::mousePressEvent(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseMove) OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    QFrame::mouseMoveEvent(event);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+    if (OnClick && isEnabled() && IsLeftClickInside(*this, *event)) {
+        OnClick();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+                 int itemHeight)
+    : QListWidget(parent), itemHeight_(itemHeight) {
+    setGeometry(left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameStyle(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ApplyFont(*this, font);
+    ApplyBackground(*this, fill);
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (OnSelect && row >= 0) OnSelect(row);
+    });
+}
+
+void ListBox::InsertLine(int index, const std::string& line) {
+    auto* item = new QListWidgetItem(FromLatin1(line));
+    if (itemHeight_ > 0) item->setSizeHint(QSize(width(), itemHeight_));
+    insertItem(index, item);
+    RepaintNow(*viewport(), viewport()->rect());
+}
+
+std::vector<std::string> ListBox::Lines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count(); ++i) lines.push_back(ToLatin1(item(i)->text()));
+    return lines;
+}
+
+CheckBox::CheckBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+                   const FontSpec& font, bool checked)
+    : QCheckBox(FromLatin1(caption), parent) {
+    setGeometry(left, top, width, height);
+    setChecked(checked);
+    setFocusPolicy(Qt::NoFocus);
+    ApplyFont(*this, font);
+    QObject::connect(this, &QCheckBox::clicked, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+RadioButton::RadioButton(QWidget* parent, int left, int top, int width, int height,
+                         const std::string& caption, const FontSpec& font, bool checked)
+    : QRadioButton(FromLatin1(caption), parent) {
+    setGeometry(left, top, width, height);
+    setChecked(checked);
+    setFocusPolicy(Qt::NoFocus);
+    ApplyFont(*this, font);
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+Edit::Edit(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, int maxLength)
+    : QLineEdit(parent) {
+    setGeometry(left, top, width, height);
+    if (maxLength > 0) setMaxLength(maxLength);
+    ApplyFont(*this, font);
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+           bool readOnly)
+    : QTextEdit(parent) {
+    setGeometry(left, top, width, height);
+    setReadOnly(readOnly);
+    setAcceptRichText(false);
+    ApplyFont(*this, font);
+    ApplyBackground(*this, fill);
+}
+
+void Memo::SetLines(const std::vector<std::string>& lines) {
+    QString all;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) all += '\n';
+        all += FromLatin1(lines[i]);
+    }
+    setPlainText(all);
+}
+
+std::vector<std::string> Memo::Lines() const {
+    std::vector<std::string> lines;
+    const QString all = toPlainText();
+    if (all.isEmpty()) return lines;
+    for (const QString& line : all.split('\n')) lines.push_back(ToLatin1(line));
+    return lines;
+}
+
+ProgressBar::ProgressBar(QWidget* parent, int left, int top, int width, int height, int maximum)
+    : QProgressBar(parent) {
+    setGeometry(left, top, width, height);
+    setRange(0, maximum);
+    setValue(0);
+    setTextVisible(false);
+}
+
+void ProgressBar::SetPosition(int position) {
+    setValue(position);
+    RepaintNow(*this, rect());
+}
+
+}  // namespace kestrane::platform

@@ -1,0 +1,138 @@
+// Controls: the labels, buttons, panels, list boxes, check and radio boxes, edits, memos and
+// progress bars that the screens place at fixed pixel positions. Texts are single-byte
+// (Latin-1) strings, as the game's files hold them; fonts are the canvas's FontSpec. Each
+// control calls its handler from the event loop only; a disabled or hidden one calls nothing.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace kestrane::platform {
+
+QString FromLatin1(const std::string& text);
+std::string ToLatin1(const QString& text);
+
+// The look every control shares: font (with its colour), the fill behind it, the hint.
+void ApplyFont(QWidget& widget, const FontSpec& font);
+void ApplyBackground(QWidget& widget, std::optional<QColor> fill);  // nothing: transparent
+
+enum class TextAlign { Left, Center, Right };
+
+// A static text; transparent unless given a fill. Clickable where a handler is set.
+class Label : public QLabel {
+  public:
+    Label(QWidget* parent, int left, int top, int width, int height, const std::string& text,
+          const FontSpec& font, std::optional<QColor> fill = std::nullopt, TextAlign align = TextAlign::Left);
+    void SetText(const std::string& text);
+    std::string Text() const { return ToLatin1(text()); }
+    void SetFontSpec(const FontSpec& font) { ApplyFont(*this, font); }
+    void SetFill(std::optional<QColor> fill) { ApplyBackground(*this, fill); }
+    std::function<void()> OnClick;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A push button, or a flat speed button; the handler runs on a left click.
+class Button : public QPushButton {
+  public:
+    Button(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+           const FontSpec& font, bool flat = false);
+    void SetCaption(const std::string& caption) { setText(FromLatin1(caption)); }
+    std::string Caption() const { return ToLatin1(text()); }
+    void SetFontSpec(const FontSpec& font) { ApplyFont(*this, font); }
+    std::function<void()> OnClick;
+};
+
+// A raised panel with an optional centred caption; a parent for other controls.
+class Panel : public QFrame {
+  public:
+    Panel(QWidget* parent, int left, int top, int width, int height, QColor fill,
+          const std::string& caption = "", const FontSpec& font = {});
+    std::function<void()> OnClick;
+    std::function<void(int x, int y)> OnMouseDown;
+    std::function<void(int x, int y)> OnMouseMove;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QLabel* caption_ = nullptr;
+};
+
+// A list of text lines with a fixed item height; index 0 is the top line.
+class ListBox : public QListWidget {
+  public:
+    ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+            int itemHeight = 0);
+    void InsertLine(int index, const std::string& line);
+    void AddLine(const std::string& line) { InsertLine(count(), line); }
+    void Clear() { clear(); }
+    std::vector<std::string> Lines() const;
+    int ItemIndex() const { return currentRow(); }
+    std::function<void(int index)> OnSelect;
+
+  private:
+    int itemHeight_;
+};
+
+class CheckBox : public QCheckBox {
+  public:
+    CheckBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+             const FontSpec& font, bool checked = false);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    std::function<void()> OnClick;  // after the box has changed
+};
+
+// Radio buttons with the same parent widget form one group.
+class RadioButton : public QRadioButton {
+  public:
+    RadioButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+                const FontSpec& font, bool checked = false);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    std::function<void()> OnClick;
+};
+
+// A one-line text entry; `maxLength` 0 means no limit.
+class Edit : public QLineEdit {
+  public:
+    Edit(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, int maxLength = 0);
+    std::string Text() const { return ToLatin1(text()); }
+    void SetText(const std::string& text) { setText(FromLatin1(text)); }
+    std::function<void()> OnChange;
+};
+
+// Several lines of text, read-only unless made editable.
+class Memo : public QTextEdit {
+  public:
+    Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+         bool readOnly = true);
+    void SetLines(const std::vector<std::string>& lines);
+    std::vector<std::string> Lines() const;
+};
+
+class ProgressBar : public QProgressBar {
+  public:
+    ProgressBar(QWidget* parent, int left, int top, int width, int height, int maximum);
+    void SetPosition(int position);  // shown at once
+    int Position() const { return value(); }
+};
+
+}  // namespace kestrane::platform
