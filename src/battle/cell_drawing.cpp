@@ -336,11 +336,6 @@ void UpdateShipCorners(BattleGraphics& g, UnitId id, int mode) {
     }
 }
 
-bool IsCellInView(const GameState& s, int x, int y) {
-    return s.ViewOriginX <= x && x <= s.ViewOriginX + MapViewCols && s.ViewOriginY <= y &&
-           y <= s.ViewOriginY + MapViewRows;
-}
-
 void DelayMs(int ms) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
