@@ -8,6 +8,7 @@
 #include "engine/awards.h"
 #include "engine/radar.h"
 #include "engine/turn_sequence.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/unit_families.h"
 

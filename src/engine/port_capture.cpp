@@ -9,7 +9,7 @@
 #include "engine/enemy_states.h"
 #include "engine/hunting.h"
 #include "engine/mission_rules.h"
-#include "engine/radar.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
 #include "state/unit_families.h"

@@ -4,23 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "state/game.h"
 #include "state/game_state.h"
-#include "state/screen_services.h"
-#include "state/unit_families.h"
 
 namespace kestrane {
-
-inline UnitHalf HalfOfId(UnitId id) {
-    return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front;
-}
-
-// A cell of the loaded map (1..MapWidth, 1..MapHeight).
-bool IsOnMap(const GameState& state, int x, int y);
-// The class's two-letter code, a blank and the unit's name without outer blanks.
-std::string UnitLogName(const GameState& state, UnitId id);
 
 inline constexpr int RadarClearMode = 0;
 inline constexpr int RadarScanMode = 1;
