@@ -5,19 +5,9 @@
 #include <cstdint>
 
 #include "state/game.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
-
-// Two-cell ships occupy a second record (id + 100) on the neighbouring cell.
-constexpr bool IsTwoCellClass(int classCode) {
-    return classCode >= 50 && classCode <= 79;
-}
-constexpr bool IsPlaneClass(int classCode) {
-    return classCode >= 80 && classCode <= 89;
-}
-constexpr bool IsBatteryClass(int classCode) {
-    return classCode >= 100 && classCode <= 109;
-}
 
 // Fills unit id as a unit of the class in computer group `group` (0 for purchases), puts a
 // ship into its side's start block and names it (GameType 1..3). Returns false when the unit
