@@ -25,7 +25,8 @@ if(battle_test_srcs)
   target_include_directories(battle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(battle_tests PRIVATE kestrane_battle kestrane_test_support Qt6::Test GTest::gtest)
   target_compile_definitions(battle_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                                  KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+                                                  KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
+                                                  KESTRANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   if(TARGET kestrane_art_data)
     add_dependencies(battle_tests kestrane_art_data)
   endif()
@@ -68,7 +69,8 @@ if(frontend_test_srcs AND TARGET kestrane_frontend)
   target_include_directories(frontend_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(frontend_tests PRIVATE kestrane_frontend kestrane_test_support Qt6::Test GTest::gtest)
   target_compile_definitions(frontend_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                                    KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+                                                    KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
+                                                  KESTRANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   foreach(dep kestrane_art_data datagen_world_data scenario_file_data)
     if(TARGET ${dep})
       add_dependencies(frontend_tests ${dep})
