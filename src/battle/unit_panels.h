@@ -12,7 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
-#include "state/ids.h"
+#include "state/game_state.h"
 
 namespace kestrane {
 
@@ -44,6 +44,13 @@ class UnitPanels {
   private:
     struct Bitmaps;
     void ComposeUnitPanel(UnitId unit);
+    // Rows are drawn on `c` with the row's base line moved down by `offset`.
+    void DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int offset);
+    void ClearAttributeBar(platform::Canvas& c, int row, int offset);
+    void DrawTechMarks(platform::Canvas& c, int side, int classCode);
+    void DrawHitMarks(platform::Canvas& c, const UnitRecord& u);
+    void DrawUnitRangePanel(platform::Canvas& c, UnitId unit);
+    platform::FontSpec Font(const char* name, int points, bool bold, QColor colour) const;
     void ReportFault(const std::string& text);
 
     platform::Form& form_;
