@@ -1,6 +1,9 @@
 // TF70_PORUKA: lays the notice of message_texts out on the dialog's labels and pictures.
 #include "battle/message_dialog.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "battle/screen_common.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
@@ -52,6 +55,12 @@ platform::FontSpec Fitted(platform::FontSpec font, const std::string& text, int 
     return font;
 }
 
+// Labels grow to their text, as the class library's auto-sized labels do: a line as tall as its
+// font, the objective caption as wide as its text.
+void FitHeight(platform::Label& label) {
+    label.resize(label.width(), std::max(kLineHeight, QFontMetrics(label.font()).height()));
+}
+
 }  // namespace
 
 TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), screens_(screens) {
@@ -61,12 +70,16 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
         auto* label = new platform::Label(this, left, top, kLineWidth, kLineHeight, "", font, std::nullopt,
                                           platform::TextAlign::Center);
         label->setToolTip(kHint);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         return label;
     };
     const QColor red(255, 0, 0), navy(0, 0, 128);
     LB1 = line(8, 1, Font("Courier New", 15, true, red));
     lbObjective =
         new platform::Label(this, 130, 50, 87, 14, "Mission Objective:", Font("Arial", 11, false, red));
+    // Auto-sized: as wide as its text.
+    lbObjective->resize(
+        std::max(87, QFontMetrics(lbObjective->font()).horizontalAdvance(lbObjective->text()) + 2), 14);
     lb0 = line(9, 62, Font("Arial", 13, true, red));
     LB2 = line(9, 85, Font("Courier New", 15, true, red));
     LB3 = line(9, 108, Font("Courier New", 13, true, navy));
@@ -106,6 +119,7 @@ void TF70_PORUKA::FormActivate() {
         platform::FontSpec font = fonts[i];
         font.Color = ToColour(notice.Lines[i].Colour);
         lines[i]->SetFontSpec(Fitted(font, notice.Lines[i].Text, kLineWidth));
+        FitHeight(*lines[i]);
         lines[i]->SetText(notice.Lines[i].Text);
     }
     if (notice.Objective) {
@@ -113,6 +127,7 @@ void TF70_PORUKA::FormActivate() {
                                        notice.Objective->Bold, QColor(255, 0, 0));
         font.Underline = notice.Objective->Underline;
         lb0->SetFontSpec(Fitted(font, notice.Objective->Text, kLineWidth));
+        FitHeight(*lb0);
         lb0->SetText(notice.Objective->Text);
     }
     lbObjective->setVisible(notice.ShowObjective);
