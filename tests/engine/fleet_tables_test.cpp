@@ -139,10 +139,10 @@ TEST_F(Forces, EveryShipAndPlaneClassHasALossCell) {
         if (!s.UnitClassTable[c].Defined()) continue;
         const LossCell cell = LossCellOfClass(s, c);
         EXPECT_NE(cell.Row, 0) << c << " " << s.UnitClassTable[c].Code.str();
-        if (c < 90 && cell.Row != 0)
+        if (c < 90 && cell.Row != 0) {
             EXPECT_EQ(LossCode(cell.Row, cell.Column), s.UnitClassTable[c].Code.str()) << c;
+        }
     }
-}
 }
 
 TEST_F(Forces, DumpWithoutGroupsEndsTheScalarsWithThreeBlankLines) {
