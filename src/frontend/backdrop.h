@@ -4,6 +4,7 @@
 
 #include "battle/screens.h"
 #include "frontend/front_end_common.h"
+#include "frontend/screen_support.h"
 #include "platform/form.h"
 
 namespace kestrane {
@@ -16,7 +17,7 @@ class Tf_zavesa : public platform::Form {
     void FormPaint();
 
     Screens& screens_;
-    PaintErrors paintErrors_;
+    PaintGuard paintGuard_{screens_};
 };
 
 }  // namespace kestrane

@@ -1,8 +1,9 @@
 // The display options: radio buttons that act at once on the battle screen's drawing.
 #include "frontend/display_options.h"
 
-#include "battle/battle_view.h"
+#include "battle/battle_screen.h"
 #include "frontend/front_end_common.h"
+#include "frontend/screen_support.h"
 
 namespace kestrane {
 
@@ -54,15 +55,11 @@ void TF_OPT::FormCreate() {
 }
 
 void TF_OPT::SetOption(std::uint8_t DisplayOptions::*option, std::uint8_t value) {
-    if (BattleView* view = BattleViewOf(screens_)) view->Graphics().options.*option = value;
+    screens_.battle->Graphics().options.*option = value;
 }
 
 void TF_OPT::LoadTileSet(const std::string& suffix) {
-    try {
-        if (BattleView* view = BattleViewOf(screens_)) view->LoadJungleTileset(suffix);
-    } catch (const DataFileError& error) {
-        ReportFileError(screens_, error);
-    }
+    RunGuarded(screens_, [&] { screens_.battle->LoadJungleTileset(suffix); });
 }
 
 }  // namespace kestrane

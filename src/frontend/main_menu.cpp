@@ -1,14 +1,26 @@
 // The main menu: buttons, logo groups, first activation and paint.
 #include "frontend/main_menu.h"
 
+#include "battle/battle_screen.h"
 #include "battle/battle_view.h"
+#include "battle/fleet_overview.h"
 #include "battle/game_pictures.h"
+#include "battle/headquarters.h"
+#include "battle/message_dialog.h"
 #include "battle/screen_common.h"
+#include "battle/state_dump.h"
+#include "battle/technology_centre.h"
+#include "battle/unit_purchase.h"
 #include "engine/load_game_flow.h"
 #include "frontend/backdrop.h"
+#include "frontend/difficulty_screen.h"
 #include "frontend/display_mode.h"
 #include "frontend/display_options.h"
-#include "frontend/other_screens.h"
+#include "frontend/end_of_mission.h"
+#include "frontend/game_selection.h"
+#include "frontend/hall_of_fame.h"
+#include "frontend/mission_briefing.h"
+#include "frontend/score_submission.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
 #include "platform/shell.h"
@@ -104,12 +116,8 @@ void TF2_MENI::FormActivate() {
         if (!IsShowing()) return;  // the splash could not set the desktop up: the program ends
         if (g.FixedLayout[g.Edition] == 1) CheckDesktopAfterSplash();
     }
-    if (g.GameDataLoaded == 0 && BattleViewOf(screens_)) {
-        try {
-            LoadGameGraphics(*screens_.game, BattleViewOf(screens_)->Pictures());
-        } catch (const DataFileError& error) {
-            ReportFileError(screens_, error);
-        }
+    if (g.GameDataLoaded == 0) {
+        RunGuarded(screens_, [&] { LoadGameGraphics(*screens_.game, screens_.battle->Pictures()); });
         g.GameDataLoaded = 1;
     }
 }
@@ -119,22 +127,18 @@ void TF2_MENI::CheckDesktopAfterSplash() {
     const platform::ScreenFacts desktop = screens_.splash->QueryDesktop();
     const bool fits = IsGameDisplayMode(desktop.Width, desktop.Height);
     g.ScreenNot1024x768 = fits ? 0 : 1;
-#if KESTRANE_HAS_BATTLE
     screens_.battle->ShowScrollPanels(!fits);
     if (!fits) screens_.battle->ShowQuickHelpPage(0);
-#endif
 }
 
 void TF2_MENI::SetBattleViewCaption() {
-#if KESTRANE_HAS_BATTLE
     screens_.battle->SetViewSwitchCaption("STR");
-#endif
 }
 
 void TF2_MENI::FormPaint() {
     const Game& game = *screens_.game;
     lbVERZIJA->setText(platform::FromLatin1(game.globals.VersionStrings[game.globals.Edition]));
-    paintErrors_.Paint(screens_, [&] {
+    paintGuard_.Run([&] {
         platform::Canvas& canvas = GetCanvas();
         DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\uvod1024.bmp"));
         DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP"));
@@ -151,7 +155,6 @@ void TF2_MENI::StartNewGame(std::uint8_t gameType) {
     s.GameOver = 0;
     s.GameType = gameType;
     if (gameType != 3) s.ScenarioSlot = 1;
-#if KESTRANE_HAS_BRIEFING
     screens_.selection->SetStartEnabled(false);
     screens_.difficulty->Tag = 0;
     // A campaign's difficulty screen leads on by itself; the handler returns at once.
@@ -159,7 +162,6 @@ void TF2_MENI::StartNewGame(std::uint8_t gameType) {
         screens_.difficulty->ShowModeless();
     else
         screens_.difficulty->ShowModal();
-#endif
 }
 
 void TF2_MENI::SBtDEATHClick() {
@@ -181,9 +183,7 @@ void TF2_MENI::SBtLOADClick() {
     PlayClick(screens_);
     SetBattleViewCaption();
     if (!LoadGameFlow(*screens_.game)) return;
-#if KESTRANE_HAS_BRIEFING
     screens_.briefing->ShowModal();
-#endif
 }
 
 void TF2_MENI::SBtHELPClick() {
@@ -195,18 +195,13 @@ void TF2_MENI::SBtHELPClick() {
 
 void TF2_MENI::sbSKORClick() {
     PlayClick(screens_);
-#if KESTRANE_HAS_ENDGAME
-    screens_.game->state.ScoreTableMode = 1;
     screens_.hallOfFame->ShowModal();
-#endif
 }
 
 void TF2_MENI::SBtABOUTClick() {
     PlayClick(screens_);
     screens_.game->state.MessageCode = kAboutMessage;
-#if KESTRANE_HAS_MESSAGE
     screens_.message->ShowModal();
-#endif
 }
 
 void TF2_MENI::sbtGetmoregamesClick() {

@@ -8,6 +8,7 @@
 #include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/logo_groups.h"
+#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -41,7 +42,7 @@ class TF2_MENI : public platform::Form {
     void SBoptionsClick();
 
     Screens& screens_;
-    PaintErrors paintErrors_;
+    PaintGuard paintGuard_{screens_};
     platform::Button* BTsSCEN;
     platform::Button* SBtCAMP;
     platform::Button* SBtDEATH;

@@ -31,9 +31,9 @@ void TF_JPG::FormActivate() {
 }
 
 void TF_JPG::FormPaint() {
-    paintErrors_.Paint(screens_, [this] {
+    paintGuard_.Run([this] {
         const QImage picture =
-            LoadGamePicture(*screens_.game, MissionPicturePath(screens_.game->state.ScenarioId));
+            LoadDataPicture(*screens_.game, MissionPicturePath(screens_.game->state.ScenarioId));
         const PictureOrigin at = MissionPictureOrigin(picture.width(), picture.height());
         GetCanvas().Draw(at.left, at.top, picture);
     });

@@ -4,6 +4,7 @@
 
 #include "battle/screens.h"
 #include "frontend/front_end_common.h"
+#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -18,7 +19,7 @@ class TF_JPG : public platform::Form {
     void FormPaint();
 
     Screens& screens_;
-    PaintErrors paintErrors_;
+    PaintGuard paintGuard_{screens_};
     platform::Label* Label1;
     platform::Label* Label2;
 };

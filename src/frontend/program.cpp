@@ -3,18 +3,31 @@
 
 #include <QGuiApplication>
 
+#include "battle/battle_screen.h"
 #include "battle/battle_view.h"
+#include "battle/fleet_overview.h"
+#include "battle/headquarters.h"
+#include "battle/message_dialog.h"
+#include "battle/state_dump.h"
+#include "battle/technology_centre.h"
+#include "battle/unit_purchase.h"
 #include "frontend/backdrop.h"
+#include "frontend/difficulty_screen.h"
 #include "frontend/display_options.h"
+#include "frontend/end_of_mission.h"
 #include "frontend/front_end_common.h"
+#include "frontend/game_selection.h"
+#include "frontend/hall_of_fame.h"
 #include "frontend/main_menu.h"
+#include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
-#include "frontend/other_screens.h"
+#include "frontend/score_submission.h"
+#include "frontend/screen_support.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-#include "platform/sound.h"
+#include "platform/threaded_sound.h"
 #include "state/startup.h"
 
 namespace kestrane {
@@ -25,7 +38,7 @@ ProgramServices RealServices(std::vector<std::shared_ptr<void>>& owned) {
     auto dialogs = std::make_shared<platform::QtDialogs>();
     auto runner = std::make_shared<platform::QtProcessRunner>();
     auto shell = std::make_shared<platform::ShellServices>(*runner);
-    auto sound = std::make_shared<platform::QtSoundPlayer>();
+    auto sound = std::make_shared<platform::ThreadedSoundPlayer>();
     owned = {dialogs, runner, shell, sound};
     return {dialogs.get(), shell.get(), sound.get(), runner.get()};
 }
@@ -39,7 +52,7 @@ Program::Program(const std::string& dataRoot, const ProgramServices* services)
     screens_.services = services ? *services : RealServices(ownServices_);
     screens_.frontEnd = this;
     CreateScreens();
-    game_.screen = BattleViewOf(screens_);
+    game_.screen = screens_.battle;
 }
 
 Program::~Program() {
@@ -59,45 +72,21 @@ Screen* Program::Create() {
 void Program::CreateScreens() {
     screens_.menu = Create<TF2_MENI>();
     screens_.splash = Create<TF0_KARA>();
-#if KESTRANE_HAS_INGAME
     screens_.purchase = Create<TF6_KUPI>();
-#endif
-#if KESTRANE_HAS_BATTLE
     screens_.battle = Create<TForm1>();
-#endif
-#if KESTRANE_HAS_INGAME
     screens_.dump = Create<TFservis>();
-#endif
-#if KESTRANE_HAS_BRIEFING
     screens_.selection = Create<TF04_SIDE>();
     screens_.briefing = Create<TF08_UVOD>();
-#endif
-#if KESTRANE_HAS_ENDGAME
     screens_.endOfMission = Create<TF85_KRAJ>();
-#endif
-#if KESTRANE_HAS_INGAME
     screens_.fleet = Create<TF90_FLOTA>();
-#endif
-#if KESTRANE_HAS_MESSAGE
     screens_.message = Create<TF70_PORUKA>();
-#endif
-#if KESTRANE_HAS_INGAME
     screens_.hq = Create<TF95_HQ>();
-#endif
-#if KESTRANE_HAS_ENDGAME
     screens_.hallOfFame = Create<TF88_SKOR>();
-#endif
-#if KESTRANE_HAS_BRIEFING
     screens_.difficulty = Create<TF130_TEKST>();
-#endif
     screens_.tutorial = Create<TFTUTOR>();
-#if KESTRANE_HAS_ENDGAME
     screens_.submit = Create<TFSUBMIT>();
-#endif
     screens_.missionPicture = Create<TF_JPG>();
-#if KESTRANE_HAS_INGAME
     screens_.tech = Create<TF_TECH>();
-#endif
     screens_.curtain = Create<Tf_zavesa>();
     screens_.options = Create<TF_OPT>();
 }
@@ -110,15 +99,11 @@ int Program::Run() {
 }
 
 void Program::ShowEndOfMission() {
-#if KESTRANE_HAS_ENDGAME
     screens_.endOfMission->ShowModal();
-#endif
 }
 
 void Program::ShowObjective() {
-#if KESTRANE_HAS_BRIEFING
     screens_.briefing->ShowModeless();
-#endif
 }
 
 void Program::ShowTutorial() {
@@ -140,7 +125,7 @@ void Program::ExitProgram() {
         const auto& mode = g.SavedScreenMode;
         ChangeDisplayMode(screens_, mode[0], mode[1], mode[2], mode[3]);
     }
-    if (platform::Form* battle = BattleFormOf(screens_)) battle->Close();
+    if (platform::Form* battle = screens_.battle) battle->Close();
     screens_.menu->Close();
     EndLoop();
 }

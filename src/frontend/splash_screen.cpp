@@ -1,15 +1,27 @@
 // The splash: font scale, display-mode check and switch, loading of the game pictures.
 #include "frontend/splash_screen.h"
 
+#include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/cell_drawing.h"
+#include "battle/fleet_overview.h"
 #include "battle/game_pictures.h"
+#include "battle/headquarters.h"
+#include "battle/message_dialog.h"
 #include "battle/screen_common.h"
+#include "battle/state_dump.h"
+#include "battle/technology_centre.h"
+#include "battle/unit_purchase.h"
 #include "frontend/backdrop.h"
+#include "frontend/difficulty_screen.h"
 #include "frontend/display_mode.h"
+#include "frontend/end_of_mission.h"
+#include "frontend/game_selection.h"
+#include "frontend/hall_of_fame.h"
 #include "frontend/main_menu.h"
+#include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
-#include "frontend/other_screens.h"
+#include "frontend/score_submission.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 
@@ -125,19 +137,13 @@ void TF0_KARA::CheckScreenResolution() {
 
 void TF0_KARA::SizeSecondaryForms() {
     std::vector<platform::Form*> small = {screens_.missionPicture};
-#if KESTRANE_HAS_BRIEFING
     small.insert(small.end(), {screens_.selection, screens_.briefing, screens_.difficulty});
-#endif
-#if KESTRANE_HAS_INGAME
     small.insert(small.end(), {screens_.hq, screens_.tech, screens_.purchase, screens_.fleet});
-#endif
-#if KESTRANE_HAS_ENDGAME
     small.insert(small.end(), {screens_.endOfMission, screens_.hallOfFame, screens_.submit});
-#endif
     for (platform::Form* form : small)
         if (form) SetForm800x600(*form);
     const FrontEndGlobals& g = screens_.game->globals;
-    if (platform::Form* battle = BattleFormOf(screens_); battle && g.FixedLayout[g.Edition] == 1)
+    if (platform::Form* battle = screens_.battle; battle && g.FixedLayout[g.Edition] == 1)
         SetForm1024x768(*battle);
     // The screens that size themselves at creation are centred again: the switch may have
     // changed the desktop they were centred on.
@@ -152,13 +158,10 @@ void TF0_KARA::Timer1Timer() {
     lBLOAD->show();
     ProgressBar1->show();
     ProgressBar1->SetPosition(1);
-    try {
-        if (BattleView* view = BattleViewOf(screens_))
-            LoadGameGraphics(*screens_.game, view->Pictures(),
-                             [this] { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); });
-    } catch (const DataFileError& error) {
-        ReportFileError(screens_, error);
-    }
+    RunGuarded(screens_, [this] {
+        LoadGameGraphics(*screens_.game, screens_.battle->Pictures(),
+                         [this] { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); });
+    });
     Delay(2500);
     Close();
 }
@@ -166,7 +169,7 @@ void TF0_KARA::Timer1Timer() {
 void TF0_KARA::FormPaint() {
     if (!paintEnabled_) return;
     const Game& game = *screens_.game;
-    paintErrors_.Paint(screens_, [&] {
+    paintGuard_.Run([&] {
         platform::Canvas& canvas = GetCanvas();
         DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\sareni1024.JPG"));
         DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP"));

@@ -10,6 +10,7 @@
 #include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/logo_groups.h"
+#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/screen.h"
@@ -46,7 +47,7 @@ class TF0_KARA : public platform::Form {
     void Timer1Timer();
 
     Screens& screens_;
-    PaintErrors paintErrors_;
+    PaintGuard paintGuard_{screens_};
     bool paintEnabled_ = false;  // SplashPaintEnabled: off while the display mode is under test
     platform::Label* LBverzija;
     platform::Label* Shape3;

@@ -162,13 +162,13 @@ void TFTUTOR::btCLOSEClick() {
 void TFTUTOR::LoadTutorialPagePicture() {
     const int page = PC->ActivePage();
     platform::PaintBox& image = *images_[page];
-    try {
-        const QImage picture =
-            LoadGamePicture(*screens_.game, EditionPicture(*screens_.game, kPages[page].picture));
-        image.GetCanvas().Draw(0, 0, picture);
-    } catch (const DataFileError& error) {
-        ReportFileError(screens_, error);
-    }
+    // A missing picture leaves the page without it.
+    image.GetCanvas().SetBrushColor(QColor(192, 192, 192));
+    image.GetCanvas().FillRect(0, 0, image.width(), image.height());
+    RunGuarded(screens_, [&] {
+        DrawPicture(*screens_.game, image.GetCanvas(), 0, 0,
+                    EditionPicture(*screens_.game, kPages[page].picture));
+    });
 }
 
 }  // namespace kestrane
