@@ -40,9 +40,9 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L headless
 
+# Plays the game on the generated default data.
 run: build
-	@if [ -x $(BUILD)/kestrane ]; then cd $(BUILD)/data && ../kestrane; \
-	else echo "The game window is not built yet."; exit 1; fi
+	cd $(BUILD)/data && ../kestrane
 
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi
