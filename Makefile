@@ -1,8 +1,9 @@
 # Thin front for the README's commands: install what is missing, then CMake and CTest.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make googletest libgtest-dev libbenchmark-dev \
+PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-dev \
               qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev fonts-liberation2 \
               xvfb xauth x11-xserver-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -11,7 +12,7 @@ FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build test test-sanitize run bench fuzz fuzz-ci fuzz-deps soak clean
+.PHONY: all deps build test test-sanitize format-check run bench fuzz fuzz-ci fuzz-deps soak clean
 
 all: build
 
@@ -23,10 +24,8 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -34,10 +33,15 @@ test: build
 
 # The headless game logic under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON -DKESTRANE_WITH_QT=OFF -DKESTRANE_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON -DKESTRANE_WITH_QT=OFF -DKESTRANE_BENCH=OFF \
+	  -DKESTRANE_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -L headless
+
+# Every tracked C++ file as .clang-format lays it out; lists the files that differ and fails.
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 run: build
 	@if [ -x $(BUILD)/kestrane ]; then cd $(BUILD)/data && ../kestrane; \
