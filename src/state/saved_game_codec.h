@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -90,7 +91,7 @@ struct SavedGame {
 
 // Whether a class is a two-cell ship in the file's sense: its record is followed by the rear half.
 constexpr bool SavedWithRearHalf(int classCode) {
-    return classCode >= 50 && classCode <= 79;
+    return TwoCellClasses.Has(classCode);
 }
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& game);

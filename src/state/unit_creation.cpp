@@ -9,6 +9,7 @@
 #include "state/move_area.h"
 #include "state/tech_bonus.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 #include "state/unit_names.h"
 
 namespace kestrane {
@@ -43,7 +44,7 @@ struct StartBlock {
 };
 
 bool IsOneCellShip(int cls) {
-    return (cls >= 2 && cls <= 49) || (cls >= 90 && cls <= 99);
+    return (cls != 1 && OneCellShipClasses.Has(cls)) || AuxiliaryClasses.Has(cls);
 }
 
 bool IsFreeForShip(const GameState& s, int x, int y) {

@@ -5,20 +5,10 @@
 #include <cstdint>
 
 #include "state/game.h"
+#include "state/unit_families.h"
 #include "state/unit_names.h"
 
 namespace kestrane {
-
-// Two-cell ships occupy a second record (id + 100) on the neighbouring cell.
-constexpr bool IsTwoCellClass(int classCode) {
-    return classCode >= 50 && classCode <= 79;
-}
-constexpr bool IsPlaneClass(int classCode) {
-    return classCode >= 80 && classCode <= 89;
-}
-constexpr bool IsBatteryClass(int classCode) {
-    return classCode >= 100 && classCode <= 109;
-}
 
 // A bought aircraft, battery or radar of the player that is alive and not yet on the map; so is
 // a plane the set-up found no port for. The battle screen lists such units for placement.
