@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 #include "battle/screens.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
