@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/errors.h"
 #include "state/move_area.h"
 #include "state/tech_bonus.h"
 #include "state/tile_codes.h"
@@ -166,6 +169,17 @@ TEST_F(UnitCreationTest, NoMoveAreaMarkIsSavedUnderANewUnit) {
     ASSERT_EQ(s().Units[PlayerUnitId(2)].X, 11);
     EXPECT_EQ(DecodeTileCode(s().Units[PlayerUnitId(2)].POZADINA).InMoveArea, 0);
     EXPECT_EQ(DecodeTerrainCell(s(), 10, 6).InMoveArea, 1) << "the marks are shown again";
+}
+
+TEST_F(UnitCreationTest, AnUnreadableNameListStopsTheCreationBeforeTheUnitExists) {
+    // A purchase in a loaded game is the first to read the list: nothing half-made is left.
+    StartZone(1, 0, 2, 2, 1);
+    s().GameType = Mission;
+    t.game.data = DataRoot(std::filesystem::temp_directory_path() / "kestrane_no_name_lists");
+    const auto grid = s().MapGrid;
+    EXPECT_THROW(CreateUnit(t.game, PlayerUnitId(1), kCruiser, 0), DataFileError);
+    EXPECT_EQ(s().Units[PlayerUnitId(1)], UnitRecord{});
+    EXPECT_TRUE(s().MapGrid == grid);
 }
 
 }  // namespace
