@@ -72,6 +72,23 @@ TEST_F(UnitCreationTest, FieldsComeFromTheClassRowAndThePlayersBonuses) {
     EXPECT_GT(c.Price, 0);
 }
 
+TEST_F(UnitCreationTest, EachValueTakesTheBonusOfItsOwnKind) {
+    // Distinct levels, so a bonus of the wrong kind shows (bought units meet them mid-mission).
+    const int category = *ClassCategory(kCruiser);
+    SetTechBonus(s(), 1, category, BonusArmour, 2);
+    SetTechBonus(s(), 1, category, BonusFire, 3);
+    SetTechBonus(s(), 1, category, BonusSpeed, 4);
+    SetTechBonus(s(), 1, category, BonusRadar, 1);
+    StartZone(1, 0, 2, 2, 1);
+    ASSERT_TRUE(CreateUnit(t.game, PlayerUnitId(1), kCruiser, 0));
+    const UnitClassRecord& c = s().UnitClassTable[kCruiser];
+    const UnitRecord& u = s().Units[PlayerUnitId(1)];
+    EXPECT_EQ(u.oklop, c.Armor + 2);
+    EXPECT_EQ(u.PALJBA, c.DefaultFire + 3);
+    EXPECT_EQ(u.Speed, c.Speed + 4);
+    EXPECT_EQ(u.RangeClass, c.RangeClass + 1) << "the radar bonus, never the speed bonus";
+}
+
 TEST_F(UnitCreationTest, PlanesAndBatteriesStayOffTheMap) {
     StartZone(1, 0, 2, 2, 1);
     for (int cls : {80, 100}) {
