@@ -72,6 +72,11 @@ struct BattleScreenFixture {
     }
 
     GameState& state() { return game.state; }
+    void CentreViewOn(int x, int y) {
+        GameState& s = game.state;
+        s.ViewOriginX = std::clamp(x - MapViewCols / 2, 0, s.MapWidth - MapViewCols);
+        s.ViewOriginY = std::clamp(y - MapViewRows / 2, 0, s.MapHeight - MapViewRows);
+    }
 
     // The game selection's take-over of a scenario row, then the briefing's set-up.
     void SetUpScenario(std::uint16_t scenarioId, std::uint8_t difficulty = Captain) {
