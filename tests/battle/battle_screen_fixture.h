@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -12,10 +13,10 @@
 #include <string>
 
 #include "battle/battle_screen.h"
-#include "support/default_mission.h"
 #include "battle/game_pictures.h"
-#include "support/map_scene.h"
+#include "support/default_mission.h"
 #include "support/game_harness.h"
+#include "support/map_scene.h"
 #include "support/scripted_player.h"
 
 namespace kestrane::testing_support {
@@ -123,10 +124,14 @@ struct BattleScreenFixture {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         return path;
     }
-    // The whole window as the player sees it (a grab paints the window afresh).
+    // The whole window as it stands on the screen. A widget grab would paint the window
+    // afresh, which the battle screen's paint does not leave as it found it.
     std::string Shot(const std::string& name) {
         const std::string path = ShotPath(name);
-        form->grab().save(QString::fromStdString(path));
+        QCoreApplication::processEvents();
+        QPixmap shot = form->screen()->grabWindow(form->winId());
+        if (shot.isNull()) shot = form->grab();
+        shot.save(QString::fromStdString(path));
         return path;
     }
 
