@@ -216,9 +216,14 @@ void UnitPanels::DrawUnitRangePanel(platform::Canvas& c, UnitId unit) {
     const UnitRecord& u = s.Unit(unit);
     const UnitClassRecord& cls = s.ClassOf(u);
     constexpr int cx = 174, cy = 96, step = 8;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-            Box(c, kGray, kBlue, cx + step * dx, cy + step * dy, cx + step * (dx + 1), cy + step * (dy + 1));
+    // 7 by 7 blue squares, each with its own gray outline: a blue field under doubled grid lines.
+    const int left = cx - 3 * step, top = cy - 3 * step, right = cx + 4 * step, bottom = cy + 4 * step;
+    Fill(c, kBlue, left, top, right, bottom);
+    for (int k = 0; k < 7; ++k)
+        for (int edge : {step * k, step * k + step - 1}) {
+            Fill(c, kGray, left + edge, top, left + edge + 1, bottom);
+            Fill(c, kGray, left, top + edge, right, top + edge + 1);
+        }
     if (ShowsRangeStencil(u.TIP) && u.RangeClass <= 5) {
         const RangeStencil& stencil = s.RangeStencils[u.RangeClass];
         const QColor fill = s.SonarClasses.test(u.TIP) ? kAqua : kLightBlue;

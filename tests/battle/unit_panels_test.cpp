@@ -224,6 +224,9 @@ TEST_F(UnitPanelsTest, RangePictureShowsTheStencilForWarshipsButNotForAuxiliarie
     panels->DrawUnitInfo(OwnUnit(43, 2, 4, 3), true);  // a sonar class: aqua
     EXPECT_EQ(PixelAt(Panel(), 177, 99), kNavy) << "centre cell in the side colour";
     EXPECT_EQ(PixelAt(Panel(), 177 + 8, 99), 0x00FFFFu);
+    EXPECT_EQ(PixelAt(Panel(), 181, 99), kGray) << "each square keeps its outline";
+    EXPECT_EQ(PixelAt(Panel(), 189, 99), kGray);
+    EXPECT_EQ(PixelAt(Panel(), 150, 72), kGray);
     panels->DrawUnitInfo(OwnUnit(93, 0, 6, 3), true);
     EXPECT_EQ(PixelAt(Panel(), 177 + 8, 99), kBlue) << "an auxiliary shows no range";
 }
