@@ -2,7 +2,7 @@
 // and of a hovered enemy, composed and shown on ISPIS, on a default-data mission.
 #include <benchmark/benchmark.h>
 
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 #include "battle/unit_panels.h"
 #include "state/unit_classes.h"
 
