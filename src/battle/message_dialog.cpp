@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "battle/battle_screen.h"
+#include "battle/picture_sheets.h"
 #include "battle/screen_common.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
@@ -21,7 +23,6 @@ constexpr int kLineWidth = 330;
 constexpr int kLineHeight = 17;
 constexpr int kFlagX = 146, kFlagY = 17;
 constexpr const char* kHint = "CLICK TO CONTINUE";
-constexpr const char* kFlagSheet = "\\BMP\\ZASTAVE.BMP";
 
 QColor ToColour(NoticeColour c) {
     switch (c) {
@@ -141,8 +142,10 @@ void TF70_PORUKA::FormPaint() {
     try {
         canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
         if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
-        platform::PictureList flags(52, 33, false);
-        flags.AppendSheet(platform::LoadPicture(DataFile(game, kFlagSheet)), 8, 1, 53, 34);
+        const GridSheet& sheet = kFlagSheet;
+        platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
+        flags.AppendSheet(platform::LoadPicture(DataFile(game, std::string("\\BMP\\") + sheet.file)),
+                          sheet.cols, sheet.rows, sheet.pitchX, sheet.pitchY);
         flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
     } catch (const DataFileError& e) {
         if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage(e.what());
@@ -152,6 +155,7 @@ void TF70_PORUKA::FormPaint() {
 void TF70_PORUKA::CloseNotice() {
     hide();
     Close();
+    if (screens_.battle) screens_.battle->MapView().update();
 }
 
 void TF70_PORUKA::LB2Click() {
