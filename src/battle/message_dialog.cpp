@@ -66,6 +66,7 @@ void FitHeight(platform::Label& label) {
 
 TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), screens_(screens) {
     SetBorderless(true);
+    CenterOnScreen();
     setToolTip(kHint);
     const auto line = [this](int left, int top, const platform::FontSpec& font) {
         auto* label = new platform::Label(this, left, top, kLineWidth, kLineHeight, "", font, std::nullopt,
