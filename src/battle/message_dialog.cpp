@@ -99,8 +99,8 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
     BTsave->OnClick = [this] { BTsaveClick(); };
     OnClick = [this](int, int) { CloseNotice(); };
     OnKeyDown = [this](int, Qt::KeyboardModifiers) { CloseNotice(); };
-    OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { Guarded([this] { FormActivate(); }); };
+    OnPaint = [this] { Guarded([this] { FormPaint(); }); };
 }
 
 void TF70_PORUKA::FormActivate() {
@@ -137,20 +137,33 @@ void TF70_PORUKA::FormActivate() {
     BTsave->setVisible(notice.ShowSave);
 }
 
+// A bad picture file or a value outside its table abandons only the handler under way.
+template <typename F>
+void TF70_PORUKA::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const DataFileError& e) {
+        Report(e.what());
+    } catch (const RangeCheckError& e) {
+        Report(e.what());
+    }
+}
+
+void TF70_PORUKA::Report(const std::string& text) {
+    if (screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
+}
+
 void TF70_PORUKA::FormPaint() {
     Game& game = *screens_.game;
     platform::Canvas& canvas = GetCanvas();
-    try {
-        canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
-        if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
-        const GridSheet& sheet = kFlagSheet;
-        platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
-        flags.AppendSheet(platform::LoadPicture(DataFile(game, std::string("\\BMP\\") + sheet.file)),
-                          sheet.cols, sheet.rows, sheet.pitchX, sheet.pitchY);
-        flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
-    } catch (const DataFileError& e) {
-        if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage(e.what());
-    }
+    if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
+    canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
+    const GridSheet& sheet = kFlagSheet;
+    platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
+    flags.AppendSheet(platform::LoadPicture(DataFile(game, std::string("\\BMP\\") + sheet.file)), sheet.cols,
+                      sheet.rows, sheet.pitchX, sheet.pitchY);
+    flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
 }
 
 void TF70_PORUKA::CloseNotice() {

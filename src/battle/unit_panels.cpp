@@ -73,7 +73,20 @@ UnitPanels::UnitPanels(platform::Form& form, BattleGraphics& graphics, Screens& 
 UnitPanels::~UnitPanels() = default;
 
 void UnitPanels::ReportFault(const std::string& text) {
-    if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage(text);
+    if (screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
+}
+
+// A bad picture file or a value outside its table abandons only the drawing under way.
+template <typename F>
+void UnitPanels::Guarded(F&& drawing) {
+    try {
+        drawing();
+    } catch (const DataFileError& e) {
+        ReportFault(e.what());
+    } catch (const RangeCheckError& e) {
+        ReportFault(e.what());
+    }
 }
 
 platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, QColor colour) const {
@@ -84,15 +97,12 @@ platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, QCo
 
 void UnitPanels::CreatePanelBitmaps() {
     if (bitmaps_) return;
-    auto made = std::make_unique<Bitmaps>();
-    try {
+    Guarded([this] {
+        auto made = std::make_unique<Bitmaps>();
         made->OwnPanelBackground.LoadFromFile(DataFile(graphics_.game, kOwnBackground));
         made->EnemyPanelBackground.LoadFromFile(DataFile(graphics_.game, kEnemyBackground));
-    } catch (const DataFileError& e) {
-        ReportFault(e.what());
-        return;
-    }
-    bitmaps_ = std::move(made);
+        bitmaps_ = std::move(made);
+    });
 }
 
 void UnitPanels::FreePanelBitmaps() {
@@ -100,6 +110,10 @@ void UnitPanels::FreePanelBitmaps() {
 }
 
 void UnitPanels::DrawUnitInfo(UnitId unit, bool show) {
+    Guarded([&] { PanelOfUnit(unit, show); });
+}
+
+void UnitPanels::PanelOfUnit(UnitId unit, bool show) {
     if (!bitmaps_) return;  // the missing background was reported when the bitmaps were made
     platform::PaintBox::Batch batch(*panel_);
     panel_->SetBounds(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
@@ -189,7 +203,7 @@ void UnitPanels::DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int
 
 void UnitPanels::DrawAttributeBarOnScreen(UnitId unit, int row) {
     if (!IsUnitId(unit) || row < 1 || row > 4) return;
-    DrawAttributeBar(panel_->GetCanvas(), unit, row, PanelOffset(unit));
+    Guarded([&] { DrawAttributeBar(panel_->GetCanvas(), unit, row, PanelOffset(unit)); });
 }
 
 void UnitPanels::ClearAttributeBarOnScreen(UnitId unit, int row) {
@@ -240,16 +254,15 @@ void UnitPanels::DrawUnitRangePanel(platform::Canvas& c, UnitId unit) {
 }
 
 void UnitPanels::DrawGroupPanel() {
+    Guarded([this] { GroupList(); });
+}
+
+void UnitPanels::GroupList() {
     const GameState& s = graphics_.state();
     const GamePictures& pictures = graphics_.pictures;
     platform::Canvas& c = panel_->GetCanvas();
     platform::PaintBox::Batch batch(*panel_);
-    try {
-        c.Draw(0, 0, platform::LoadPicture(DataFile(graphics_.game, kOwnBackground)));
-    } catch (const DataFileError& e) {
-        ReportFault(e.what());
-        return;
-    }
+    c.Draw(0, 0, platform::LoadPicture(DataFile(graphics_.game, kOwnBackground)));
     const int members = std::min<int>(s.GroupSelection[0], 10);
     for (int m = 1; m <= members; ++m) {
         const UnitId id = s.GroupSelection[m];
@@ -272,6 +285,10 @@ void UnitPanels::DrawGroupPanel() {
 }
 
 void UnitPanels::DrawActiveShipStrip() {
+    Guarded([this] { ShipStrip(); });
+}
+
+void UnitPanels::ShipStrip() {
     platform::Canvas& c = form_.GetCanvas();
     Fill(c, kGray, 0, 760, 763, 766);
     const StripCount count = CountStripUnits(graphics_.state());

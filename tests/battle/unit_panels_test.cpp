@@ -325,3 +325,20 @@ TEST_F(UnitPanelsTest, MissingPanelPictureIsReportedByNameAndOnlyThatDrawingIsAb
 
 }  // namespace
 }  // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(UnitPanelsTest, UnitOfAClassOutsideTheTableIsReportedAndNothingDrawn) {
+    const UnitId id = OwnUnit(43, 2, 4, 3);
+    panels->DrawUnitInfo(id, true);
+    const QImage before = Panel().copy();
+    s().Unit(id).TIP = 200;
+    panels->DrawUnitInfo(id, true);
+    s().Unit(id).TIP = 43;
+    ASSERT_EQ(battle->dialogs.messages.size(), 1u);
+    EXPECT_TRUE(SameImage(Panel(), before));
+}
+
+}  // namespace
+}  // namespace kestrane
