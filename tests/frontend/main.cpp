@@ -1,9 +1,8 @@
-// Test entry for the platform layer: one QApplication on the offscreen platform.
+// Front-end tests run on Qt's offscreen platform with one application object.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "platform/screen.h"
 

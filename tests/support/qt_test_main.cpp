@@ -1,4 +1,4 @@
-// Battle tests run on Qt's offscreen platform with one application object.
+// The one entry of the Qt test binaries: one QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
