@@ -10,6 +10,7 @@
 #include "battle/in_game_common.h"
 #include "battle/palette.h"
 #include "battle/screen_common.h"
+#include "battle/sound_effects.h"
 #include "battle/technology_centre.h"
 #include "battle/unit_purchase.h"
 #include "engine/fleet_tables.h"
@@ -246,7 +247,7 @@ void TF95_HQ::btRETURNClick() {
 }
 
 void TF95_HQ::cbSoundClick() {
-    if (BattleView* view = ActiveBattleView(screens_)) view->Sounds().SoundOn = cbSound->Checked();
+    if (BattleView* view = ActiveBattleView(screens_)) SetSoundOn(view->Sounds(), cbSound->Checked());
 }
 
 }  // namespace kestrane

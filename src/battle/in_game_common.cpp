@@ -1,25 +1,20 @@
 // Shared pieces of the in-game screens.
 #include "battle/in_game_common.h"
 
+#include "battle/battle_screen.h"
 #include "battle/battle_view.h"
 #include "battle/game_pictures.h"
+#include "battle/message_dialog.h"
 #include "battle/palette.h"
 #include "battle/screen_common.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 
-#if __has_include("battle/battle_screen.h")
-#include "battle/battle_screen.h"
-#define KESTRANE_HAS_BATTLE_SCREEN 1
-#endif
-
 namespace kestrane {
 
 BattleView* ActiveBattleView(Screens& screens) {
-#ifdef KESTRANE_HAS_BATTLE_SCREEN
     if (screens.battle != nullptr) return screens.battle;
-#endif
     return screens.game != nullptr ? dynamic_cast<BattleView*>(screens.game->screen) : nullptr;
 }
 
@@ -34,7 +29,10 @@ void PlayEffect(Screens& screens, int code) {
 
 void ShowGameMessage(Screens& screens, std::uint8_t code) {
     screens.game->state.MessageCode = code;
-    if (screens.game->screen != nullptr) screens.game->screen->ShowMessageDialog();
+    if (screens.message != nullptr)
+        screens.message->ShowModal();
+    else if (screens.game->screen != nullptr)
+        screens.game->screen->ShowMessageDialog();
 }
 
 void ShowPlainMessage(Screens& screens, const std::string& text) {
@@ -64,22 +62,13 @@ std::string MenuPicturePath(const Game& game, const std::string& name) {
 }
 
 void StartBattleDeploymentPrompt(Screens& screens) {
-#ifdef KESTRANE_HAS_BATTLE_SCREEN
     if (screens.battle != nullptr) screens.battle->StartDeploymentPrompt();
-#else
-    (void)screens;
-#endif
 }
 
 void CloseBattleScreen(Screens& screens, bool hideFirst) {
-#ifdef KESTRANE_HAS_BATTLE_SCREEN
     if (screens.battle == nullptr) return;
     if (hideFirst) screens.battle->hide();
     screens.battle->Close();
-#else
-    (void)screens;
-    (void)hideFirst;
-#endif
 }
 
 void DrawHalfSizeUnit(platform::Canvas& canvas, const GamePictures& pictures, int x, int y,

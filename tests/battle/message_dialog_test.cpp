@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 #include "battle/image_checks.h"
 #include "battle/screenshots.h"
 #include "platform/shell.h"

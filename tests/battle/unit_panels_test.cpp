@@ -7,7 +7,7 @@
 
 #include <QTemporaryDir>
 
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 #include "battle/image_checks.h"
 #include "battle/panel_layout.h"
 #include "battle/screenshots.h"
