@@ -279,17 +279,19 @@ void ReadZoneTable(GameState& state, MapTextReader& reader) {
     }
 }
 
-void LoadMapFile(Game& game, int mapNumber) {
-    if (mapNumber == 0) return;
+bool LoadMapFile(Game& game, int mapNumber) {
+    if (mapNumber == 0) return true;
     GameState& state = game.state;
     state.Ports.Fill(PortRecord{});
     state.TextureCellCount = 0;
     const std::filesystem::path path = game.data.Resolve(MapFilePath(mapNumber));
     try {
         ReadMapText(state, path.string(), ReadFileContents(path));
+        return true;
     } catch (const DataFileError& e) {
         // Loading stops here and keeps what it got, as a failed read of the run-time did.
         game.Screen().ShowMessageBox(std::string(kMapLoadFailedMessage) + "\n" + e.what());
+        return false;
     }
 }
 

@@ -51,10 +51,10 @@ struct BorderPoints {
 void InitMapGrid(GameState& state);
 
 // Reads map <mapNumber>; 0 does nothing. A file that cannot be opened or read is reported in the
-// message box and loading stops there, keeping what was read so far. A coordinate, port count,
-// zone number or port number out of range raises RangeCheckError before anything is written
-// with it, abandoning the action that loaded the map.
-void LoadMapFile(Game& game, int mapNumber);
+// message box and loading stops there, keeping what was read so far; then the result is false.
+// A coordinate, port count, zone number or port number out of range raises RangeCheckError
+// before anything is written with it, abandoning the action that loaded the map.
+bool LoadMapFile(Game& game, int mapNumber);
 
 // The reading part of LoadMapFile over a map file's text already in memory: clears the port
 // table and the texture count, reads size, placements and zone table, then links ports to their
