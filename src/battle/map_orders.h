@@ -9,7 +9,7 @@
 
 #include "state/game_state.h"
 #include "state/ids.h"
-#include "state/unit_creation.h"  // WaitsForPlacement
+#include "state/unit_creation.h"
 
 namespace kestrane {
 
@@ -64,7 +64,7 @@ void SetFormationDestinations(GameState& state, int tx, int ty);
 // REPAIR's gain: the repair kind of the place, at most what the class's armour still lacks.
 int RepairAmount(const GameState& state, UnitId unit, int repairKind);
 
-// The classes placed by air deployment: aircraft, port batteries and radars.
+// Aircraft, port batteries and radars are placed by air deployment.
 bool IsAirDeployable(const GameState& state, int classCode);
 // The deployment list's click list: slots 1..BrBROD of those classes that are listed (HullKind 1).
 std::vector<UnitId> DeploymentClickList(const GameState& state);
