@@ -51,6 +51,11 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     SBtNEXT = new platform::Button(this, 608, 560, 181, 33, "START GAME",
                                    Font("MS Sans Serif", 13, true, kYellow), true);
     dg1->OnSelect = [this](int index) { dg1SelectCell(index + 1); };
+    // A click on the row the grid already stands on picks it as well.
+    QObject::connect(dg1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = dg1->row(item) + 1;
+        if (row != pickedRow_) dg1SelectCell(row);
+    });
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
@@ -96,6 +101,8 @@ void TF04_SIDE::FormActivate() {
     paintGuard_.Reset();
     gameInfoPanel_ = std::make_unique<platform::Bitmap>(kPanelWidth, kPanelHeight);
     panelComposed_ = false;
+    pickedRow_ = 0;
+    LBselectgame->SetText(GameListTitle(screens_.game->state.GameType));
     SetStartEnabled(false);
     SelectFirstRow();
 }
@@ -106,6 +113,7 @@ void TF04_SIDE::SelectFirstRow() {
 
 void TF04_SIDE::dg1SelectCell(int row) {
     selectedGameRow_ = row;
+    pickedRow_ = row;
     SelectGameRow(row);
 }
 
@@ -280,7 +288,6 @@ void TF04_SIDE::FormPaint() {
         c.Draw(0, 0,
                LoadDataPicture(
                    game, MenuPicturePath(game.globals.Edition, campaign ? "\\GOTOVnos.jpg" : "\\tirp.jpg")));
-        LBselectgame->SetText(GameListTitle(game.state.GameType));
         if (!campaign) DrawMiniMapPreview();
         // The panel of the row taken over survives a repaint.
         if (panelComposed_ && gameInfoPanel_ && !campaign)
