@@ -6,7 +6,7 @@
 
 #include "common/errors.h"
 #include "fuzz_world.h"
-#include "null_screen.h"
+#include "state/null_screen.h"
 #include "state/saved_game.h"
 
 using namespace kestrane;

@@ -6,8 +6,8 @@
 
 #include "common/errors.h"
 #include "fuzz_world.h"
-#include "null_screen.h"
 #include "state/game.h"
+#include "state/null_screen.h"
 #include "state/saved_game.h"
 
 using namespace kestrane;

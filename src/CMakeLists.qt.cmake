@@ -1,15 +1,17 @@
 # The Qt parts of the game: the platform layer, the battle screen, the front end and the game
 # binary. Included by the top-level CMakeLists when KESTRANE_WITH_QT is ON.
 set(CMAKE_AUTOMOC ON)
-find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PULSE_SIMPLE REQUIRED IMPORTED_TARGET libpulse-simple)
 
 # Platform layer: our stand-in for the class library and the system services.
 file(GLOB kestrane_platform_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/*.h)
 add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
+target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
 
 # Battle screen: map pictures, cell drawing, map view, mini-map, labels, sound, and the seam's
 # Qt side.
@@ -19,19 +21,7 @@ add_library(kestrane_battle STATIC ${kestrane_battle_srcs})
 target_include_directories(kestrane_battle PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kestrane_battle PUBLIC kestrane_engine kestrane_platform)
 
-file(GLOB battle_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/battle/*.cpp)
-if(battle_test_srcs)
-  add_executable(battle_tests ${battle_test_srcs})
-  target_include_directories(battle_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(battle_tests PRIVATE kestrane_battle kestrane_test_support Qt6::Test GTest::gtest)
-  target_compile_definitions(battle_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                                  KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
-  if(TARGET kestrane_art_data)
-    add_dependencies(battle_tests kestrane_art_data)
-  endif()
-  gtest_discover_tests(battle_tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=30000")
-endif()
+kestrane_test_binary(battle_tests DIR battle QT DATA LABEL qt LIBS kestrane_battle kestrane_test_support)
 
 # Battle drawing benchmarks (Google Benchmark, offscreen Qt).
 file(GLOB battle_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/battle/*.cpp)
@@ -61,29 +51,8 @@ if(TARGET kestrane_frontend AND EXISTS ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp
   target_link_libraries(kestrane PRIVATE kestrane_frontend)
 endif()
 
-# Screen tests of the front end, offscreen, on the generated default data.
-file(GLOB frontend_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frontend/*.cpp)
-if(frontend_test_srcs AND TARGET kestrane_frontend)
-  add_executable(frontend_tests ${frontend_test_srcs})
-  target_include_directories(frontend_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(frontend_tests PRIVATE kestrane_frontend kestrane_test_support Qt6::Test GTest::gtest)
-  target_compile_definitions(frontend_tests PRIVATE KESTRANE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-                                                    KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
-  foreach(dep kestrane_art_data datagen_world_data scenario_file_data)
-    if(TARGET ${dep})
-      add_dependencies(frontend_tests ${dep})
-    endif()
-  endforeach()
-  gtest_discover_tests(frontend_tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=30000")
+# Screen tests of the front end and of the platform layer, offscreen.
+if(TARGET kestrane_frontend)
+  kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_frontend kestrane_test_support)
 endif()
-
-# Platform tests, headless on the offscreen platform.
-file(GLOB platform_test_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform/*.cpp)
-if(platform_test_srcs)
-  add_executable(platform_tests ${platform_test_srcs})
-  target_include_directories(platform_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_link_libraries(platform_tests PRIVATE kestrane_platform Qt6::Test GTest::gtest)
-  gtest_discover_tests(platform_tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS qt ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=30000")
-endif()
+kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)

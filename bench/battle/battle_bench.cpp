@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "battle/cell_drawing.h"
-#include "battle/map_scene.h"
 #include "battle/map_view.h"
 #include "platform/screen.h"
+#include "support/map_scene.h"
 
 namespace kestrane {
 namespace {

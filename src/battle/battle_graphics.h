@@ -9,11 +9,9 @@
 #include "battle/game_pictures.h"
 #include "platform/paint_box.h"
 #include "state/game.h"
+#include "state/map_view_window.h"
 
 namespace kestrane {
-
-inline constexpr int MapViewCols = 18;
-inline constexpr int MapViewRows = 18;
 
 // Set by the options screen; both 1 from start-up.
 struct DisplayOptions {

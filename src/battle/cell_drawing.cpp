@@ -5,6 +5,7 @@
 
 #include "battle/palette.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -32,18 +33,10 @@ void FilledBox(Canvas& c, int x1, int y1, int x2, int y2, QColor colour) {
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
-bool IsAircraftClass(int c) {
-    return InRange(c, 80, 89);
-}
-bool IsRadarClass(int c) {
-    return InRange(c, 107, 109);
-}
-bool IsTwoCellClass(int c) {
-    return InRange(c, 50, 79);
-}
 // Rear halves whose bars stand for the front half's armour (the player's slot 100 has none).
 bool IsBarRearHalf(unsigned id) {
-    return InRange(id, 60101, 60199) || InRange(id, 60301, 60400);
+    return InRange(id, RearHalfOf(PlayerIdBase + 1), RearHalfOf(PlayerIdBase + 99)) ||
+           InRange(id, RearHalfOf(ComputerIdBase + 1), RearHalfOf(ComputerIdBase + 100));
 }
 
 void DrawLabelPiece(BattleGraphics& g, int x, int y) {
@@ -197,8 +190,8 @@ void DrawUnitClassIcon(BattleGraphics& g, UnitId id, int heading) {
     const GameState& s = g.state();
     const UnitRecord& u = s.Units[id];
     const UnitClassRecord& cls = s.UnitClassTable[u.TIP];
-    if (IsRadarClass(u.TIP)) heading = North;
-    const IconPlace at = (IsAircraftClass(u.TIP) ? kAircraftIcon : kShipIcon)[heading & 7];
+    if (RadarClasses.Has(u.TIP)) heading = North;
+    const IconPlace at = (AircraftClasses.Has(u.TIP) ? kAircraftIcon : kShipIcon)[heading & 7];
     GamePictures& p = g.pictures;
     const bool enemyIcons = id > ComputerIdBase || InRange(id, PlayerIdBase + 91, PlayerIdBase + 98);
     const auto& list =
@@ -216,7 +209,7 @@ void DrawUnitClassIcon(BattleGraphics& g, UnitId id, int heading) {
 void DrawUnitBars(BattleGraphics& g, UnitId id) {
     const GameState& s = g.state();
     const UnitRecord& u = s.Units[id];
-    const bool aircraft = IsAircraftClass(u.TIP);
+    const bool aircraft = AircraftClasses.Has(u.TIP);
     const int w = aircraft ? 2 : 3;
     const int pitch = aircraft ? 3 : 4;
     const bool rear = IsBarRearHalf(id);
@@ -229,7 +222,7 @@ void DrawUnitBars(BattleGraphics& g, UnitId id) {
             y = 5;
         else
             return;
-    } else if (IsTwoCellClass(u.TIP)) {
+    } else if (TwoCellClasses.Has(u.TIP)) {
         if (InRange(u.Heading, SouthEast, SouthWest)) return;
         if (u.Heading == NorthWest || u.Heading == NorthEast) y = 3;
     }
@@ -250,9 +243,9 @@ void DrawUnit(BattleGraphics& g, UnitId id) {
     const UnitRecord& u = s.Units[id];
     DrawTerrainCell(g, u.POZADINA, u.X, u.Y);
     if (u.VID != 1) return;
-    if (IsPrimaryUnitId(id) && !InRange(u.TIP, 100, 106)) DrawUnitClassIcon(g, id, u.Heading);
+    if (IsPrimaryUnitId(id) && !FiringBatteryClasses.Has(u.TIP)) DrawUnitClassIcon(g, id, u.Heading);
     const auto& list = id <= ComputerIdBase ? g.pictures.PlayerUnitImages : g.pictures.ComputerUnitImages;
-    const int heading = IsRadarClass(u.TIP) ? 5 + (u.TIP - 107) : u.Heading;
+    const int heading = RadarClasses.Has(u.TIP) ? 5 + (u.TIP - RadarClasses.lo) : u.Heading;
     Canvas& c = g.cell();
     list.Draw(c, 0, 0, u.BMP * 8 + heading);
     DrawUnitBars(g, id);
@@ -341,11 +334,6 @@ void UpdateShipCorners(BattleGraphics& g, UnitId id, int mode) {
         }
         CopyCellToView(g, cx, cy);
     }
-}
-
-bool IsCellInView(const GameState& s, int x, int y) {
-    return s.ViewOriginX <= x && x <= s.ViewOriginX + MapViewCols && s.ViewOriginY <= y &&
-           y <= s.ViewOriginY + MapViewRows;
 }
 
 void DelayMs(int ms) {

@@ -1,6 +1,6 @@
 // Terrain and unit drawing (U1_CRTANJE): composes one map cell in the cell bitmap from its tile
 // code or its unit (picture, strength bars, class icon, selection mark), keeps the corner pieces
-// of diagonal two-cell ships in GpM and the tile codes, and holds the pause and the view test.
+// of diagonal two-cell ships in GpM and the tile codes, and holds the pause.
 // It never copies to the screen except where UpdateShipCorners redraws its two cells.
 #pragma once
 
@@ -8,6 +8,7 @@
 
 #include "battle/battle_graphics.h"
 #include "state/ids.h"
+#include "state/map_view_window.h"
 
 namespace kestrane {
 
@@ -35,9 +36,6 @@ constexpr bool IsPrimaryUnitId(unsigned id) {
 
 // Draws the class's own corner piece when a two-cell ship stands beside that corner.
 bool CornerShipPresent(BattleGraphics& g, int x, int y, int corner, int side);
-
-// The visible window plus the column left of it and the row above it.
-bool IsCellInView(const GameState& s, int x, int y);
 
 // Busy pause on a monotonic clock; processes no window messages.
 void DelayMs(int ms);

@@ -6,6 +6,7 @@
 
 #include "common/errors.h"
 #include "platform/picture_files.h"
+#include "state/map_view_window.h"
 
 namespace kestrane {
 
@@ -13,27 +14,21 @@ namespace {
 
 using platform::PictureList;
 
-constexpr int kSheetPitch = CellSize + 1;
 constexpr int kUnitHeadings = 8;
 constexpr int kFirstTwoCellClass = 50;
 constexpr int kRearPictureBase = 100;
 
-struct UnitSheet {
-    const char* file;
-    int rows;
-    bool stepAfterLoad;  // the progress step comes right after the file is read
-    bool stepAfterRows;  // ... or after its rows are cut
+// When the progress steps come while the unit sheets are read: right after a file is read, or
+// after its rows are cut.
+struct UnitSheetSteps {
+    bool afterLoad, afterRows;
 };
-constexpr UnitSheet kPlayerSheets[3] = {
-    {"\\BMP\\MR_OBJ.BMP", 16, false, false},
-    {"\\BMP\\MR_OBJ2.BMP", 17, true, false},
-    {"\\BMP\\MR_OBJ3.BMP", 12, true, false},
-};
-constexpr UnitSheet kComputerSheets[3] = {
-    {"\\BMP\\MR_OBJpc.BMP", 16, false, true},
-    {"\\BMP\\MR_OBJ2pc.BMP", 17, false, false},
-    {"\\BMP\\MR_OBJ3pc.BMP", 12, true, false},
-};
+constexpr UnitSheetSteps kPlayerSheetSteps[3] = {{false, false}, {true, false}, {true, false}};
+constexpr UnitSheetSteps kComputerSheetSteps[3] = {{false, true}, {false, false}, {true, false}};
+
+std::string SheetPath(const char* file) {
+    return std::string("\\BMP\\") + file;
+}
 
 void Step(const std::function<void()>& step) {
     if (step) step();
@@ -57,15 +52,16 @@ void AppendCell(PictureList& list, const QImage& sheet, int x, int y, const QIma
     list.Append(cell);
 }
 
-// cols x rows cells at the given pitch, row by row.
-void AppendGrid(PictureList& list, const QImage& sheet, int cols, int rows, int pitchX, int pitchY,
-                const QImage& blank, int x0 = 0, int y0 = 0) {
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) AppendCell(list, sheet, x0 + c * pitchX, y0 + r * pitchY, blank);
+// Every cell of the sheet, row by row.
+void AppendGrid(PictureList& list, const QImage& sheet, const GridSheet& layout, const QImage& blank) {
+    for (int i = 0; i < layout.count(); ++i) {
+        const CellRect r = layout.cell(i);
+        AppendCell(list, sheet, r.x, r.y, blank);
+    }
 }
 
-QPoint StripCellOrigin(int block, StripCell c) {
-    return {CellSize * c.col + c.col / 2, 85 * block + CellSize * c.row};
+void AppendSheet(PictureList& list, const Game& game, const GridSheet& layout, const QImage& blank) {
+    AppendGrid(list, LoadGamePicture(game, SheetPath(layout.file)), layout, blank);
 }
 
 // The two-cell class whose front (Picture == p) or rear (Picture == p - 1) row p is; the
@@ -90,26 +86,32 @@ StripRow TwoCellRow(const GameState& s, int p) {
 
 void AppendStripRow(PictureList& list, const QImage& strip, const StripRow& row, const QImage& blank) {
     for (int h = 0; h < kUnitHeadings; ++h) {
-        const QPoint o = StripCellOrigin(row.block, row.rear ? RearHalfCells[h] : FrontHalfCells[h]);
-        AppendCell(list, strip, o.x(), o.y(), blank);
+        const CellRect r = StripCellRect(row.block, row.rear ? RearHalfCells[h] : FrontHalfCells[h]);
+        AppendCell(list, strip, r.x, r.y, blank);
     }
 }
 
-void AppendUnitRows(const Game& game, PictureList& list, const UnitSheet (&sheets)[3], const QImage& strip,
+void AppendUnitRows(const Game& game, PictureList& list, bool computer, const QImage& strip,
                     const QImage& blank, const std::function<void()>& step) {
     const GameState& s = game.state;
+    const UnitSheetSteps* steps = computer ? kComputerSheetSteps : kPlayerSheetSteps;
     int p = 0;
-    for (const UnitSheet& sheetInfo : sheets) {
-        const QImage sheet = LoadGamePicture(game, sheetInfo.file);
-        if (sheetInfo.stepAfterLoad) Step(step);
-        for (int r = 0; r < sheetInfo.rows; ++r, ++p) {
+    for (int k = 0; k < 3; ++k) {
+        const GridSheet layout = UnitGrid(kUnitSheets[k], computer);
+        const QImage sheet = LoadGamePicture(game, SheetPath(layout.file));
+        if (steps[k].afterLoad) Step(step);
+        for (int r = 0; r < layout.rows; ++r, ++p) {
             const StripRow row = TwoCellRow(s, p);
-            if (row.isStripRow)
+            if (row.isStripRow) {
                 AppendStripRow(list, strip, row, blank);
-            else
-                AppendGrid(list, sheet, kUnitHeadings, 1, kSheetPitch, 0, blank, 0, r * kSheetPitch);
+                continue;
+            }
+            for (int h = 0; h < kUnitHeadings; ++h) {
+                const CellRect c = layout.cell(r * layout.cols + h);
+                AppendCell(list, sheet, c.x, c.y, blank);
+            }
         }
-        if (sheetInfo.stepAfterRows) Step(step);
+        if (steps[k].afterRows) Step(step);
     }
     // Rows that exist only in the two-cell strip.
     for (int extra = 0; extra < 2 * s.ExtraShipRowPairs; ++extra, ++p) {
@@ -121,17 +123,17 @@ void AppendUnitRows(const Game& game, PictureList& list, const UnitSheet (&sheet
 void AppendCornerPieces(const GameState& s, PictureList& list, const QImage& strip, const QImage& blank) {
     for (int q = 0; q < s.LargeShipClassCount; ++q)
         for (const StripCell& c : CornerPieceCells) {
-            const QPoint o = StripCellOrigin(q, c);
-            AppendCell(list, strip, o.x(), o.y(), blank);
+            const CellRect r = StripCellRect(q, c);
+            AppendCell(list, strip, r.x, r.y, blank);
         }
 }
 
 // Side views: two bands of 3 rows (8 and 6 columns), appended column by column.
 void AppendSideViews(PictureList& list, const QImage& sheet) {
-    constexpr struct { int y0, cols; } kBands[2] = {{0, 8}, {102, 6}};
-    for (const auto& band : kBands)
-        for (int c = 0; c < band.cols; ++c)
-            for (int r = 0; r < 3; ++r) list.AppendCut(sheet, 121 * c, band.y0 + 34 * r);
+    for (int i = 0; i < kSideViewCount; ++i) {
+        const CellRect r = SideViewCell(i);
+        list.AppendCut(sheet, r.x, r.y);
+    }
 }
 
 bool IsPlainName(const std::string& s) {
@@ -155,70 +157,63 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
           &g.ComputerCornerImages})
         list->Clear();
 
-    g.BlankCell = LoadGamePicture(game, "\\BMP\\0.BMP");
+    g.BlankCell = LoadGamePicture(game, SheetPath(kBlankCellFile));
     Step(step);
     const QImage& blank = g.BlankCell;
-    AppendGrid(g.SeaTileSource, LoadGamePicture(game, "\\BMP\\MR_POZ.BMP"), 20, 1, kSheetPitch, kSheetPitch,
-               blank);
+    AppendSheet(g.SeaTileSource, game, kSeaSheet, blank);
     Step(step);
-    AppendGrid(g.MapSymbolImages, LoadGamePicture(game, "\\BMP\\MR_SIM.BMP"), 16, 1, kSheetPitch, kSheetPitch,
-               blank);
+    AppendSheet(g.MapSymbolImages, game, kSymbolSheet, blank);
     Step(step);
-    AppendGrid(g.HullCornerImages, LoadGamePicture(game, "\\BMP\\MR_COSAK.BMP"), 4, 4, kSheetPitch,
-               kSheetPitch, blank);
+    AppendSheet(g.HullCornerImages, game, kHullCornerSheet, blank);
     Step(step);
-    AppendGrid(g.LandImages, LoadGamePicture(game, "\\BMP\\MR_ZEM.BMP"), 5, 10, kSheetPitch, kSheetPitch,
-               blank);
-    AppendGrid(g.FlagImages, LoadGamePicture(game, "\\BMP\\ZASTAVE.BMP"), 8, 1, 53, 34, {});
+    AppendSheet(g.LandImages, game, kLandSheet, blank);
+    AppendSheet(g.FlagImages, game, kFlagSheet, {});
     Step(step);
 
     constexpr struct {
-        const char* file;
         PictureList GamePictures::*list;
         bool step;
-    } kIcons[3] = {{"\\BMP\\MR_OZN.BMP", &GamePictures::UnitIconImages, true},
-                   {"\\BMP\\MR_OZN2.BMP", &GamePictures::DoneUnitIconImages, true},
-                   {"\\BMP\\MR_OZNpc.BMP", &GamePictures::EnemyUnitIconImages, false}};
-    for (const auto& icons : kIcons) {
-        AppendGrid(g.*icons.list, LoadGamePicture(game, icons.file), 3, 16, 15, 11, {});
-        if (icons.step) Step(step);
+    } kIcons[3] = {{&GamePictures::UnitIconImages, true},
+                   {&GamePictures::DoneUnitIconImages, true},
+                   {&GamePictures::EnemyUnitIconImages, false}};
+    for (int k = 0; k < 3; ++k) {
+        AppendSheet(g.*kIcons[k].list, game, kIconSheets[k], {});
+        if (kIcons[k].step) Step(step);
     }
 
-    const QImage playerStrip = LoadGamePicture(game, "\\BMP\\MR_new.BMP");
+    const QImage playerStrip = LoadGamePicture(game, SheetPath(kStripFiles[0]));
     Step(step);
-    AppendUnitRows(game, g.PlayerUnitImages, kPlayerSheets, playerStrip, blank, step);
-    const QImage computerStrip = LoadGamePicture(game, "\\BMP\\MR_newPC.BMP");
+    AppendUnitRows(game, g.PlayerUnitImages, false, playerStrip, blank, step);
+    const QImage computerStrip = LoadGamePicture(game, SheetPath(kStripFiles[1]));
     Step(step);
-    AppendUnitRows(game, g.ComputerUnitImages, kComputerSheets, computerStrip, blank, step);
+    AppendUnitRows(game, g.ComputerUnitImages, true, computerStrip, blank, step);
 
-    AppendGrid(g.LandShadeImages, LoadGamePicture(game, "\\BMP\\MR_SARA.BMP"), 3, 1, kSheetPitch, kSheetPitch,
-               blank);
+    AppendSheet(g.LandShadeImages, game, kLandShadeSheet, blank);
     Step(step);
-    AppendSideViews(g.LargeUnitImages, LoadGamePicture(game, "\\BMP\\VELIKA.BMP"));
+    AppendSideViews(g.LargeUnitImages, LoadGamePicture(game, SheetPath(kSideViewFile)));
     Step(step);
-    AppendGrid(g.ExplosionImages, LoadGamePicture(game, "\\BMP\\MR_BUM.BMP"), 5, 3, kSheetPitch, kSheetPitch,
-               blank);
-    AppendGrid(g.JungleImages, LoadGamePicture(game, "\\BMP\\jungle.BMP"), 6, 6, CellSize, CellSize, blank);
+    AppendSheet(g.ExplosionImages, game, kExplosionSheet, blank);
+    AppendSheet(g.JungleImages, game, kJungleSheet, blank);
     Step(step);
-    AppendGrid(g.SmallFlagImages, LoadGamePicture(game, "\\BMP\\MR_MZAS.BMP"), 8, 1, 18, 13, {});
+    AppendSheet(g.SmallFlagImages, game, kSmallFlagSheet, {});
     Step(step);
-    AppendGrid(g.DamageMarkImages, LoadGamePicture(game, "\\BMP\\MR_STETA.BMP"), 4, 1, 18, 18, {});
-    AppendGrid(g.TechMarkImages, LoadGamePicture(game, "\\BMP\\ssMR_TECH.BMP"), 5, 1, 14, 16, {});
+    AppendSheet(g.DamageMarkImages, game, kDamageSheet, {});
+    AppendSheet(g.TechMarkImages, game, kTechSheet, {});
 
     // The strips are read again here so the corner lists always match the files on disk.
-    AppendCornerPieces(game.state, g.PlayerCornerImages, LoadGamePicture(game, "\\BMP\\MR_new.BMP"), blank);
-    AppendCornerPieces(game.state, g.ComputerCornerImages, LoadGamePicture(game, "\\BMP\\MR_newPC.BMP"),
+    AppendCornerPieces(game.state, g.PlayerCornerImages, LoadGamePicture(game, SheetPath(kStripFiles[0])),
+                       blank);
+    AppendCornerPieces(game.state, g.ComputerCornerImages, LoadGamePicture(game, SheetPath(kStripFiles[1])),
                        blank);
 }
 
 void LoadTextureImages(const Game& game, GamePictures& g, int region) {
-    const QImage sheet = LoadGamePicture(game, "\\BMP\\MR_TEX.BMP");
+    const QImage sheet = LoadGamePicture(game, SheetPath(kTextureFile));
     PictureList textures(CellSize, CellSize, true);
-    const int y = 43 * (region - 1);
-    if (region >= 1 && y + CellSize <= sheet.height())
-        for (int k = 0; k < 18; ++k) {
-            textures.AppendCut(sheet, 85 * k, y);
-            textures.AppendCut(sheet, 85 * k + CellSize, y);
+    if (region >= 1 && TextureCell(region, 0).y + CellSize <= sheet.height())
+        for (int t = 0; t < kTexturesPerRegion; ++t) {
+            const CellRect r = TextureCell(region, t);
+            textures.AppendCut(sheet, r.x, r.y);
         }
     g.TextureImages = std::move(textures);
 }
@@ -229,7 +224,7 @@ void LoadJungleTileset(const Game& game, GamePictures& g, const std::string& suf
     if (!IsPlainName(suffix)) throw DataFileError(path, "the tile-set name is not a plain file name");
     const QImage sheet = LoadGamePicture(game, path);
     g.JungleImages.Clear();
-    AppendGrid(g.JungleImages, sheet, 6, 6, CellSize, CellSize, g.BlankCell);
+    AppendGrid(g.JungleImages, sheet, kJungleSheet, g.BlankCell);
 }
 
 void RebuildTerrainImages(GamePictures& g) {
@@ -238,7 +233,7 @@ void RebuildTerrainImages(GamePictures& g) {
 }
 
 void CreateViewBitmaps(GamePictures& g) {
-    g.ViewBitmap.SetSize(18 * CellSize, 18 * CellSize);
+    g.ViewBitmap.SetSize(MapViewCols * CellSize, MapViewRows * CellSize);
     g.CellBitmap.SetSize(CellSize, CellSize);
     g.CellBitmap.GetCanvas().SetBrushColor(QColor(255, 0, 0));
 }

@@ -7,13 +7,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/picture_sheets.h"
 #include "platform/canvas.h"
 #include "platform/picture_list.h"
 #include "state/game.h"
 
 namespace kestrane {
-
-inline constexpr int CellSize = 42;
 
 struct GamePictures {
     using List = platform::PictureList;
@@ -63,17 +62,5 @@ void LoadJungleTileset(const Game& game, GamePictures& pictures, const std::stri
 // The opaque sea list, made again from the sea source at each battle start.
 void RebuildTerrainImages(GamePictures& pictures);
 void CreateViewBitmaps(GamePictures& pictures);
-
-// Index of a two-cell half (0 front, 1 rear) in the strip block of heading h, and the strip's
-// cell positions; shared with the corner pieces.
-struct StripCell {
-    int col, row;
-};
-inline constexpr StripCell FrontHalfCells[8] = {{3, 0}, {7, 1},  {1, 1}, {8, 1},
-                                                {2, 1}, {10, 0}, {0, 0}, {5, 0}};
-inline constexpr StripCell RearHalfCells[8] = {{2, 0}, {6, 0},  {1, 0}, {9, 0},
-                                               {3, 1}, {11, 1}, {0, 1}, {4, 1}};
-inline constexpr StripCell CornerPieceCells[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0},
-                                                  {5, 1}, {6, 1},  {8, 0}, {11, 0}};
 
 }  // namespace kestrane

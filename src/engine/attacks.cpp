@@ -8,7 +8,9 @@
 #include "engine/awards.h"
 #include "engine/radar.h"
 #include "engine/turn_sequence.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -20,7 +22,6 @@ constexpr int kSinkingSound = 250;
 constexpr int kHitSoundBase = 100;
 constexpr int kDestroyedPauseMs = 1560;
 constexpr int kAlertAfterHit = 100;
-constexpr ClassRange kFiringBatteries{100, 106};
 
 struct HitPause {
     ClassRange attackers;
@@ -172,17 +173,17 @@ struct WeaponText {
     const char* text;
 };
 constexpr WeaponText kWeapons[] = {
-    {{10, 19}, " torpedo "},
-    {{20, 69}, " artillery "},
-    {{70, 89}, " air "},
-    {{100, 109}, " port artillery "},
+    {SubmarineClasses, " torpedo "},
+    {GunShipClasses, " artillery "},
+    {AirStrikeClasses, " air "},
+    {BatteryClasses, " port artillery "},
 };
 
 // The weapon is named only when the target's record shows its hit.
 bool WeaponRecorded(const UnitRecord& target, int attackerClass) {
     if (SubmarineClasses.Has(attackerClass)) return target.HitCode % 10 != 0;
-    if (attackerClass >= 20 && attackerClass <= 69) return target.HitCode / 10 % 10 != 0;
-    if (attackerClass >= 70 && attackerClass <= 89) return target.HitCode / 100 != 0;
+    if (GunShipClasses.Has(attackerClass)) return target.HitCode / 10 % 10 != 0;
+    if (AirStrikeClasses.Has(attackerClass)) return target.HitCode / 100 != 0;
     return target.PortHitFlag != 0;
 }
 
@@ -208,8 +209,8 @@ void RecordHit(GameState& s, UnitId attacker, UnitId target) {
     const int cls = s.Units[attacker].TIP;
     UnitRecord& t = s.Units[target];
     int hundreds = t.HitCode / 100, tens = t.HitCode / 10 % 10, units = t.HitCode % 10;
-    if (cls >= 70 && cls <= 89) hundreds = 1;
-    if (cls >= 20 && cls <= 69) tens = 2;
+    if (AirStrikeClasses.Has(cls)) hundreds = 1;
+    if (GunShipClasses.Has(cls)) tens = 2;
     if (SubmarineClasses.Has(cls)) units = 3;
     t.HitCode = static_cast<std::uint8_t>(hundreds * 100 + tens * 10 + units);
     if (IsPlayerSide(target) && BatteryClasses.Has(cls)) t.PortHitFlag = 4;
@@ -226,7 +227,7 @@ void AttackUnit(Game& game, UnitId attacker, UnitId target) {
     const int attackerClass = s.Units[attacker].TIP;
 
     CenterViewOn(game, front);
-    if (kFiringBatteries.Has(attackerClass)) {
+    if (FiringBatteryClasses.Has(attackerClass)) {
         const UnitRecord& a = s.Units[attacker];
         const UnitRecord& hit = s.Units[cells.hit];
         TurnBatteryToTarget(game, attacker, a.X, a.Y, hit.X, hit.Y);

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/radar.h"
 #include "state/rounding.h"
 #include "state/screen_services.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/radar.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/screen_services.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -41,7 +42,7 @@ void BuildEnemyGroups(GameState& s) {
     for (int i = 1; i <= std::min<int>(s.ComputerUnitCount, SideSlotCount); ++i) {
         const UnitId id = ComputerUnitId(i);
         const UnitRecord& u = s.Units[id];
-        if ((u.TIP >= 100 && u.TIP <= 109) || u.Alive == 0) continue;
+        if (BatteryClasses.Has(u.TIP) || u.Alive == 0) continue;
         if (u.GRUPA < 1 || u.GRUPA > MaxGroups) continue;
         GroupRecord& g = s.Groups[u.GRUPA];
         int slot = 1;
@@ -93,7 +94,7 @@ void AssignRails(GameState& s, int g) {
         if (id == 0) continue;
         ++n;
         const int cls = s.Units[id].TIP;
-        weight += (cls >= 1 && cls <= 49) ? 1 : (cls >= 50 && cls <= 79) ? 2 : 0;
+        weight += OneCellShipClasses.Has(cls) ? 1 : TwoCellClasses.Has(cls) ? 2 : 0;
     }
     if (n == 0) return;
     s.Units[group.BRODOVI[1]].SINA = 1;

@@ -9,9 +9,9 @@
 #include "engine/enemy_groups.h"
 #include "engine/enemy_states.h"
 #include "engine/hunting.h"
-#include "engine/radar.h"
 #include "engine/unit_movement.h"
 #include "state/screen_services.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/enemy_states.h"
-#include "engine/radar.h"
+#include "engine/unit_facts.h"
 #include "state/rounding.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

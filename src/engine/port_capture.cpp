@@ -9,9 +9,10 @@
 #include "engine/enemy_states.h"
 #include "engine/hunting.h"
 #include "engine/mission_rules.h"
-#include "engine/radar.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -20,8 +21,6 @@ constexpr int kPortTileShift = 100;
 constexpr int kLiberatedMessageBase = 100;
 constexpr int kConqueredMessageBase = 130;
 constexpr int kPlacementReach = 3;
-constexpr ClassRange kNoCaptureLow{1, 19};    // transports and submarines
-constexpr ClassRange kNoCaptureHigh{80, 99};  // aircraft and auxiliaries
 
 int PortCount(const GameState& s) {
     return std::min(s.PortCount(), MaxPorts);
@@ -79,7 +78,10 @@ void CheckCapture(Game& game, UnitId unit, int owner) {
 bool PortCaptureAt(Game& game, UnitId unit, int owner) {
     GameState& s = game.state;
     const UnitRecord& u = s.Units[unit];
-    if (kNoCaptureLow.Has(u.TIP) || kNoCaptureHigh.Has(u.TIP)) return false;
+    // Transports, submarines, aircraft and auxiliaries take no port.
+    if (TransportClasses.Has(u.TIP) || SubmarineClasses.Has(u.TIP) || AircraftClasses.Has(u.TIP) ||
+        AuxiliaryClasses.Has(u.TIP))
+        return false;
     // A rear half is judged by its cell: set-up does not mark rear halves alive.
     if (u.X == 0) return false;
     bool took = false;

@@ -6,8 +6,10 @@
 
 #include "engine/attacks.h"
 #include "engine/contacts.h"
+#include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -82,21 +84,6 @@ void ComputerAttacks(Game& game, UnitId scanner) {
 }
 
 }  // namespace
-
-bool IsOnMap(const GameState& s, int x, int y) {
-    const int w = std::min<int>(s.MapWidth, 100);
-    const int h = std::min<int>(s.MapHeight, 100);
-    return x >= 1 && x <= w && y >= 1 && y <= h;
-}
-
-std::string UnitLogName(const GameState& s, UnitId id) {
-    const UnitRecord& u = s.Units[id];
-    std::string name = u.IME.str();
-    const auto first = name.find_first_not_of(' ');
-    name = first == std::string::npos ? std::string()
-                                      : name.substr(first, name.find_last_not_of(' ') - first + 1);
-    return s.ClassOf(u).Code.str() + " " + name;
-}
 
 const RangeStencil& RangeStencilOf(const GameState& s, int rangeClass) {
     return s.RangeStencils[std::clamp(rangeClass, 0, kWidestStencil)];

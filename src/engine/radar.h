@@ -4,34 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "state/game.h"
 #include "state/game_state.h"
-#include "state/screen_services.h"
 
 namespace kestrane {
-
-// Class families by code range.
-struct ClassRange {
-    int lo, hi;
-    constexpr bool Has(int classCode) const { return classCode >= lo && classCode <= hi; }
-};
-inline constexpr ClassRange TransportClasses{1, 9};
-inline constexpr ClassRange SubmarineClasses{10, 19};
-inline constexpr ClassRange TwoCellClasses{50, 79};
-inline constexpr ClassRange AircraftClasses{80, 89};
-inline constexpr ClassRange AuxiliaryClasses{90, 99};
-inline constexpr ClassRange BatteryClasses{100, 109};
-
-inline UnitHalf HalfOfId(UnitId id) {
-    return IsRearHalfId(id) ? UnitHalf::Rear : UnitHalf::Front;
-}
-
-// A cell of the loaded map (1..MapWidth, 1..MapHeight).
-bool IsOnMap(const GameState& state, int x, int y);
-// The class's two-letter code, a blank and the unit's name without outer blanks.
-std::string UnitLogName(const GameState& state, UnitId id);
 
 inline constexpr int RadarClearMode = 0;
 inline constexpr int RadarScanMode = 1;

@@ -15,6 +15,7 @@
 #include "state/move_area.h"
 #include "state/screen_services.h"
 #include "state/tech_bonus.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -13,6 +13,7 @@
 #include "state/move_area.h"
 #include "state/screen_services.h"
 #include "state/unit_classes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -11,6 +11,7 @@
 #include "state/port_batteries.h"
 #include "state/tile_codes.h"
 #include "state/unit_creation.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -140,10 +141,9 @@ void ScatterMember(Game& game, UnitId id, int zone, Cell centre, int reach) {
 bool CanGuardPort(const GameState& s, const GroupRecord& g) {
     if (!InStartZone(g) || s.Zones[g.GroupZone].ZonePort != 0) return false;
     const int leader = LeaderClass(s, g);
-    if (leader < 0 || (leader >= 10 && leader <= 19) || IsPlaneClass(leader)) return false;
+    if (leader < 0 || SubmarineClasses.Has(leader) || IsPlaneClass(leader)) return false;
     for (int k = 1; k <= MaxGroupSize; ++k)
-        if (IsUnitId(g.BRODOVI[k]) && s.Units[g.BRODOVI[k]].TIP >= 1 && s.Units[g.BRODOVI[k]].TIP <= 9)
-            return false;
+        if (IsUnitId(g.BRODOVI[k]) && TransportClasses.Has(s.Units[g.BRODOVI[k]].TIP)) return false;
     return true;
 }
 

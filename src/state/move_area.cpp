@@ -8,6 +8,7 @@
 #include "state/game.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -181,7 +182,7 @@ void ComputeMoveArea(Game& game, UnitId unit, bool gridMode) {
     search.unitY = u.Y;
     search.width = std::clamp(s.MapWidth, 0, 100);
     search.height = std::clamp(s.MapHeight, 0, 100);
-    search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+    search.aircraft = AircraftClasses.Has(u.TIP);
     if (u.X > search.width || u.Y > search.height) return;
     if (gridMode) {
         GridModeArea(s, search, steps);

@@ -17,6 +17,7 @@
 #include "datagen/land_pieces.h"
 #include "picture_layout.h"
 
+using namespace kestrane;
 using namespace kestrane::art;
 
 namespace {
@@ -165,15 +166,15 @@ TEST(ArtFiles, EveryCellTheGameDrawsHoldsAPicture) {
             const RowPlan rp = plan[p];
             if (rp.art != RowArt::StripFront && rp.art != RowArt::StripRear) continue;
             for (int h = 0; h < 8; ++h) {
-                const auto cell = rp.art == RowArt::StripFront ? kFrontCells[h] : kRearCells[h];
-                ExpectDrawn(CellOf(strip, StripCell(rp.block, cell)), true,
+                const auto cell = rp.art == RowArt::StripFront ? FrontHalfCells[h] : RearHalfCells[h];
+                ExpectDrawn(CellOf(strip, StripCellRect(rp.block, cell)), true,
                             std::string(kStripFiles[side]) + " row " + std::to_string(p) + " heading " +
                                 std::to_string(h));
             }
         }
         for (int q = 0; q < kShipBlockCount; ++q)
-            for (const auto& c : kCornerCells)
-                ExpectDrawn(CellOf(strip, StripCell(q, c)), true,
+            for (const auto& c : CornerPieceCells)
+                ExpectDrawn(CellOf(strip, StripCellRect(q, c)), true,
                             std::string(kStripFiles[side]) + " corner of block " + std::to_string(q));
     }
     // Every class picture row of the class table is drawn by some row art.
@@ -204,8 +205,8 @@ namespace {
 QImage UnitCell(int side, int row, int heading) {
     const RowPlan rp = BuildRowPlan()[row];
     if (rp.art == RowArt::StripFront || rp.art == RowArt::StripRear) {
-        const auto cell = rp.art == RowArt::StripFront ? kFrontCells[heading] : kRearCells[heading];
-        return CellOf(LoadBmp(kStripFiles[side]), StripCell(rp.block, cell));
+        const auto cell = rp.art == RowArt::StripFront ? FrontHalfCells[heading] : RearHalfCells[heading];
+        return CellOf(LoadBmp(kStripFiles[side]), StripCellRect(rp.block, cell));
     }
     for (const UnitSheet& us : kUnitSheets)
         if (row >= us.firstRow && row < us.firstRow + us.rows) {

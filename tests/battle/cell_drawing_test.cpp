@@ -7,9 +7,9 @@
 #include <chrono>
 #include <functional>
 
-#include "battle/default_mission.h"
 #include "battle/image_checks.h"
 #include "state/unit_creation.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

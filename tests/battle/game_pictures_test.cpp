@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "battle/default_mission.h"
 #include "battle/image_checks.h"
 #include "common/errors.h"
 #include "platform/picture_files.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

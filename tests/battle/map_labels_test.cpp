@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/default_mission.h"
 #include "battle/image_checks.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "battle/cell_drawing.h"
 #include "battle/image_checks.h"
-#include "battle/map_scene.h"
 #include "state/tile_codes.h"
+#include "support/map_scene.h"
 
 namespace kestrane {
 namespace {

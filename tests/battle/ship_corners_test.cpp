@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/cell_drawing.h"
-#include "battle/default_mission.h"
 #include "state/tile_codes.h"
 #include "state/unit_creation.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

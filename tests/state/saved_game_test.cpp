@@ -322,7 +322,7 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     s().PlayerMoney = -250;
     s().TechBonusTable[1][4][2] = 3;
     s().TechBonusTable[2][12][5] = 1;
-    s().TechBonusTable[1][0][1] = 8;  // category 0 is not saved
+    s().TechBonusTable[1][0][1] = 8;  // category 0 rides in the spare bytes of record 80
     s().Campaign.Name = "Pacific";
     s().Campaign.CampaignStep = 2;
     s().Campaign.Missions[1] = CampaignMissionEntry{3, 1200, 1500};
@@ -375,9 +375,9 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     EXPECT_EQ(g.LastSeenList[1].x, marked.X);
     EXPECT_EQ(g.LastSeenList[1].TileBase, 44);
     for (int side = 1; side <= 2; ++side)
-        for (int cat = 1; cat <= 12; ++cat)
-            EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]);
-    EXPECT_EQ(g.TechBonusTable[1][0][1], 0) << "category 0 keeps what the table held";
+        for (int cat = 0; cat <= 12; ++cat)
+            EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]) << side << "/" << cat;
+    EXPECT_EQ(g.TechBonusTable[1][0][1], 8) << "transport armour comes back";
 
     // Unit records: the front records byte for byte but for their own id and the marker-free
     // background; rear halves the fields the file holds; dead rear halves off the map.

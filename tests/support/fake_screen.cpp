@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "state/game_state.h"
+#include "state/map_view_window.h"
 
 namespace kestrane {
 
@@ -36,9 +37,7 @@ void FakeScreen::CopyCellToView(int x, int y) {
 
 bool FakeScreen::IsCellInView(int x, int y) const {
     if (state_ == nullptr) return true;
-    // The same rule as the battle view: the column left of the window and the row above it count.
-    return state_->ViewOriginX <= x && x <= state_->ViewOriginX + 18 && state_->ViewOriginY <= y &&
-           y <= state_->ViewOriginY + 18;
+    return kestrane::IsCellInView(*state_, x, y);
 }
 
 void FakeScreen::UpdateShipCorners(UnitId id, int mode) {

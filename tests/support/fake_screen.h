@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "state/screen_services.h"
+#include "state/null_screen.h"
 
 namespace kestrane {
 
 struct GameState;
 
-class FakeScreen : public ScreenServices {
+class FakeScreen : public NullScreen {
   public:
     explicit FakeScreen(GameState* state = nullptr) : state_(state) {}
 

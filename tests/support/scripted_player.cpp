@@ -7,13 +7,14 @@
 #include "engine/attacks.h"
 #include "engine/awards.h"
 #include "engine/mission_rules.h"
-#include "engine/radar.h"
 #include "engine/turn_sequence.h"
+#include "engine/unit_facts.h"
 #include "engine/unit_movement.h"
 #include "state/move_area.h"
 #include "state/tech_bonus.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
+#include "state/unit_families.h"
 
 namespace kestrane::datagen {
 namespace {
@@ -20,22 +21,22 @@ constexpr int kComputerGroupSize = 3;  // a group of four never fits a sector
 constexpr int kPlayerGroupSize = 4;
 
 bool IsPlane(int c) {
-    return c >= 80 && c <= 89;
+    return AircraftClasses.Has(c);
 }
 bool IsSub(int c) {
-    return c >= 10 && c <= 19;
+    return SubmarineClasses.Has(c);
 }
 bool IsCarrier(int c) {
-    return c >= 70 && c <= 79;
+    return CarrierClasses.Has(c);
 }
 bool IsTwoCell(int c) {
-    return c >= 50 && c <= 79;
+    return TwoCellClasses.Has(c);
 }
 bool IsTransport(int c) {
-    return c >= 1 && c <= 9;
+    return TransportClasses.Has(c);
 }
 bool TakesPorts(int c) {
-    return c >= 20 && c <= 79;
+    return GunShipClasses.Has(c) || CarrierClasses.Has(c);
 }
 
 // The kinds of ship each nation sails, by task. Order matters: the fill takes them in turn.
@@ -142,7 +143,7 @@ std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
         if (IsCarrier(c)) return 0;
         if (c >= 60 && c <= 69) return 1;
         if (c >= 50 && c <= 59) return 2;
-        if (IsTransport(c) || (c >= 90 && c <= 99)) return 3;
+        if (IsTransport(c) || AuxiliaryClasses.Has(c)) return 3;
         if (IsSub(c)) return 5;
         if (IsPlane(c)) return 6;
         return 4;  // destroyers and escorts

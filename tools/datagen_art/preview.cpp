@@ -68,8 +68,8 @@ UnitLists AssembleUnits(const Output& out) {
                 const RowPlan rp = plan[p];
                 QImage cell;
                 if (rp.art == RowArt::StripFront || rp.art == RowArt::StripRear) {
-                    const CellRect r =
-                        StripCell(rp.block, rp.art == RowArt::StripFront ? kFrontCells[h] : kRearCells[h]);
+                    const CellRect r = StripCellRect(
+                        rp.block, rp.art == RowArt::StripFront ? FrontHalfCells[h] : RearHalfCells[h]);
                     cell = strip.copy(r.x, r.y, r.w, r.h);
                 } else if (p < kSheetRowCount) {
                     cell = sheetRows[p * 8 + h];
@@ -77,8 +77,8 @@ UnitLists AssembleUnits(const Output& out) {
                 l.units[side].push_back(cell);
             }
         for (int q = 0; q < kShipBlockCount; ++q)
-            for (const auto& c : kCornerCells) {
-                const CellRect r = StripCell(q, c);
+            for (const auto& c : CornerPieceCells) {
+                const CellRect r = StripCellRect(q, c);
                 l.corners[side].push_back(strip.copy(r.x, r.y, r.w, r.h));
             }
     }

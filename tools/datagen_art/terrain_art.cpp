@@ -514,7 +514,7 @@ void WriteTextures(const Output& out) {
     for (int k = 0; k < 18; ++k) p.drawLine(85 * k + 84, 0, 85 * k + 84, kTextureHeight - 1);
     for (int r = 0; r < kRegionCount; ++r) p.drawLine(0, 43 * r + 42, kTextureWidth - 1, 43 * r + 42);
     p.end();
-    SaveBmp(sheet, out.bmp("MR_TEX.BMP"));
+    SaveBmp(sheet, out.bmp(kTextureFile));
 }
 
 // ---- Land tile sets: 252 x 252 seamless ground textures --------------------------------------
@@ -582,7 +582,7 @@ void WriteTileSets(const Output& out) {
 void WriteBlanks(const Output& out) {
     QImage cell(42, 42, QImage::Format_RGB32);
     cell.fill(Qt::white);
-    SaveBmp(cell, out.bmp("0.BMP"));
+    SaveBmp(cell, out.bmp(kBlankCellFile));
     QImage strip(kLabelStripW, 42, QImage::Format_RGB32);
     strip.fill(Qt::white);
     SaveBmp(strip, out.bmp("0-blank.BMP"));

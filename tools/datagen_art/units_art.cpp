@@ -175,7 +175,7 @@ QImage TwoCellStrip(int side) {
             const int rows = straight && (h == 2 || h == 6) ? 2 : straight ? 1 : 2;
             for (int r = 0; r < rows; ++r)
                 for (int cc = 0; cc < cols; ++cc) {
-                    const CellRect dst = StripCell(q, {pl.col + cc, pl.row + r});
+                    const CellRect dst = StripCellRect(q, {pl.col + cc, pl.row + r});
                     Blit(strip, sq.copy(pl.offX + 42 * cc, pl.offY + 42 * r, 42, 42), dst.x, dst.y);
                 }
         }
@@ -229,7 +229,7 @@ void WriteHullCorners(const Output& out) {
             return s;
         }();
         for (int corner = 1; corner <= 4; ++corner) {
-            const auto cell = kCornerCells[4 + corner - 1];
+            const auto cell = CornerPieceCells[4 + corner - 1];
             QImage piece = strip.copy(StripColumnX(cell.col), 42 * cell.row, 42, 42);
             // Neutral grey: the generic piece stands for either side.
             for (int y = 0; y < 42; ++y)
@@ -490,7 +490,7 @@ void WriteSideViews(const Output& out) {
         const CellRect cr = SideViewCell(i);
         Blit(sheet, SideViewCellImage(kSideViews[i], i), cr.x, cr.y);
     }
-    SaveBmp(sheet, out.bmp("VELIKA.BMP"));
+    SaveBmp(sheet, out.bmp(kSideViewFile));
 }
 
 // Explosion frames: 0..4 a hit growing and fading, 4..8 a sinking, 9..14 spares (splashes, fire).

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "battle/map_scene.h"
 #include "battle/map_view.h"
 #include "platform/screen.h"
+#include "support/map_scene.h"
 
 using namespace kestrane;
 

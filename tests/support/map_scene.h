@@ -8,11 +8,11 @@
 #include <stdexcept>
 
 #include "battle/cell_drawing.h"
-#include "battle/default_mission.h"
 #include "state/move_area.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
+#include "support/default_mission.h"
 
 namespace kestrane::testing_support {
 

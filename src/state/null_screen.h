@@ -1,4 +1,7 @@
-// A screen that does nothing, for fuzz targets that run readers which report to the screen.
+// NullScreen: a screen on which nothing happens (no window is active, no cell is in view, every
+// file dialog is cancelled). Tests and fuzz targets derive their screens from it and override
+// only what they watch, so a new screen operation needs one do-nothing body here; the battle
+// screen implements the interface itself.
 #pragma once
 
 #include "state/screen_services.h"

@@ -1,9 +1,8 @@
-// Test entry for the platform layer: one QApplication on the offscreen platform.
+// The one entry of the Qt test binaries: one QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "platform/screen.h"
 
