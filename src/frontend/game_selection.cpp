@@ -2,10 +2,13 @@
 #include "frontend/game_selection.h"
 
 #include "battle/screen_common.h"
+#include "engine/tech_centre_rules.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/mission_briefing.h"
 #include "state/briefing_texts.h"
 #include "state/map_file.h"
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 #include "state/tile_codes.h"
 
