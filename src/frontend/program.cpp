@@ -9,11 +9,12 @@
 #include "frontend/mission_picture.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
+#include "platform/threaded_sound.h"
 #include "state/startup.h"
 
 namespace kestrane {
 
-Program::Program(const std::string& dataRoot) : sound_(std::make_unique<platform::QtSoundPlayer>()) {
+Program::Program(const std::string& dataRoot) : sound_(std::make_unique<platform::ThreadedSoundPlayer>()) {
     StartUpInitialisation(game_, dataRoot);
     screens_.game = &game_;
     screens_.services = {&dialogs_, &shell_, sound_.get(), &runner_};
