@@ -1,6 +1,8 @@
 // The program: services, game, screens and the message loop.
 #include "frontend/program.h"
 
+#include "platform/threaded_sound.h"
+
 #include <QApplication>
 
 #include "frontend/backdrop.h"
@@ -13,7 +15,7 @@
 
 namespace kestrane {
 
-Program::Program(const std::string& dataRoot) : sound_(std::make_unique<platform::QtSoundPlayer>()) {
+Program::Program(const std::string& dataRoot) : sound_(std::make_unique<platform::ThreadedSoundPlayer>()) {
     StartUpInitialisation(game_, dataRoot);
     screens_.game = &game_;
     screens_.services = {&dialogs_, &shell_, sound_.get(), &runner_};
