@@ -165,11 +165,6 @@ bool IsAirDeployable(const GameState&, int classCode) {
     return (classCode >= 80 && classCode <= 89) || (classCode >= 100 && classCode <= 109);
 }
 
-bool WaitsForPlacement(const GameState& state, UnitId unit) {
-    const UnitRecord& u = state.Units[unit];
-    return u.Alive != 0 && u.X == 0 && IsAirDeployable(state, u.TIP);
-}
-
 std::vector<UnitId> DeploymentClickList(const GameState& state) {
     std::vector<UnitId> list;
     for (int slot = 1; slot <= state.BrBROD && list.size() < 12; ++slot) {

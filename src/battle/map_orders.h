@@ -9,6 +9,7 @@
 
 #include "state/game_state.h"
 #include "state/ids.h"
+#include "state/unit_creation.h"
 
 namespace kestrane {
 
@@ -63,9 +64,8 @@ void SetFormationDestinations(GameState& state, int tx, int ty);
 // REPAIR's gain: the repair kind of the place, at most what the class's armour still lacks.
 int RepairAmount(const GameState& state, UnitId unit, int repairKind);
 
-// A player unit waits for placement: alive, off the map, an aircraft or a port battery or radar.
+// Aircraft, port batteries and radars are placed by air deployment.
 bool IsAirDeployable(const GameState& state, int classCode);
-bool WaitsForPlacement(const GameState& state, UnitId unit);
 // The deployment list's click list: slots 1..BrBROD of those classes that are listed (HullKind 1).
 std::vector<UnitId> DeploymentClickList(const GameState& state);
 

@@ -11,6 +11,7 @@
 #include "frontend/mission_picture.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
+#include "platform/threaded_sound.h"
 #include "state/startup.h"
 
 namespace kestrane {

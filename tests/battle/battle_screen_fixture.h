@@ -12,8 +12,8 @@
 #include <string>
 
 #include "battle/battle_screen.h"
-#include "battle/default_mission.h"
 #include "battle/game_pictures.h"
+#include "support/default_mission.h"
 #include "support/game_harness.h"
 #include "support/scripted_player.h"
 

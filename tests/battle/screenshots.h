@@ -5,7 +5,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 
 namespace kestrane::testing_support {
 

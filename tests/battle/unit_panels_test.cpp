@@ -7,12 +7,12 @@
 
 #include <QTemporaryDir>
 
-#include "battle/default_mission.h"
 #include "battle/image_checks.h"
 #include "battle/panel_layout.h"
 #include "battle/screenshots.h"
 #include "state/tech_bonus.h"
 #include "state/unit_classes.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

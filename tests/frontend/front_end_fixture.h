@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "battle/default_mission.h"
 #include "battle/screens.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
+#include "support/default_mission.h"
 
 namespace kestrane::testing_support {
 
