@@ -1,8 +1,6 @@
 // The program: services, game, screens and the message loop.
 #include "frontend/program.h"
 
-#include "platform/threaded_sound.h"
-
 #include <QApplication>
 
 #include "frontend/backdrop.h"
