@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
-#include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
 #include "platform/shell.h"
