@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
 #include "platform/shell.h"
