@@ -67,8 +67,6 @@ ChartPlacement PlaceChartItem(const GameState& state, const ChartItem& item);
 
 // ---- Technologies -----------------------------------------------------------------------------
 
-// The category's name; empty for a category without one.
-std::string TechCategoryName(int category);
 // The first class of the category, 0 when it has none.
 std::uint8_t FirstCategoryClass(int category);
 // "Extended Armor 2" and so on, at most 20 characters.
