@@ -47,9 +47,9 @@ test-sanitize: deps
 format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
+# Plays the game on the generated default data.
 run: build
-	@if [ -x $(BUILD)/kestrane ]; then cd $(BUILD)/data && ../kestrane; \
-	else echo "The game window is not built yet."; exit 1; fi
+	cd $(BUILD)/data && ../kestrane
 
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi
