@@ -95,6 +95,7 @@ void TForm1::BuildControls() {
     // Paint boxes first: they lie under the windowed controls, as the map view's edge strips
     // lie under the map view.
     c_.PBAVION = new platform::PaintBox(this, 758, 208, 195, 255);
+    c_.PBAVION->Image().fill(kGray);  // the form's gray shows behind the rows
     c_.PBAVION->hide();
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
