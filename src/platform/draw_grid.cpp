@@ -1,6 +1,7 @@
 // Draw grid: cells rendered one by one on a cell bitmap and copied into the grid's image.
 #include "platform/draw_grid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@ DrawGrid::DrawGrid(QWidget* parent, int left, int top, int width, int height)
       hBar_(new QScrollBar(Qt::Horizontal, this)),
       vBar_(new QScrollBar(Qt::Vertical, this)) {
     setGeometry(left, top, width, height);
+    setFocusPolicy(Qt::StrongFocus);
     for (QScrollBar* bar : {hBar_, vBar_})
         connect(bar, &QScrollBar::valueChanged, this, [this](int) { Redraw(); });
     LayOutScrollBars();
@@ -147,6 +149,16 @@ void DrawGrid::mousePressEvent(QMouseEvent* event) {
 
 void DrawGrid::wheelEvent(QWheelEvent* event) {
     vBar_->setValue(vBar_->value() - event->angleDelta().y() / 120 * rowHeight_);
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent* event) {
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (step == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    SetRow(row_ + step);
+    if (OnSelectRow) OnSelectRow(row_);
 }
 
 void DrawGrid::resizeEvent(QResizeEvent*) {
