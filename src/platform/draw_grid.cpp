@@ -152,12 +152,25 @@ void DrawGrid::wheelEvent(QWheelEvent* event) {
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {
-    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
-    if (step == 0) {
-        QWidget::keyPressEvent(event);
-        return;
+    int row = row_;
+    switch (event->key()) {
+        case Qt::Key_Down:
+            ++row;
+            break;
+        case Qt::Key_Up:
+            --row;
+            break;
+        case Qt::Key_Home:
+            row = 1;
+            break;
+        case Qt::Key_End:
+            row = rows_ - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
-    SetRow(row_ + step);
+    SetRow(row);
     if (OnSelectRow) OnSelectRow(row_);
 }
 

@@ -138,10 +138,11 @@ struct InGameFixture {
     static void ClickAt(platform::Form& form, QPoint p) {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
     }
-    // Selects row `row` of a grid: a click on its first row, then Down.
+    // Selects row `row` of a grid: a click on its top row in view, Home, then Down.
     static void SelectRow(platform::Form& form, platform::DrawGrid* grid, int headerHeight, int rowHeight,
                           int row) {
         ClickAt(form, grid->mapTo(&form, QPoint(grid->width() / 2, headerHeight + rowHeight / 2)));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Home);
         for (int i = 1; i < row; ++i) QTest::keyClick(form.windowHandle(), Qt::Key_Down);
     }
     static QImage Grab(platform::Form& form) { return form.grab().toImage(); }
