@@ -219,3 +219,43 @@ TEST(MissionBriefing, BrokenScenarioFileIsNamedAndOkGoesBackWithoutTheBattle) {
 
 }  // namespace
 }  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+TEST(MissionBriefing, ACampaignGoesFromTheSelectionThroughItsCountryTextToTheBriefing) {
+    FrontEnd f;
+    const ScenarioRecord campaign = FirstOfType(f.game, 3);
+    GameState& s = f.state;
+    s.GameType = 3;
+    f.difficulty->Tag = 0;
+    f.difficulty->ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.difficulty.get()));  // its paint shows the level buttons
+    Click(f.difficulty->SBtCAD);
+    ASSERT_EQ(s.Difficulty, Cadet);
+    bool briefed = false;
+    WhenModal([&] {
+        ClickGridRow(*f.selection, 1);
+        Click(f.selection->SBtNEXT);
+        // START GAME shows the country text without waiting.
+        ASSERT_TRUE(f.difficulty->IsShowing());
+        EXPECT_EQ(f.difficulty->Tag, 1);
+        EXPECT_FALSE(f.difficulty->Memo->Lines().empty());
+        WhenModal([&] {
+            briefed = true;
+            EXPECT_EQ(s.Difficulty, Cadet) << "the country text keeps the level";
+            EXPECT_EQ(s.CurrentScenario.Id, campaign.CampaignMissions[0]);
+            EXPECT_EQ(f.briefing->LbIMEkamp->Text(), campaign.Name.str().substr(0, 15));
+            EXPECT_EQ(f.briefing->lbLEV->Text(), "CADET");
+            Click(f.briefing->SBTok);
+        });
+        Click(f.difficulty->Button1);
+    });
+    Click(f.difficulty->Button1);
+    EXPECT_TRUE(briefed);
+    EXPECT_FALSE(f.difficulty->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
