@@ -10,6 +10,7 @@
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
 #include "state/objective_text.h"
+#include "state/resets.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {
@@ -255,6 +256,50 @@ TEST(MissionBriefing, ACampaignGoesFromTheSelectionThroughItsCountryTextToTheBri
     EXPECT_TRUE(briefed);
     EXPECT_FALSE(f.difficulty->IsShowing());
     EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+// Every death match, mission and campaign of the file can be picked and set up for play.
+TEST(MissionBriefing, EveryScenarioAndCampaignOfTheFileIsSetUp) {
+    FrontEnd f;
+    GameState& s = f.state;
+    int briefed = 0, expected = 0;
+    for (std::uint8_t type : {1, 2, 3}) {
+        for (const ScenarioRecord& r : ReadScenarioFile(f.game)) {
+            if (r.Type != type) continue;
+            ++expected;
+            ResetGameState(s);  // as the menu does before a new game
+            ResetCampaignState(s);
+            PlayThroughSelection(f, type, r.Id, [&] {
+                if (type == 3) {
+                    // START GAME of a campaign leads to its country text first.
+                    ASSERT_TRUE(f.difficulty->IsShowing()) << r.Name.str();
+                    WhenModal([&] {
+                        ++briefed;
+                        EXPECT_EQ(s.CurrentScenario.Id, r.CampaignMissions[0]) << r.Name.str();
+                        EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                        Click(f.briefing->SBTproduct);  // no purchase screen here: the briefing closes
+                    });
+                    Click(f.difficulty->Button1);
+                    return;
+                }
+                ++briefed;
+                EXPECT_EQ(s.CurrentScenario.Id, r.Id) << r.Name.str();
+                EXPECT_EQ(s.MissionInitialised, 1) << r.Name.str();
+                EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                EXPECT_NE(s.Unit(ComputerIdBase + 1).X, 0) << r.Name.str();
+                Click(f.briefing->SBTproduct);
+            });
+            EXPECT_FALSE(f.briefing->IsShowing()) << r.Name.str();
+        }
+    }
+    EXPECT_EQ(briefed, expected);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
 }
 
 }  // namespace
