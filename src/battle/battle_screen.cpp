@@ -14,6 +14,7 @@
 #include "battle/map_view.h"
 #include "battle/screen_common.h"
 #include "battle/screen_links.h"
+#include "battle/unit_panels.h"
 #include "common/errors.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
@@ -98,6 +99,7 @@ void TForm1::BuildControls() {
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
     };
+    panels_ = std::make_unique<UnitPanels>(*this, Graphics(), screens_);
     platform::PaintBox* strips[4];
     const int rects[4][4] = {{0, 0, 4, 764}, {4, 0, 1016, 4}, {4, 764, 1016, 4}, {1020, 0, 4, 764}};
     const int directions[4] = {ScrollWest, ScrollNorth, ScrollSouth, ScrollEast};
@@ -215,10 +217,7 @@ void TForm1::FormActivate() {
     c_.lbENDTURNPORUKA->hide();
     if (game_.globals.GFINALE == 1)
         for (QWidget* w : std::initializer_list<QWidget*>{c_.BtPARE, c_.LbSKOR, c_.BTinfo}) w->hide();
-    if (!panelBitmapsReady_) {
-        MakePanelBitmaps();
-        panelBitmapsReady_ = true;
-    }
+    if (!PanelBitmapsReady()) MakePanelBitmaps();
     if (s.GVREME != 0 && s.RedrawAfterLoad == 0) return;
     SetUpBattle();
 }
@@ -336,10 +335,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void TForm1::FormClose() {
     StopScrolling();
-    if (panelBitmapsReady_) {
-        FreePanelBitmaps();
-        panelBitmapsReady_ = false;
-    }
+    if (PanelBitmapsReady()) FreePanelBitmaps();
 }
 
 // ---- Screen services of the form ---------------------------------------------------------

@@ -43,6 +43,11 @@ class UnitPanels {
 
   private:
     struct Bitmaps;
+    template <typename F>
+    void Guarded(F&& drawing);
+    void PanelOfUnit(UnitId unit, bool show);
+    void GroupList();
+    void ShipStrip();
     void ComposeUnitPanel(UnitId unit);
     // Rows are drawn on `c` with the row's base line moved down by `offset`.
     void DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int offset);
