@@ -8,7 +8,7 @@ PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-d
               xvfb xauth x11-xserver-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
-FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names
+FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names picture
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
