@@ -6,6 +6,7 @@
 #include "battle/in_game_common.h"
 #include "battle/palette.h"
 #include "battle/screen_common.h"
+#include "state/briefing_texts.h"
 #include "state/restriction_texts.h"
 #include "state/tech_bonus.h"
 #include "state/unit_classes.h"

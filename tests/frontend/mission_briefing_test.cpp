@@ -10,6 +10,7 @@
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
 #include "state/objective_text.h"
+#include "state/resets.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {
@@ -215,6 +216,90 @@ TEST(MissionBriefing, BrokenScenarioFileIsNamedAndOkGoesBackWithoutTheBattle) {
     // The set-up is not tried again at the next activation.
     f.briefing->ShowModeless();
     EXPECT_EQ(f.Messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+TEST(MissionBriefing, ACampaignGoesFromTheSelectionThroughItsCountryTextToTheBriefing) {
+    FrontEnd f;
+    const ScenarioRecord campaign = FirstOfType(f.game, 3);
+    GameState& s = f.state;
+    s.GameType = 3;
+    f.difficulty->Tag = 0;
+    f.difficulty->ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.difficulty.get()));  // its paint shows the level buttons
+    Click(f.difficulty->SBtCAD);
+    ASSERT_EQ(s.Difficulty, Cadet);
+    bool briefed = false;
+    WhenModal([&] {
+        ClickGridRow(*f.selection, 1);
+        Click(f.selection->SBtNEXT);
+        // START GAME shows the country text without waiting.
+        ASSERT_TRUE(f.difficulty->IsShowing());
+        EXPECT_EQ(f.difficulty->Tag, 1);
+        EXPECT_FALSE(f.difficulty->Memo->Lines().empty());
+        WhenModal([&] {
+            briefed = true;
+            EXPECT_EQ(s.Difficulty, Cadet) << "the country text keeps the level";
+            EXPECT_EQ(s.CurrentScenario.Id, campaign.CampaignMissions[0]);
+            EXPECT_EQ(f.briefing->LbIMEkamp->Text(), campaign.Name.str().substr(0, 15));
+            EXPECT_EQ(f.briefing->lbLEV->Text(), "CADET");
+            Click(f.briefing->SBTok);
+        });
+        Click(f.difficulty->Button1);
+    });
+    Click(f.difficulty->Button1);
+    EXPECT_TRUE(briefed);
+    EXPECT_FALSE(f.difficulty->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+// Every death match, mission and campaign of the file can be picked and set up for play.
+TEST(MissionBriefing, EveryScenarioAndCampaignOfTheFileIsSetUp) {
+    FrontEnd f;
+    GameState& s = f.state;
+    int briefed = 0, expected = 0;
+    for (std::uint8_t type : {1, 2, 3}) {
+        for (const ScenarioRecord& r : ReadScenarioFile(f.game)) {
+            if (r.Type != type) continue;
+            ++expected;
+            ResetGameState(s);  // as the menu does before a new game
+            ResetCampaignState(s);
+            PlayThroughSelection(f, type, r.Id, [&] {
+                if (type == 3) {
+                    // START GAME of a campaign leads to its country text first.
+                    ASSERT_TRUE(f.difficulty->IsShowing()) << r.Name.str();
+                    WhenModal([&] {
+                        ++briefed;
+                        EXPECT_EQ(s.CurrentScenario.Id, r.CampaignMissions[0]) << r.Name.str();
+                        EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                        Click(f.briefing->SBTproduct);  // no purchase screen here: the briefing closes
+                    });
+                    Click(f.difficulty->Button1);
+                    return;
+                }
+                ++briefed;
+                EXPECT_EQ(s.CurrentScenario.Id, r.Id) << r.Name.str();
+                EXPECT_EQ(s.MissionInitialised, 1) << r.Name.str();
+                EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                EXPECT_NE(s.Unit(ComputerIdBase + 1).X, 0) << r.Name.str();
+                Click(f.briefing->SBTproduct);
+            });
+            EXPECT_FALSE(f.briefing->IsShowing()) << r.Name.str();
+        }
+    }
+    EXPECT_EQ(briefed, expected);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
 }
 
 }  // namespace
