@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -73,9 +74,6 @@ std::uint8_t FirstCategoryClass(int category);
 std::string TechnologyName(int kind, int level);
 // The PlayerUnitImages cell of the class's thumbnail (heading 0).
 int ThumbnailCell(const GameState& state, std::uint8_t classCode);
-inline bool IsTwoCellClass(int classCode) {
-    return classCode >= 50 && classCode <= 79;
-}
 
 // ---- Files -----------------------------------------------------------------------------------
 

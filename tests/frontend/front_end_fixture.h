@@ -3,6 +3,8 @@
 // briefing screens in the registry. Helpers click widgets through the window, as a player does.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QTimer>
 #include <filesystem>

@@ -9,7 +9,7 @@
 
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
-#include "state/objective_text.h"
+#include "state/briefing_texts.h"
 #include "state/resets.h"
 #include "state/scenario_file.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
-#include "battle/default_mission.h"
+#include "support/default_mission.h"
 #include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
