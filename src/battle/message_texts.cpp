@@ -2,6 +2,7 @@
 #include "battle/message_texts.h"
 
 #include "state/briefing_texts.h"
+#include "state/objective_text.h"
 #include "state/port_names.h"
 
 namespace kestrane {

@@ -7,6 +7,7 @@
 #include "battle/palette.h"
 #include "battle/screen_common.h"
 #include "state/briefing_texts.h"
+#include "state/restriction_texts.h"
 #include "state/tech_bonus.h"
 #include "state/unit_classes.h"
 
@@ -79,8 +80,8 @@ void TF6_KUPI::FormShow() {
     DG1->ScrollTo(0, 0);
     DG1->SetRow(1);
     const auto lines = RestrictionTexts(s, s.CurrentScenario.Restriction);
-    lbREST1->SetText(lines[0]);
-    lbREST2->SetText(lines[1]);
+    lbREST1->SetText(lines.Line1);
+    lbREST2->SetText(lines.Line2);
     LbLOVA->SetText(std::to_string(s.PlayerMoney));
 }
 

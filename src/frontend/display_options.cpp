@@ -28,8 +28,9 @@ TF_OPT::TF_OPT(Screens& screens) : platform::Form(696, 623), screens_(screens) {
     RBland1 = new platform::RadioButton(GroupBox2, 16, 60, 260, 20, "land texture on", font, true);
     GroupBox3 = new platform::GroupBox(this, 72, 352, 600, 250, "Land tile set", font);
     for (int i = 0; i < 8; ++i) {
-        RadioButtons[i] = new platform::RadioButton(GroupBox3, 16 + (i % 4) * 140, 28 + (i / 4) * 40, 136, 20,
-                                                    kTileSetCaptions[i], font, i == 7);
+        const int width = i == 7 ? 190 : 126;  // room for the scenario's caption
+        RadioButtons[i] = new platform::RadioButton(GroupBox3, 16 + (i % 4) * 130, 28 + (i / 4) * 40, width,
+                                                    20, kTileSetCaptions[i], font, i == 7);
         RadioButtons[i]->setObjectName(QString("RadioButton%1").arg(i));
     }
     Label2 = new platform::Label(GroupBox3, 8, 120, 584, 100, kLegend, font);

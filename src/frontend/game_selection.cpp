@@ -7,6 +7,8 @@
 #include "frontend/mission_briefing.h"
 #include "state/briefing_texts.h"
 #include "state/map_file.h"
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 #include "state/tile_codes.h"
 

@@ -12,6 +12,8 @@
 #include "frontend/front_end_rules.h"
 #include "frontend/mission_picture.h"
 #include "state/briefing_texts.h"
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
 #include "state/screen_services.h"
 
 namespace kestrane {
@@ -163,8 +165,8 @@ void TF08_UVOD::ShowBriefingInfo() {
     }
     LBvreme->SetText(s.GVREME == 0 ? "1. TURN" : std::to_string(s.GVREME) + ". TURN");
     const auto restriction = RestrictionTexts(s, s.CurrentScenario.Restriction);
-    lbREST1->SetText(restriction[0]);
-    lbREST2->SetText(restriction[1]);
+    lbREST1->SetText(restriction.Line1);
+    lbREST2->SetText(restriction.Line2);
     lbPP->SetText(std::to_string(s.PlayerMoney) + " PP");
     lbLEV->SetText(DifficultyName(s.Difficulty));
     lbKSC->setVisible(s.GameType == kCampaign);

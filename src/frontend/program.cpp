@@ -95,6 +95,9 @@ int Program::Run() {
     // Only the program's own exit ends the loop, never a window that happens to be the last.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     screens_.menu->ShowModeless();
+    // The menu's first activation may already have ended the program (a signal during the
+    // loading, a desktop that could not be switched); there is no loop left to run then.
+    if (exiting_) return 0;
     return QCoreApplication::exec();
 }
 

@@ -124,8 +124,10 @@ void TF0_KARA::CheckScreenResolution() {
             Timer1->SetEnabled(true);
         } else {
             screens_.services.dialogs->ShowMessage(AutomaticChangeFailedText());
-            Close();
+            // The program ends first, so that closing the splash activates no menu that would
+            // load the pictures after all.
             if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
+            Close();
             return;
         }
     }

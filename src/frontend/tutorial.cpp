@@ -62,15 +62,15 @@ constexpr int kPageWidth = 761;
 constexpr int kPageHeight = 443;
 
 // The little grid of squares in a page's corner: the classic game's paper, coloured by side.
-void AddSquares(QWidget* page, int left, int top, int page_no) {
+void AddSquares(QWidget* parent, int left, int top, int page) {
     constexpr int kSquare = 11;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 10; ++col) {
-            const bool marked = (row * 10 + col + page_no) % 7 == 0;
+            const bool marked = (row * 10 + col + page) % 7 == 0;
             const QColor fill =
                 marked ? (row % 2 ? QColor(255, 0, 0) : QColor(0, 0, 128)) : QColor(255, 255, 255);
-            new platform::Label(page, left + col * (kSquare + 2), top + row * (kSquare + 2), kSquare, kSquare,
-                                "", platform::FontSpec{}, fill);
+            new platform::Label(parent, left + col * (kSquare + 2), top + row * (kSquare + 2), kSquare,
+                                kSquare, "", platform::FontSpec{}, fill);
         }
 }
 
@@ -109,11 +109,11 @@ void TFTUTOR::BuildPage(int page) {
     new platform::Label(p, 66, 8, 420, 48, kPages[page].title, heading, QColor(0, 0, 128));
     auto body = platform::FontSpec::Pixels("Arial", 15, true);
     body.Color = QColor(0, 0, 0);
-    auto* text = new platform::Label(p, 8, 66, 478, 330, kPages[page].text, body, QColor(255, 255, 225));
+    auto* text = new platform::Label(p, 8, 66, 478, 300, kPages[page].text, body, QColor(255, 255, 225));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setMargin(10);
-    AddSquares(p, 8, 402 - 4 * 13 + 50, page);
+    AddSquares(p, p->width() - 140, 8, page);
 }
 
 void TFTUTOR::ShowFromFirstPage() {

@@ -231,6 +231,8 @@ PageControl::PageControl(QWidget* parent, int left, int top, int width, int heig
     tabs_->setGeometry(0, 0, width, tabHeight);
     pages_->setGeometry(0, tabHeight, width, height - tabHeight);
     pages_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The pages have their size from the start, not only once the stack is laid out.
+    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setGeometry(pages_->contentsRect());
 }
 
 void PageControl::SetActivePage(int index) {

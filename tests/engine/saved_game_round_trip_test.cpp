@@ -189,7 +189,7 @@ TEST(SavedGameInPlay, UnitsStillWaitingForPlacementComeBackToBePlaced) {
     SaveAtStartOfTurn(h.game(), h.screen(), folder / "Waiting");
 
     TestGame l;
-    PrepareMenuState(l);
+    PrepareMenuState(l.game, kRoot);
     l.screen.openAnswer = (folder / "waiting.sav").string();
     ASSERT_TRUE(LoadGameFlow(l.game)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
     ExpectLoadedAsSaved(*saved, l.state());
@@ -202,7 +202,7 @@ TEST(SavedGameInPlay, UnitsStillWaitingForPlacementComeBackToBePlaced) {
     s.AirDeploymentMode = 0;
     SaveAtStartOfTurn(h.game(), h.screen(), folder / "Placed");
     TestGame p;
-    PrepareMenuState(p);
+    PrepareMenuState(p.game, kRoot);
     p.screen.openAnswer = (folder / "placed.sav").string();
     ASSERT_TRUE(LoadGameFlow(p.game));
     EXPECT_EQ(p.state().AirDeploymentMode, 0);

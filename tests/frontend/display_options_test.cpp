@@ -13,6 +13,12 @@ QRadioButton* Radio(TF_OPT& options, const char* name) {
     return options.findChild<QRadioButton*>(name);
 }
 
+// On the round indicator, where a player clicks a radio button.
+void ClickRadio(QRadioButton& radio) {
+    QTest::mouseClick(radio.window()->windowHandle(), Qt::LeftButton, {},
+                      radio.mapTo(radio.window(), QPoint(7, radio.height() / 2)));
+}
+
 bool SameCells(const platform::PictureList& a, const platform::PictureList& b) {
     if (a.Count() != b.Count() || a.Count() == 0) return false;
     for (int i = 0; i < a.Count(); ++i)
@@ -32,12 +38,15 @@ TEST(DisplayOptions, RadioButtonsSetTheDrawingOptionsAtOnce) {
         const char* button;
         std::uint8_t sea, land;
     } cases[] = {
-        {"rbSEA0", 0, 1}, {"rbLAND0", 0, 0}, {"RBsea1", 1, 0}, {"RBland1", 1, 1},
+        {"rbSEA0", 0, 1},
+        {"rbLAND0", 0, 0},
+        {"RBsea1", 1, 0},
+        {"RBland1", 1, 1},
     };
     for (const auto& c : cases) {
         QRadioButton* radio = Radio(options, c.button);
         ASSERT_NE(radio, nullptr) << c.button;
-        ClickWidget(*radio);
+        ClickRadio(*radio);
         EXPECT_TRUE(radio->isChecked()) << c.button;
         EXPECT_EQ(drawing.SeaVariants, c.sea) << c.button;
         EXPECT_EQ(drawing.JungleOverlay, c.land) << c.button;
@@ -58,7 +67,7 @@ TEST(DisplayOptions, TileSetButtonsReloadTheLandPictures) {
         const char* suffix;
     } cases[] = {{"RadioButton3", "3"}, {"RadioButton0", ""}, {"RadioButton6", "6"}, {"RadioButton7", "4"}};
     for (const auto& c : cases) {
-        ClickWidget(*Radio(options, c.button));
+        ClickRadio(*Radio(options, c.button));
         LoadJungleTileset(rig.G(), expected, c.suffix);
         EXPECT_TRUE(SameCells(rig.Battle().Pictures().JungleImages, expected.JungleImages)) << c.button;
     }

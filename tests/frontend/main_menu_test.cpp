@@ -10,6 +10,7 @@
 #include "frontend/difficulty_screen.h"
 #include "frontend/exit_signals.h"
 #include "frontend/game_selection.h"
+#include "platform/picture_files.h"
 #include "program_fixture.h"
 
 namespace kestrane::testing_support {
@@ -27,7 +28,8 @@ TEST(MainMenu, ShowsItsPicturesButtonsAndVersion) {
     auto* version = rig.Menu().findChild<QLabel*>();
     ASSERT_NE(version, nullptr);
     bool versionShown = false;
-    for (QLabel* l : rig.Menu().findChildren<QLabel*>()) versionShown = versionShown || l->text() == "Ver 1.41";
+    for (QLabel* l : rig.Menu().findChildren<QLabel*>())
+        versionShown = versionShown || l->text() == "Ver 1.41";
     EXPECT_TRUE(versionShown);
     EXPECT_TRUE(rig.dialogs.messages.empty());
 }
@@ -64,11 +66,11 @@ TEST(MainMenu, LoadThenCancelChangesNothingButTheCaptionAndTheClassTable) {
     s.GameType = 2;
     s.ScenarioId = 77;
     s.PlayerMoney = 1234;
-    s.UnitClasses[10].Speed = 99;
+    s.UnitClassTable[10].Speed = 99;
     ClickAt(&rig.Menu(), MenuButton(2, 205));
     EXPECT_EQ(rig.dialogs.fileDialogs.size(), 1u) << "the load dialog was shown";
     EXPECT_EQ(rig.Battle().Graphics().viewSwitchCaption, "STR");
-    EXPECT_NE(s.UnitClasses[10].Speed, 99) << "the class table is built again";
+    EXPECT_NE(s.UnitClassTable[10].Speed, 99) << "the class table is built again";
     EXPECT_EQ(s.GameType, 2);
     EXPECT_EQ(s.ScenarioId, 77);
     EXPECT_EQ(s.PlayerMoney, 1234);
@@ -115,7 +117,10 @@ TEST(MainMenu, NewGamesPutUpTheBackdropAndOpenTheDifficultyScreen) {
         EXPECT_FALSE(rig.S().selection->SBtNEXT->isEnabled());
         EXPECT_EQ(rig.Battle().Graphics().viewSwitchCaption, "STR");
         EXPECT_EQ(rig.Clicks(), 1);
-        if (!c.modal) EXPECT_TRUE(rig.S().difficulty->IsShowing() && !rig.S().difficulty->IsModal());
+        if (!c.modal) {
+            EXPECT_TRUE(rig.S().difficulty->IsShowing());
+            EXPECT_FALSE(rig.S().difficulty->IsModal());
+        }
         if (c.gameType == 1) Save(*rig.S().curtain, "backdrop.png");
         rig.program->CloseCurtain();
         EXPECT_EQ(rig.G().globals.CurtainShown, 0);
@@ -129,7 +134,7 @@ TEST(MainMenu, EveryWayOutEndsTheLoopWithoutTouchingAnUnchangedDesktop) {
         SCOPED_TRACE(static_cast<int>(way));
         ProgramRig rig;
         rig.StartMenu();
-        ExitSignals signals([&] { rig.program->ExitProgram(); });
+        ExitSignals exitSignals([&] { rig.program->ExitProgram(); });
         switch (way) {
             case Way::ExitButton:
                 ClickAt(&rig.Menu(), MenuButton(4, 488));
@@ -155,7 +160,7 @@ TEST(MainMenu, ASignalAfterADisplaySwitchPutsTheStartUpModeBack) {
     rig.desktop = {96, 1920, 1080, 24};
     rig.StartMenu();
     ASSERT_EQ(rig.G().globals.DisplayModeChanged, 1);
-    ExitSignals signals([&] { rig.program->ExitProgram(); });
+    ExitSignals exitSignals([&] { rig.program->ExitProgram(); });
     std::raise(SIGTERM);
     QTRY_COMPARE_WITH_TIMEOUT(rig.loopEnds, 1, 2000);
     ASSERT_EQ(rig.runner.starts.size(), 2u);

@@ -10,7 +10,9 @@
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
 #include "state/briefing_texts.h"
+#include "state/objective_text.h"
 #include "state/resets.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {

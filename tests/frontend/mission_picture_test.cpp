@@ -45,7 +45,8 @@ TEST(MissionPicture, ShowsTheScenariosPictureUnderItsCaptionUntilClicked) {
             if (c.id == 40) Save(screen, "mission_picture.png");
             EXPECT_EQ(CaptionOf(screen)->text().toStdString(), MissionPictureCaption(c.gameType, c.name));
             for (QPoint p : {QPoint(400, 300), QPoint(200, 450), QPoint(650, 120)})
-                EXPECT_EQ(shot.pixelColor(p), picture.pixelColor(p - QPoint(at.left, at.top))) << p.x() << "," << p.y();
+                EXPECT_EQ(shot.pixelColor(p), picture.pixelColor(p - QPoint(at.left, at.top)))
+                    << p.x() << "," << p.y();
             ClickWidget(*CaptionOf(screen));
             closedByLabel = !screen.IsShowing();
             ClickAt(&screen, QPoint(300, 300));

@@ -4,6 +4,8 @@
 // message loop is counted instead of ending the test's own loop.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -11,12 +13,12 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
-#include "support/default_mission.h"
 #include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "support/default_mission.h"
 
 namespace kestrane::testing_support {
 
@@ -52,7 +54,8 @@ struct ProgramRig {
         Battle().Sounds().delayMs = [](int) {};
     }
     ~ProgramRig() {
-        for (platform::Form* f = platform::Form::ActiveForm(); f; f = platform::Form::ActiveForm()) f->Close();
+        for (platform::Form* f = platform::Form::ActiveForm(); f; f = platform::Form::ActiveForm())
+            f->Close();
     }
 
     Screens& S() { return program->GetScreens(); }
@@ -65,6 +68,10 @@ struct ProgramRig {
     void StartMenu();
     int Clicks() const;  // click sounds heard so far
 };
+
+inline void ClickWidget(QWidget& widget) {
+    Click(&widget);
+}
 
 // The centre of a menu button placed at (left, top).
 inline QPoint MenuButton(int left, int top) {

@@ -35,7 +35,14 @@ TEST(SplashScreen, DesktopDecidesTheHelperAndItsArgumentsAndTheRestoreAtExit) {
         {96, 1024, 768, 24, 1.0, {}, {}, {2500}},
         {100, 1024, 768, 16, 0.96, {}, {}, {2500}},
         {120, 1024, 768, 32, 0.8, {}, {}, {2500}},
-        {144, 1280, 1024, 32, 1.0, {"/w1024", "/h768", "/b32"}, {"/w1280", "/h1024", "/b32"}, {1000, 4000, 2500}},
+        {144,
+         1280,
+         1024,
+         32,
+         1.0,
+         {"/w1024", "/h768", "/b32"},
+         {"/w1280", "/h1024", "/b32"},
+         {1000, 4000, 2500}},
         {96, 800, 600, 16, 1.0, {"/w1024", "/h768", "/b16"}, {"/w800", "/h600", "/b16"}, {1000, 4000, 2500}},
     };
     for (const auto& c : cases) {
@@ -107,9 +114,10 @@ TEST(SplashScreen, HelperThatCannotStartEndsTheProgramWithoutLoading) {
     rig.runner.result = false;
     rig.StartMenu();
     EXPECT_EQ(rig.dialogs.messages,
-              (std::vector<std::string>{"Couldnt execute the application",
-                                        " AUTOMATIC CHANGE FAILED!\nYOU MUST MANUALLY CHANGE\n    SCREEN RESOLUTION "
-                                        "TO\n 1024x768\n AND START PROGRAM AGAIN"}));
+              (std::vector<std::string>{
+                  "Couldnt execute the application",
+                  " AUTOMATIC CHANGE FAILED!\nYOU MUST MANUALLY CHANGE\n    SCREEN RESOLUTION "
+                  "TO\n 1024x768\n AND START PROGRAM AGAIN"}));
     EXPECT_EQ(rig.loopEnds, 1);
     EXPECT_FALSE(rig.Menu().IsShowing());
     EXPECT_FALSE(rig.Splash().IsShowing());
@@ -127,11 +135,11 @@ TEST(SplashScreen, FixedSizeScreensAreCentredOnTheDesktop) {
         const platform::Form* form;
         int width, height;
     } cases[] = {
-        {s.menu, 1024, 768},        {s.splash, 1024, 768},     {s.curtain, 1024, 768},
-        {s.battle, 1024, 768},      {s.selection, 800, 600},   {s.hq, 800, 600},
-        {s.tech, 800, 600},         {s.briefing, 800, 600},    {s.purchase, 800, 600},
-        {s.fleet, 800, 600},        {s.endOfMission, 800, 600}, {s.hallOfFame, 800, 600},
-        {s.difficulty, 800, 600},   {s.submit, 800, 600},      {s.missionPicture, 800, 600},
+        {s.menu, 1024, 768},      {s.splash, 1024, 768},      {s.curtain, 1024, 768},
+        {s.battle, 1024, 768},    {s.selection, 800, 600},    {s.hq, 800, 600},
+        {s.tech, 800, 600},       {s.briefing, 800, 600},     {s.purchase, 800, 600},
+        {s.fleet, 800, 600},      {s.endOfMission, 800, 600}, {s.hallOfFame, 800, 600},
+        {s.difficulty, 800, 600}, {s.submit, 800, 600},       {s.missionPicture, 800, 600},
     };
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     for (const auto& c : cases) {

@@ -27,10 +27,10 @@ TEST(Tutorial, NextAndBackThroughTheSevenPagesWithTheirSounds) {
         int page;
         bool nextOn, backOn, click;
     } steps[] = {
-        {next, 1, true, true, false}, {next, 2, true, true, false},  {next, 3, true, true, false},
-        {next, 4, true, true, false}, {next, 5, true, true, false},  {next, 6, false, true, true},
-        {back, 5, true, true, false}, {back, 4, true, true, false},  {back, 3, true, true, false},
-        {back, 2, true, true, false}, {back, 1, true, true, false},  {back, 0, true, false, true},
+        {next, 1, true, true, false}, {next, 2, true, true, false}, {next, 3, true, true, false},
+        {next, 4, true, true, false}, {next, 5, true, true, false}, {next, 6, false, true, true},
+        {back, 5, true, true, false}, {back, 4, true, true, false}, {back, 3, true, true, false},
+        {back, 2, true, true, false}, {back, 1, true, true, false}, {back, 0, true, false, true},
     };
     bool ran = false;
     WhenModal([&] {
@@ -46,7 +46,8 @@ TEST(Tutorial, NextAndBackThroughTheSevenPagesWithTheirSounds) {
             EXPECT_EQ(next->isEnabled(), step.nextOn);
             EXPECT_EQ(back->isEnabled(), step.backOn);
             EXPECT_EQ(rig.Clicks() - before, step.click ? 1 : 0);
-            if (step.press == next) Save(tutorial, ("tutorial_page" + std::to_string(step.page) + ".png").c_str());
+            if (step.press == next)
+                Save(tutorial, ("tutorial_page" + std::to_string(step.page) + ".png").c_str());
         }
         ClickWidget(*next);
         ClickWidget(*next);

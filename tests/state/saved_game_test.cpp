@@ -396,7 +396,7 @@ TEST_F(SavedGameRoundTrip, TransportTechnologiesAndALargeBudgetComeBackInNewAndO
     const fs::path oldFile = dir.path() / "old.sav";
     WriteBytes(oldFile, old);
     TestGame l;
-    PrepareFreshGame(l, KESTRANE_DATA_ROOT);
+    PrepareMenuState(l.game, KESTRANE_DATA_ROOT);
     l.state().TechBonusTable[1][0][2] = 3;  // left from another game
     l.screen.openAnswer = oldFile.string();
     ASSERT_TRUE(LoadGame(l.game));
