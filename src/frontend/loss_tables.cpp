@@ -1,6 +1,8 @@
 // Loss tables of the end-of-mission screen.
 #include "frontend/loss_tables.h"
 
+#include "state/unit_families.h"
+
 namespace kestrane {
 
 const std::array<std::array<LossCellSpec, kLossColumns>, kLossRowCount> kLossCells{{
@@ -24,10 +26,6 @@ struct CategoryRange {
 };
 constexpr CategoryRange kCategories[] = {{70, 79, 1}, {60, 69, 3},  {50, 59, 5}, {40, 49, 7}, {20, 30, 8},
                                          {10, 19, 9}, {80, 89, 10}, {2, 9, 12},  {90, 99, 12}};
-
-bool IsTwoCellClass(int classCode) {
-    return classCode >= 50 && classCode <= 79;
-}
 }  // namespace
 
 int LossCategoryRow(int classCode) {
