@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/default_mission.h"
 #include "battle/image_checks.h"
 #include "battle/screenshots.h"
 #include "platform/shell.h"
 #include "state/saved_game_codec.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {
