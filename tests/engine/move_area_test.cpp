@@ -8,6 +8,7 @@
 
 #include "state/random.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -213,7 +214,7 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
         search.unitY = u.Y;
         search.width = s.MapWidth;
         search.height = s.MapHeight;
-        search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+        search.aircraft = AircraftClasses.Has(u.TIP);
         search.lists[0][0] = MoveAreaCell{u.X, u.Y};
         search.counts[0] = 1;
         search.next = 1;
