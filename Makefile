@@ -4,11 +4,12 @@ SAN_BUILD  ?= build-sanitize
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-dev \
-              qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev fonts-liberation2 \
-              xvfb xauth x11-xserver-utils
+              qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
+              xvfb xauth x11-xserver-utils \
+              libpulse-dev pulseaudio pulseaudio-utils pkg-config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
-FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names picture
+FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_table picture
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -46,9 +47,9 @@ test-sanitize: deps
 format-check: deps
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
+# Plays the game on the generated default data.
 run: build
-	@if [ -x $(BUILD)/kestrane ]; then cd $(BUILD)/data && ../kestrane; \
-	else echo "The game window is not built yet."; exit 1; fi
+	cd $(BUILD)/data && ../kestrane
 
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi

@@ -8,8 +8,12 @@
 using namespace kestrane;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const UnitNameList list =
-        ReadUnitNameList("F30_NUSA.TXT", std::string_view(reinterpret_cast<const char*>(data), size));
+    UnitNameList list;
+    try {
+        list = ReadUnitNameList("F30_NUSA.TXT", std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const DataFileError&) {
+        return 0;
+    }
     for (int cls = 0; cls <= 160; ++cls) {
         try {
             (void)FindNameSection(list, cls);

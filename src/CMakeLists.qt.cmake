@@ -1,15 +1,17 @@
 # The Qt parts of the game: the platform layer, the battle screen, the front end and the game
 # binary. Included by the top-level CMakeLists when KESTRANE_WITH_QT is ON.
 set(CMAKE_AUTOMOC ON)
-find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(JPEG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PULSE_SIMPLE REQUIRED IMPORTED_TARGET libpulse-simple)
 
 # Platform layer: our stand-in for the class library and the system services.
 file(GLOB kestrane_platform_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/*.h)
 add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets Qt6::Multimedia JPEG::JPEG)
+target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
 
 # Battle screen: map pictures, cell drawing, map view, mini-map, labels, sound, and the seam's
 # Qt side.
@@ -52,5 +54,9 @@ endif()
 # Screen tests of the front end and of the platform layer, offscreen.
 if(TARGET kestrane_frontend)
   kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_frontend kestrane_test_support)
+  # The end-to-end tests start the game binary itself.
+  if(TARGET frontend_tests AND TARGET kestrane)
+    add_dependencies(frontend_tests kestrane)
+  endif()
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)

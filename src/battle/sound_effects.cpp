@@ -1,7 +1,9 @@
 // Sound effects: event code to wave file, asynchronous play, the pauses after two kinds of hits.
 #include "battle/sound_effects.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "battle/cell_drawing.h"
 
@@ -34,6 +36,13 @@ bool Plays(int code) {
     return (code >= 2 && code <= 250) || code == 253 || code == 254;
 }
 
+const std::string& PathOf(const Game& game, SoundEffects& sounds, std::string_view file) {
+    auto it = sounds.paths.find(file);
+    if (it == sounds.paths.end())
+        it = sounds.paths.emplace(file, game.data.Resolve("\\EFF\\" + std::string(file)).string()).first;
+    return it->second;
+}
+
 }  // namespace
 
 std::string_view SoundFileFor(int code) {
@@ -47,12 +56,27 @@ void PlaySoundEffect(const Game& game, SoundEffects& sounds, int code) {
     const std::string_view file = SoundFileFor(code);
     // A code without a file stays silent rather than playing the system's default sound.
     if (sounds.SoundOn && Plays(code) && !file.empty() && sounds.player != nullptr)
-        sounds.player->PlayAsync(game.data.Resolve("\\EFF\\" + std::string(file)).string());
+        sounds.player->PlayAsync(PathOf(game, sounds, file));
     const auto delay = sounds.delayMs ? sounds.delayMs : std::function<void(int)>(DelayMs);
     delay(0);
     if (game.globals.GFINALE != 1) return;
     for (const HitPause& p : kPauses)
         if (code >= p.lo && code <= p.hi) delay(p.ms);
+}
+
+void PreloadSoundEffects(const Game& game, SoundEffects& sounds) {
+    if (sounds.player == nullptr) return;
+    std::vector<std::string> files;
+    for (const SoundRange& r : kSounds) {
+        const std::string& path = PathOf(game, sounds, r.file);
+        if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+    }
+    sounds.player->Preload(files);
+}
+
+void SetSoundOn(SoundEffects& sounds, bool on) {
+    sounds.SoundOn = on;
+    if (!on && sounds.player != nullptr) sounds.player->Stop();
 }
 
 }  // namespace kestrane

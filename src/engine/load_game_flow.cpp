@@ -4,6 +4,7 @@
 #include "engine/enemy_groups.h"
 #include "state/saved_game.h"
 #include "state/unit_classes.h"
+#include "state/unit_creation.h"
 
 namespace kestrane {
 namespace {
@@ -29,6 +30,13 @@ bool LoadGameFlow(Game& game) {
     s.LoadedGame = 1;
     ClearGroups(s);
     BuildEnemyGroups(s);
+    // The file has no room for the deployment under way; units still off the map bring it back,
+    // and the battle screen lists them again.
+    if (const int waiting = UnitsWaitingForPlacement(s); waiting > 0) {
+        s.AirDeploymentMode = 1;
+        s.UnitsToDeploy = static_cast<std::uint8_t>(waiting);
+        s.DeployingUnit = 0;
+    }
     return true;
 }
 

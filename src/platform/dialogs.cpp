@@ -38,17 +38,19 @@ bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
-std::optional<std::string> QtDialogs::AskOpenFile(const std::string& startFolder, const std::string& filter) {
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), Q(startFolder),
+std::optional<std::string> QtDialogs::AskOpenFile(const std::string& title, const std::string& startFolder,
+                                                  const std::string& filter) {
+    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(title), Q(startFolder),
                                                Q(filter), nullptr, QFileDialog::DontUseNativeDialog));
 }
 
-std::optional<std::string> QtDialogs::AskSaveFile(const std::string& startFolder,
+std::optional<std::string> QtDialogs::AskSaveFile(const std::string& title, const std::string& startFolder,
                                                   const std::string& proposedName,
                                                   const std::string& filter) {
     QString start = QDir(Q(startFolder)).filePath(Q(proposedName));
-    return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, Q(filter),
-                                               nullptr, QFileDialog::DontUseNativeDialog));
+    return Chosen(
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(title), start, Q(filter), nullptr,
+                                     QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace kestrane::platform

@@ -18,9 +18,11 @@ class Dialogs {
     // A modal box with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption = "") = 0;
     // The chosen file, or nothing when the player cancels. `filter` as "Saved games (*.sav)".
-    virtual std::optional<std::string> AskOpenFile(const std::string& startFolder,
+    virtual std::optional<std::string> AskOpenFile(const std::string& title, const std::string& startFolder,
                                                    const std::string& filter) = 0;
-    virtual std::optional<std::string> AskSaveFile(const std::string& startFolder,
+    // The save dialog asks no question about an existing file: the caller may still append an
+    // extension, so the chosen name need not be the file written.
+    virtual std::optional<std::string> AskSaveFile(const std::string& title, const std::string& startFolder,
                                                    const std::string& proposedName,
                                                    const std::string& filter) = 0;
 };
@@ -29,9 +31,10 @@ class QtDialogs : public Dialogs {
   public:
     void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
-    std::optional<std::string> AskOpenFile(const std::string& startFolder,
+    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& startFolder,
                                            const std::string& filter) override;
-    std::optional<std::string> AskSaveFile(const std::string& startFolder, const std::string& proposedName,
+    std::optional<std::string> AskSaveFile(const std::string& title, const std::string& startFolder,
+                                           const std::string& proposedName,
                                            const std::string& filter) override;
 };
 

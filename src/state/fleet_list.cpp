@@ -1,12 +1,11 @@
 // Fleet list reader: finds one block by its key and checks every value before any unit is made.
 #include "state/fleet_list.h"
 
-#include <fstream>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 #include "common/errors.h"
+#include "state/file_contents.h"
 
 namespace kestrane {
 namespace {
@@ -107,12 +106,44 @@ FleetBlock ParseFleetBlock(const GameState& s, const std::string& fileName, std:
     return block;
 }
 
+bool HoldsAnyFleetBlock(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    auto wholeNumber = [](std::string_view token) {
+        if (!token.empty() && (token[0] == '+' || token[0] == '-')) token.remove_prefix(1);
+        return !token.empty() && token.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    // The token at pos (after blanks on its line, or across lines when crossLines) and its end.
+    auto token = [&](std::size_t pos, bool crossLines) {
+        while (pos < text.size() && blank(text[pos]) && (crossLines || text[pos] != '\n')) ++pos;
+        std::size_t end = pos;
+        while (end < text.size() && !blank(text[end])) ++end;
+        return std::pair{text.substr(pos, end - pos), end};
+    };
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t next = std::min(text.find('\n', line), text.size());
+        if (wholeNumber(token(line, false).first)) {
+            std::size_t pos = next;
+            int numbers = 0;
+            for (; numbers < kFleetBodyNumbers; ++numbers) {
+                const auto [t, end] = token(pos, true);
+                if (!wholeNumber(t)) break;
+                pos = end;
+            }
+            if (numbers == kFleetBodyNumbers) return true;
+        }
+        line = next + 1;
+    }
+    return false;
+}
+
+std::string LoadFleetList(const Game& game) {
+    std::string text = ReadFileContents(game.data.Resolve(kFleetListPath), kFleetListPath);
+    if (!HoldsAnyFleetBlock(text)) throw DataFileError(kFleetListPath, "the fleet list holds no block");
+    return text;
+}
+
 FleetBlock LoadFleetBlock(const Game& game, std::uint16_t key) {
-    std::ifstream in(game.data.Resolve(kFleetListPath), std::ios::binary);
-    if (!in) throw DataFileError(kFleetListPath, "the file cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseFleetBlock(game.state, kFleetListPath, text.str(), key);
+    return ParseFleetBlock(game.state, kFleetListPath, LoadFleetList(game), key);
 }
 
 }  // namespace kestrane

@@ -39,7 +39,15 @@ struct FleetBlock {
 FleetBlock ParseFleetBlock(const GameState& state, const std::string& fileName, std::string_view text,
                            std::uint16_t key);
 
-// Reads the block from the game's fleet list; a missing file raises DataFileError.
+// Whether the text holds at least one block: a line that begins with a whole number followed by
+// 81 whole numbers.
+bool HoldsAnyFleetBlock(std::string_view text);
+
+// The text of the game's fleet list. A file that cannot be read (missing, a folder) and one that
+// holds no block at all (empty, for instance) raise DataFileError naming it.
+std::string LoadFleetList(const Game& game);
+
+// Reads the block from the game's fleet list, with the checks of LoadFleetList.
 FleetBlock LoadFleetBlock(const Game& game, std::uint16_t key);
 
 }  // namespace kestrane

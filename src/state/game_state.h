@@ -324,6 +324,7 @@ struct GameState {
     std::uint8_t AirDeploymentMode = 0;
     std::uint8_t UnitsToDeploy = 0;
     UnitId DeployingUnit = 0;
+    std::uint8_t FleetViewMode = 0;  // 1 order of battle, 2 destroyed units
 
     UnitRecord& Unit(UnitId id) { return Units[id]; }
     const UnitRecord& Unit(UnitId id) const { return Units[id]; }

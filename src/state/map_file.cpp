@@ -4,11 +4,10 @@
 
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "common/errors.h"
+#include "state/file_contents.h"
 #include "state/screen_services.h"
 
 namespace kestrane {
@@ -131,15 +130,6 @@ void AssignPortZones(GameState& state) {
     }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError(path.string(), "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DataFileError(path.string(), "cannot be read");
-    return text.str();
-}
-
 void ReadMap(GameState& state, MapTextReader& reader) {
     const long width = reader.ReadInt();
     const long height = reader.ReadInt();
@@ -185,6 +175,14 @@ long MapTextReader::ReadInt() {
         Fail("\"" + text_.substr(start, std::min<std::size_t>(end - start, 20)) + "\" is not a number");
     }
     return static_cast<long>(negative ? -value : value);
+}
+
+void MapTextReader::ExpectEnd() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+        if (text_[pos_] == '\n') ++line_;
+        ++pos_;
+    }
+    if (pos_ < text_.size()) Fail("text after the end of the zone table");
 }
 
 void MapTextReader::SkipLine() {
@@ -281,17 +279,19 @@ void ReadZoneTable(GameState& state, MapTextReader& reader) {
     }
 }
 
-void LoadMapFile(Game& game, int mapNumber) {
-    if (mapNumber == 0) return;
+bool LoadMapFile(Game& game, int mapNumber) {
+    if (mapNumber == 0) return true;
     GameState& state = game.state;
     state.Ports.Fill(PortRecord{});
     state.TextureCellCount = 0;
     const std::filesystem::path path = game.data.Resolve(MapFilePath(mapNumber));
     try {
-        ReadMapText(state, path.string(), ReadWholeFile(path));
+        ReadMapText(state, path.string(), ReadFileContents(path));
+        return true;
     } catch (const DataFileError& e) {
         // Loading stops here and keeps what it got, as a failed read of the run-time did.
         game.Screen().ShowMessageBox(std::string(kMapLoadFailedMessage) + "\n" + e.what());
+        return false;
     }
 }
 
@@ -301,6 +301,7 @@ void ReadMapText(GameState& state, std::string fileName, std::string text) {
     MapTextReader reader(std::move(fileName), std::move(text));
     ReadMap(state, reader);
     AssignPortZones(state);
+    reader.ExpectEnd();
 }
 
 }  // namespace kestrane

@@ -28,6 +28,8 @@ class MapTextReader {
 
     long ReadInt();
     void SkipLine();
+    // Raises DataFileError when anything but blanks and line ends is left.
+    void ExpectEnd();
     int Line() const { return line_; }
     const std::string& FileName() const { return file_; }
 
@@ -49,14 +51,15 @@ struct BorderPoints {
 void InitMapGrid(GameState& state);
 
 // Reads map <mapNumber>; 0 does nothing. A file that cannot be opened or read is reported in the
-// message box and loading stops there, keeping what was read so far. A coordinate, port count,
-// zone number or port number out of range raises RangeCheckError before anything is written
-// with it, abandoning the action that loaded the map.
-void LoadMapFile(Game& game, int mapNumber);
+// message box and loading stops there, keeping what was read so far; then the result is false.
+// A coordinate, port count, zone number or port number out of range raises RangeCheckError
+// before anything is written with it, abandoning the action that loaded the map.
+bool LoadMapFile(Game& game, int mapNumber);
 
 // The reading part of LoadMapFile over a map file's text already in memory: clears the port
 // table and the texture count, reads size, placements and zone table, then links ports to their
-// zones. A bad text raises DataFileError (keeping what was read so far) or RangeCheckError.
+// zones. A bad text raises DataFileError (keeping what was read so far) or RangeCheckError; text
+// after the zone table's end line is reported once the map has been read whole.
 void ReadMapText(GameState& state, std::string fileName, std::string text);
 
 // One end of a border line; the second end of a pair fills the line with 37000.

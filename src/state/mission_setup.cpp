@@ -18,9 +18,9 @@ constexpr int kPlayerSide = 0;
 constexpr int kComputerSide = 1;
 
 // Reads every name section the block's classes need, so a bad list is found before set-up.
-void CheckNameLists(const Game& game, const FleetBlock& block, int nation) {
+void CheckNameLists(const Game& game, UnitNameLists& lists, const FleetBlock& block, int nation) {
     if (nation < 1 || nation > 8 || block.UnitCount() == 0) return;
-    const UnitNameList list = LoadUnitNameList(game, nation);
+    const UnitNameList& list = lists.For(game, nation);
     std::set<int> classes;
     for (const FleetGroup& g : block.Groups) {
         if (!g.Present()) continue;
@@ -56,9 +56,11 @@ void NameSpecialShip(GameState& s, int cls, const PString<15>& name) {
 
 }  // namespace
 
-ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side) {
+ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side, UnitNameLists* names) {
     GameState& s = game.state;
     const UnitId base = side == kPlayerSide ? PlayerIdBase : ComputerIdBase;
+    UnitNameLists ownLists;
+    if (!names) names = &ownLists;
     ForcesResult r;
     r.requested = block.UnitCount();
     if (side == kComputerSide) s.GroupCount = 0;
@@ -70,7 +72,8 @@ ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side
         for (auto [cls, count] :
              {std::pair{group.ClassA, group.CountA}, std::pair{group.ClassB, group.CountB}})
             for (int i = 0; i < count && slot < SideSlotCount; ++i)
-                if (!CreateUnit(game, static_cast<UnitId>(base + ++slot), cls, static_cast<std::uint8_t>(g)))
+                if (!CreateUnit(game, static_cast<UnitId>(base + ++slot), cls, static_cast<std::uint8_t>(g),
+                                names))
                     ++r.unplaced;
     }
     r.made = slot;
@@ -92,16 +95,21 @@ void SetUpMission(Game& game, GroupBuilder buildGroups) {
     GameState& s = game.state;
     if (s.GameType < DeathMatch || s.GameType > Campaign) return;
     const std::uint16_t id = s.CurrentScenario.Id;
-    const FleetBlock player = LoadFleetBlock(game, static_cast<std::uint16_t>(id + kPlayerSide));
-    const FleetBlock computer = LoadFleetBlock(game, static_cast<std::uint16_t>(id + kComputerSide));
-    CheckNameLists(game, player, s.PlayerNation);
-    CheckNameLists(game, computer, s.ComputerNation);
+    // Each world list is read once for the whole set-up.
+    const std::string fleetList = LoadFleetList(game);
+    const FleetBlock player =
+        ParseFleetBlock(s, kFleetListPath, fleetList, static_cast<std::uint16_t>(id + kPlayerSide));
+    const FleetBlock computer =
+        ParseFleetBlock(s, kFleetListPath, fleetList, static_cast<std::uint16_t>(id + kComputerSide));
+    UnitNameLists names;
+    CheckNameLists(game, names, player, s.PlayerNation);
+    CheckNameLists(game, names, computer, s.ComputerNation);
 
     InitMapGrid(s);
     LoadMapFile(game, s.MapNumber);
     ClearTechBonuses(s);
-    ReportLimits(game, player, CreateForcesFromBlock(game, player, kPlayerSide));
-    ReportLimits(game, computer, CreateForcesFromBlock(game, computer, kComputerSide));
+    ReportLimits(game, player, CreateForcesFromBlock(game, player, kPlayerSide, &names));
+    ReportLimits(game, computer, CreateForcesFromBlock(game, computer, kComputerSide, &names));
     if (buildGroups) buildGroups(s);
     PlaceSpecialUnits(game);
     DisperseComputerGroups(game);

@@ -6,6 +6,7 @@
 
 #include "state/fleet_list.h"
 #include "state/game.h"
+#include "state/unit_names.h"
 
 namespace kestrane {
 
@@ -29,8 +30,10 @@ struct ForcesResult {
 // Creates the units of side 0 (player) or 1 (computer) from the fleet list's block with key
 // id + side, and reports data limits in a message box.
 void CreateForcesFromTakt(Game& game, std::uint16_t id, std::uint8_t side);
-// The same from a block already read; creation stops at the side's last slot.
-ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side);
+// The same from a block already read; creation stops at the side's last slot. The name lists
+// come from `names` when given (read there once), else from disk.
+ForcesResult CreateForcesFromBlock(Game& game, const FleetBlock& block, int side,
+                                   UnitNameLists* names = nullptr);
 
 // Gives the scenario's special ships their names: the lowest id of each special class.
 void NameSpecialShips(GameState& state);

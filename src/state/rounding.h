@@ -15,3 +15,17 @@ inline long RoundHalfEven(double v) {
 }
 
 }  // namespace kestrane
+
+namespace kestrane {
+
+// num / den rounded in whole numbers (num >= 0, den > 0): nearest, an exact half to even. For
+// thresholds that must not land on the wrong side through floating point.
+inline long RoundRatio(long num, long den) {
+    const long q = num / den;
+    const long twiceRest = 2 * (num % den);
+    if (twiceRest > den) return q + 1;
+    if (twiceRest < den) return q;
+    return (q % 2 == 0) ? q : q + 1;
+}
+
+}  // namespace kestrane

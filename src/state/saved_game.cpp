@@ -11,17 +11,18 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
 
 #include "common/errors.h"
+#include "state/file_contents.h"
 #include "state/map_file.h"
 #include "state/move_area.h"
 #include "state/scenario_file.h"
 #include "state/screen_services.h"
+#include "state/tile_codes.h"
+#include "state/unit_creation.h"
 
 namespace kestrane {
 namespace {
@@ -31,14 +32,6 @@ constexpr std::size_t kNameWithTurnMarkMax = 35;
 
 // Campaign prefixes by player nation; nations past the table have none.
 constexpr std::array<const char*, 5> kCampaignPrefixes = {"", "Cm_US_", "Cm_GER_", "Cm_UK_", "Cm_JA_"};
-
-std::string ReadFileBytesAsText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError(path.string(), "cannot be opened");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw DataFileError(path.string(), "cannot be read");
-    return text;
-}
 
 std::string Lowered(std::string s) {
     for (char& c : s)
@@ -60,7 +53,9 @@ SavedHeader CaptureHeader(const GameState& s) {
     h.PlayerNation = s.PlayerNation;
     h.ComputerNation = s.ComputerNation;
     const std::int64_t money = s.PlayerMoney;
-    h.PlayerMoneyMagnitude = static_cast<std::uint16_t>((money < 0 ? -money : money) & 0xFFFF);
+    // The file holds 16 bits: more is kept as the most it can hold rather than wrapping.
+    h.PlayerMoneyMagnitude =
+        static_cast<std::uint16_t>(std::min<std::int64_t>(money < 0 ? -money : money, 0xFFFF));
     h.ComputerMoney = s.ComputerMoney;
     h.MapNumber = s.MapNumber;
     h.BrBROD = s.BrBROD;
@@ -109,6 +104,13 @@ void ForEachLoadedPort(const SavedGame& g, F&& f) {
     }
 }
 
+// A live unit may be off the map only while it waits to be placed: the player's bought aircraft,
+// batteries and radars; and planes of either side that the set-up found no port for.
+bool MayBeOffTheMap(const UnitRecord& u) {
+    const bool player = u.RecordId > PlayerIdBase && u.RecordId <= PlayerIdBase + SideSlotCount;
+    return IsPlaneClass(u.TIP) || (player && IsBatteryClass(u.TIP));
+}
+
 // Everything the file puts on the map lies within the map it names.
 void CheckAgainstMap(const std::string& file, const SavedGame& g, const GameState& s) {
     const long w = s.MapWidth, h = s.MapHeight;
@@ -134,7 +136,7 @@ void CheckAgainstMap(const std::string& file, const SavedGame& g, const GameStat
         const std::string what = "unit " + std::to_string(u.RecordId);
         if (!su.RearHalf) {
             frontAlive = u.Alive != 0;
-            cell(what, u.X, u.Y, !frontAlive);
+            cell(what, u.X, u.Y, !frontAlive || MayBeOffTheMap(u));
         } else if (frontAlive) {
             cell(what, u.X, u.Y, false);
         }
@@ -189,6 +191,10 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
                 s.TechBonusTable[side][cat][kind] =
                     g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)]
                           [static_cast<std::size_t>(kind - 1)];
+    for (int side = 1; side <= 2; ++side)
+        for (int kind = 1; kind <= 5; ++kind)
+            s.TechBonusTable[side][0][kind] =
+                g.TechCategory0[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(kind - 1)];
 
     bool frontAlive = false;
     for (const SavedUnit& su : g.Units) {
@@ -198,7 +204,7 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
         if (!su.RearHalf) {
             u = in;
             frontAlive = u.Alive != 0;
-            if (frontAlive) s.MapGrid(u.X, u.Y) = id;
+            if (frontAlive && u.X != 0) s.MapGrid(u.X, u.Y) = id;  // a unit waiting for placement is off it
             continue;
         }
         u.X = frontAlive ? in.X : 0;
@@ -210,6 +216,49 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
         u.POZADINA = in.POZADINA;
         u.BMP = in.BMP;
         u.ISPOD = in.ISPOD;
+    }
+}
+
+// The rules the turns rely on, checked on the loaded copy: what each cell holds is a tile code
+// or the one unit standing there, rear halves stand beside their fronts, and every live unit has
+// a class, a heading and (for the computer's) a state that the game knows.
+void CheckLoadedState(const std::string& file, const SavedGame& g, const GameState& s) {
+    auto refuse = [&](const std::string& reason) { throw DataFileError(file, reason); };
+    auto at = [](int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+    const int markers = std::min<int>(g.LastSeen[0].x, MaxSavedLastSeenCount);
+    for (int i = 1; i <= markers; ++i) {
+        const SavedLastSeen& e = g.LastSeen[static_cast<std::size_t>(i)];
+        if (e.x * e.y == 0) continue;
+        if (!IsTileCode(e.CellCode))
+            refuse("last-seen entry " + std::to_string(i) + " holds cell code " + std::to_string(e.CellCode) +
+                   ", which is not a tile code");
+        if (!IsTileBase(e.TileBase))
+            refuse("last-seen entry " + std::to_string(i) + " holds tile base " + std::to_string(e.TileBase));
+    }
+    for (const SavedUnit& su : g.Units) {
+        const UnitId id = su.Record.RecordId;
+        const UnitId front = su.RearHalf ? FrontHalfOf(id) : id;
+        const UnitRecord& f = s.Units[front];
+        const UnitRecord& u = s.Units[id];
+        if (f.Alive == 0 || u.X == 0) continue;
+        const std::string what = "unit " + std::to_string(id);
+        if (s.MapGrid(u.X, u.Y) != id)
+            refuse(what + " and unit " + std::to_string(s.MapGrid(u.X, u.Y)) + " stand on one cell" +
+                   at(u.X, u.Y));
+        if (!IsTileCode(u.POZADINA))
+            refuse(what + at(u.X, u.Y) + " stands on code " + std::to_string(u.POZADINA) +
+                   ", which is not a tile code");
+        if (u.Heading > 7) refuse(what + " has heading " + std::to_string(u.Heading));
+        if (su.RearHalf) {
+            if (std::max(std::abs(u.X - f.X), std::abs(u.Y - f.Y)) != 1)
+                refuse(what + at(u.X, u.Y) + " is not beside its front half" + at(f.X, f.Y));
+            continue;
+        }
+        if (!s.UnitClassTable[u.TIP].Defined()) refuse(what + " has class " + std::to_string(u.TIP));
+        constexpr std::uint8_t kStates[] = {0, 1, 2, 10, 11, 12, 20};
+        if (IsComputerId(id) &&
+            std::find(std::begin(kStates), std::end(kStates), u.STANJE) == std::end(kStates))
+            refuse(what + " is in state " + std::to_string(u.STANJE) + ", which the computer does not know");
     }
 }
 
@@ -281,6 +330,10 @@ SavedGame CaptureSavedGame(const GameState& s) {
             for (int kind = 1; kind <= 5; ++kind)
                 g.Tech[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(cat - 1)]
                       [static_cast<std::size_t>(kind - 1)] = s.TechBonusTable[side][cat][kind];
+    for (int side = 1; side <= 2; ++side)
+        for (int kind = 1; kind <= 5; ++kind)
+            g.TechCategory0[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(kind - 1)] =
+                s.TechBonusTable[side][0][kind];
     CaptureSide(s, g, s.BrBROD, PlayerUnitId);
     CaptureSide(s, g, s.ComputerUnitCount, ComputerUnitId);
     return g;
@@ -338,7 +391,7 @@ bool LoadGame(Game& game) {
         game.Screen().AskOpenFile(kLoadDialogTitle, SaveFolder(game).string());
     if (!chosen) return false;
     try {
-        const std::string text = ReadFileBytesAsText(*chosen);
+        const std::string text = ReadFileContents(*chosen);
         LoadSavedGameBytes(game, *chosen,
                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         return true;
@@ -365,7 +418,7 @@ void LoadSavedGameBytes(Game& game, const std::string& fileName, std::span<const
     InitMapGrid(s);
     const std::string mapPath = game.data.Resolve(MapFilePath(saved.Header.MapNumber)).string();
     try {
-        ReadMapText(s, mapPath, ReadFileBytesAsText(mapPath));
+        ReadMapText(s, mapPath, ReadFileContents(mapPath));
     } catch (const DataFileError& e) {
         Refuse(fileName, "its map " + std::to_string(saved.Header.MapNumber) + " cannot be read", e);
     } catch (const RangeCheckError& e) {
@@ -373,6 +426,7 @@ void LoadSavedGameBytes(Game& game, const std::string& fileName, std::span<const
     }
     CheckAgainstMap(fileName, saved, s);
     ApplyRecords(s, saved);
+    CheckLoadedState(fileName, saved, s);
 
     game.state = s;
     const int region = game.state.CurrentScenario.MapRegion;

@@ -35,6 +35,12 @@ constexpr std::array<std::array<Field, 5>, 2> kTechFields = {{
     {{{42, true}, {24, false}, {44, true}, {52, true}, {38, false}}},
 }};
 
+// Category 0 in the first technology record: side 1 kinds 1..5 at 4..8, side 2 at 9..13.
+constexpr std::size_t kCategory0At = 4;
+constexpr std::size_t Category0Offset(std::size_t side, std::size_t kind) {
+    return kCategory0At + 5 * side + kind;
+}
+
 struct PortFields {
     Field PortClass, Owner, InitialOwner, PlayerHeld;
 };
@@ -263,6 +269,10 @@ class Decoder {
                 for (std::size_t kind = 0; kind < 5; ++kind)
                     g.Tech[side][static_cast<std::size_t>(cat - 1)][kind] =
                         Get(save_records::TechFirst + cat - 1, kTechFields[side][kind]);
+        const ByteReader first = At(save_records::TechFirst);
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t kind = 0; kind < 5; ++kind)
+                g.TechCategory0[side][kind] = first.U8(Category0Offset(side, kind));
     }
 
     // Exactly the player's slots 1..BrBROD and the computer's 1..ComputerUnitCount, in order,
@@ -390,6 +400,10 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGame& g) {
         for (std::size_t side = 0; side < 2; ++side)
             for (std::size_t kind = 0; kind < 5; ++kind)
                 Put(w, kTechFields[side][kind], g.Tech[side][static_cast<std::size_t>(cat - 1)][kind]);
+        if (cat == 1)
+            for (std::size_t side = 0; side < 2; ++side)
+                for (std::size_t kind = 0; kind < 5; ++kind)
+                    w.U8(Category0Offset(side, kind), g.TechCategory0[side][kind]);
         emit();
     }
 

@@ -72,6 +72,9 @@ struct SavedUnit {
 
 using SavedTechTable =
     std::array<std::array<std::array<std::uint8_t, 5>, TechCategoryMax>, 2>;  // [side-1][cat-1][kind-1]
+// Category 0 (transports) has no record of its own: its levels ride in bytes of the first
+// technology record that the layout leaves spare, so files written without them read as "none".
+using SavedTechCategory0 = std::array<std::array<std::uint8_t, 5>, 2>;  // [side-1][kind-1]
 
 struct SavedGame {
     SavedHeader Header;
@@ -82,6 +85,7 @@ struct SavedGame {
     std::array<SavedPort, SavedPortSlots> Ports{};  // ports 1..26 at 0..25
     std::array<SavedLastSeen, SavedLastSeenEntries> LastSeen{};
     SavedTechTable Tech{};
+    SavedTechCategory0 TechCategory0{};
     std::vector<SavedUnit> Units;  // player slots, then computer slots, rear halves after fronts
 };
 

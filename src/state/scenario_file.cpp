@@ -2,26 +2,19 @@
 #include "state/scenario_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "common/errors.h"
+#include "state/file_contents.h"
 #include "state/screen_services.h"
 
 namespace kestrane {
 namespace {
 
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError(path.string(), "the scenario file cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw DataFileError(path.string(), "the scenario file cannot be read");
-    return bytes;
-}
-
 // All records, each checked; the bytes of record k start at (k - 1) * 246.
 std::vector<ScenarioRecord> DecodeScenarioFile(const std::filesystem::path& path) {
-    return DecodeScenarioBytes(path.string(), ReadWholeFile(path));
+    const std::string bytes = ReadFileContents(path);
+    return DecodeScenarioBytes(path.string(),
+                               std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::uint8_t AddClamped(std::uint8_t v, int d) {
@@ -36,6 +29,7 @@ std::uint8_t SubtractKeepingOne(std::uint8_t v, int d) {
 
 std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName,
                                                 std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) throw DataFileError(fileName, "the scenario file holds no record");
     if (bytes.size() % ScenarioRecordSize != 0)
         throw DataFileError(fileName, "its length of " + std::to_string(bytes.size()) +
                                           " bytes is not a whole number of 246-byte records");

@@ -22,7 +22,7 @@ std::string ScenarioFileRelativePath(std::uint8_t edition);
 std::filesystem::path ScenarioFilePath(const Game& game);
 
 // Every record of a scenario file's bytes, each checked; a length that is not a whole number of
-// records or a broken record raises DataFileError naming fileName.
+// records, a broken record or no record at all raises DataFileError naming fileName.
 std::vector<ScenarioRecord> DecodeScenarioBytes(const std::string& fileName,
                                                 std::span<const std::uint8_t> bytes);
 

@@ -38,6 +38,15 @@ inline constexpr int TileBasePlayerPort = 39;
 inline constexpr int TileBaseComputerPort = 40;
 inline constexpr int MoveAreaMark = 50;
 
+// Whether a tile base belongs to a family the game writes (0..76 and 370..599).
+constexpr bool IsTileBase(int base) {
+    return (base >= 0 && base <= 76) || (base >= 370 && base <= 599);
+}
+// Whether a code is a tile code the game can produce: below the unit ids, of a known family.
+constexpr bool IsTileCode(unsigned code) {
+    return code < 60000 && IsTileBase(static_cast<int>(code / 100));
+}
+
 // Unpacks a tile code; a unit id is not a tile code (use DecodeTerrainCell for cells).
 TerrainInfo DecodeTileCode(std::uint16_t code);
 // Unpacks cell (x, y), looking through a unit to the tile under it.

@@ -91,8 +91,25 @@ bool TryPlaceInBlock(Game& game, UnitId id, const StartBlock& b) {
 
 }  // namespace
 
-bool CreateUnit(Game& game, UnitId id, std::uint8_t classCode, std::uint8_t group) {
+bool WaitsForPlacement(const GameState& s, UnitId id) {
+    if (id <= PlayerIdBase || id > PlayerIdBase + SideSlotCount) return false;
+    const UnitRecord& u = s.Units[id];
+    return u.Alive != 0 && u.X == 0 && (IsPlaneClass(u.TIP) || IsBatteryClass(u.TIP));
+}
+
+int UnitsWaitingForPlacement(const GameState& s) {
+    int n = 0;
+    for (int slot = 1; slot <= SideSlotCount; ++slot) n += WaitsForPlacement(s, PlayerUnitId(slot)) ? 1 : 0;
+    return n;
+}
+
+bool CreateUnit(Game& game, UnitId id, std::uint8_t classCode, std::uint8_t group, UnitNameLists* names) {
     GameState& s = game.state;
+    const bool named = s.GameType >= DeathMatch && s.GameType <= Campaign;
+    const int nation = NamingNation(s, id);
+    UnitNameLists ownLists;
+    const UnitNameList* list =
+        named && nation >= 1 && nation <= 8 ? &(names ? *names : ownLists).For(game, nation) : nullptr;
     UnitRecord& u = s.Units[id];
     const UnitClassRecord& c = s.UnitClassTable[classCode];
     u.Alive = 1;
@@ -127,7 +144,10 @@ bool CreateUnit(Game& game, UnitId id, std::uint8_t classCode, std::uint8_t grou
         if (computer) s.MissionScoreBase = static_cast<std::uint16_t>(s.MissionScoreBase - c.Price);
         return false;
     }
-    if (s.GameType >= DeathMatch && s.GameType <= Campaign) GenerateUnitName(game, id);
+    if (list)
+        GenerateUnitName(game, id, *list);
+    else if (named)
+        GenerateUnitName(game, id);  // a nation without a list: the fallback name
     return true;
 }
 

@@ -1,12 +1,12 @@
-// Unit names from the nation's name list. The list is read for every name given, as it is
-// small; a name already borne by a living unit of the same side is not given twice.
+// Unit names from the nation's name list, read once per set-up; a name already borne by a living
+// unit of the same side is not given twice.
 #include "state/unit_names.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "common/errors.h"
+#include "state/file_contents.h"
 
 namespace kestrane {
 namespace {
@@ -78,6 +78,9 @@ UnitNameList ReadUnitNameList(std::string fileName, std::string_view text) {
         list.lines.push_back(std::move(line));
         pos = end + 1;
     }
+    const bool anySection =
+        std::any_of(list.lines.begin(), list.lines.end(), [](const std::string& l) { return CodeColumn(l); });
+    if (!anySection) throw DataFileError(list.file, "the list holds no name section");
     return list;
 }
 
@@ -85,11 +88,13 @@ UnitNameList LoadUnitNameList(const Game& game, int nation) {
     const std::string path = UnitNameListPath(nation);
     if (path.empty())
         throw DataFileError("\\BAZE\\IME\\F30_N", "no name list for nation " + std::to_string(nation));
-    std::ifstream in(game.data.Resolve(path), std::ios::binary);
-    if (!in) throw DataFileError(path, "the file cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadUnitNameList(path, text.str());
+    return ReadUnitNameList(path, ReadFileContents(game.data.Resolve(path), path));
+}
+
+const UnitNameList& UnitNameLists::For(const Game& game, int nation) {
+    auto found = lists_.find(nation);
+    if (found == lists_.end()) found = lists_.emplace(nation, LoadUnitNameList(game, nation)).first;
+    return found->second;
 }
 
 std::optional<std::vector<std::string>> FindNameSection(const UnitNameList& list, int classCode) {
@@ -140,22 +145,33 @@ std::optional<std::string> DrawFreeName(Game& game, UnitId id, const std::vector
     return std::nullopt;
 }
 
+void GiveFallbackName(Game& game, UnitId id) {
+    game.random.Randomize();
+    game.state.Units[id].IME = "M-" + std::to_string(game.random.Next(kFallbackNumbers));
+}
+
 }  // namespace
 
+int NamingNation(const GameState& s, UnitId id) {
+    return id < ComputerIdBase ? s.PlayerNation : s.ComputerNation;
+}
+
 void GenerateUnitName(Game& game, UnitId id) {
-    GameState& s = game.state;
-    UnitRecord& u = s.Units[id];
-    const int nation = id < ComputerIdBase ? s.PlayerNation : s.ComputerNation;
+    const int nation = NamingNation(game.state, id);
+    if (nation >= 1 && nation <= 8)
+        GenerateUnitName(game, id, LoadUnitNameList(game, nation));
+    else
+        GiveFallbackName(game, id);
+}
+
+void GenerateUnitName(Game& game, UnitId id, const UnitNameList& list) {
+    UnitRecord& u = game.state.Units[id];
     std::optional<std::string> name;
-    if (nation >= 1 && nation <= 8) {
-        const UnitNameList list = LoadUnitNameList(game, nation);
-        if (auto names = FindNameSection(list, u.TIP)) name = DrawFreeName(game, id, *names);
-    }
-    if (!name) {
-        game.random.Randomize();
-        name = "M-" + std::to_string(game.random.Next(kFallbackNumbers));
-    }
-    u.IME = *name;
+    if (auto names = FindNameSection(list, u.TIP)) name = DrawFreeName(game, id, *names);
+    if (name)
+        u.IME = *name;
+    else
+        GiveFallbackName(game, id);
 }
 
 }  // namespace kestrane

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "state/game.h"
 
 namespace kestrane {
@@ -61,6 +63,29 @@ TEST_F(SoundEffectsTest, HitPausesHappenWithSoundOffAndOnlyInTheFinalBuild) {
     sounds.SoundOn = true;
     PlaySoundEffect(game, sounds, 113);
     EXPECT_EQ(delays, (std::vector<int>{0}));
+    EXPECT_EQ(player.Played.size(), 1u);
+}
+
+TEST_F(SoundEffectsTest, EveryFileIsPreloadedOnceAndPlayedFromTheSamePath) {
+    PreloadSoundEffects(game, sounds);
+    std::vector<std::string> unique = player.Preloaded;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    EXPECT_EQ(unique.size(), player.Preloaded.size()) << "a file handed over twice";
+    EXPECT_EQ(player.Preloaded.size(), 14u);
+    PlaySoundEffect(game, sounds, 176);
+    ASSERT_EQ(player.Played.size(), 1u);
+    EXPECT_NE(std::find(player.Preloaded.begin(), player.Preloaded.end(), player.Played[0]),
+              player.Preloaded.end());
+}
+
+TEST_F(SoundEffectsTest, SwitchingSoundOffCutsTheSoundPlayingAndSilencesTheRest) {
+    SetSoundOn(sounds, false);
+    EXPECT_EQ(player.Stops, 1);
+    for (int code : {2, 113, 176, 250, 253, 254}) PlaySoundEffect(game, sounds, code);
+    EXPECT_TRUE(player.Played.empty());
+    SetSoundOn(sounds, true);
+    PlaySoundEffect(game, sounds, 253);
     EXPECT_EQ(player.Played.size(), 1u);
 }
 

@@ -14,6 +14,7 @@
 #include "state/resets.h"
 #include "state/saved_game.h"
 #include "state/unit_classes.h"
+#include "state/unit_creation.h"
 #include "state/unit_families.h"
 #include "support/game_harness.h"
 #include "support/saved_game_checks.h"
@@ -164,6 +165,49 @@ TEST(SavedGameInPlay, LoadedTurnStartsAgainAtTheSavedTurnPlusOne) {
     l.state().GameMode = 1;
     StartPlayerTurn(l.game);
     EXPECT_EQ(l.state().GVREME, 8);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+TEST(SavedGameInPlay, UnitsStillWaitingForPlacementComeBackToBePlaced) {
+    const fs::path folder = TempFolder();
+    const ScenarioRecord r = PlayableScenarios(kRoot).front();
+    GameHarness h(kRoot, 7);
+    h.SetUp(r);
+    GameState& s = h.state();
+    // Bought at the briefing and not yet placed: a fighter, a battery and a radar.
+    std::vector<UnitId> bought;
+    for (std::uint8_t cls : {80, 100, 108}) {
+        const UnitId id = PlayerUnitId(s.BrBROD + 1);
+        ASSERT_TRUE(CreateUnit(h.game(), id, cls, 0));
+        s.BrBROD = static_cast<std::uint8_t>(s.BrBROD + 1);
+        bought.push_back(id);
+    }
+    s.AirDeploymentMode = 1;
+    if (s.GMARKobj != 0) HideMoveArea(h.game(), s.GMARKobj);  // the file holds no marks
+    s.GMARKobj = 0;
+    const auto saved = std::make_unique<GameState>(s);
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "Waiting");
+
+    TestGame l;
+    PrepareMenuState(l.game, kRoot);
+    l.screen.openAnswer = (folder / "waiting.sav").string();
+    ASSERT_TRUE(LoadGameFlow(l.game)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+    ExpectLoadedAsSaved(*saved, l.state());
+    EXPECT_EQ(l.state().AirDeploymentMode, 1) << "the battle screen lists them again";
+    EXPECT_EQ(l.state().UnitsToDeploy, 3);
+    for (UnitId id : bought) EXPECT_TRUE(WaitsForPlacement(l.state(), id)) << id;
+
+    // Placed before the save: nothing waits, no deployment after the load.
+    for (std::size_t i = 0; i < bought.size(); ++i) s.Units[bought[i]].Alive = 0;
+    s.AirDeploymentMode = 0;
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "Placed");
+    TestGame p;
+    PrepareMenuState(p.game, kRoot);
+    p.screen.openAnswer = (folder / "placed.sav").string();
+    ASSERT_TRUE(LoadGameFlow(p.game));
+    EXPECT_EQ(p.state().AirDeploymentMode, 0);
+    EXPECT_EQ(p.state().UnitsToDeploy, 0);
     std::error_code ec;
     fs::remove_all(folder, ec);
 }

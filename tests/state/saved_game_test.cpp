@@ -307,7 +307,7 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     s().PlayerMoney = -250;
     s().TechBonusTable[1][4][2] = 3;
     s().TechBonusTable[2][12][5] = 1;
-    s().TechBonusTable[1][0][1] = 8;  // category 0 is not saved
+    s().TechBonusTable[1][0][1] = 8;  // category 0 rides in the spare bytes of record 80
     s().Campaign.Name = "Pacific";
     s().Campaign.CampaignStep = 2;
     s().Campaign.Missions[1] = CampaignMissionEntry{3, 1200, 1500};
@@ -343,7 +343,7 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     EXPECT_EQ(g.Campaign.CampaignStep, 2);
     EXPECT_EQ(g.LastSeenList[1].x, marked.X);
     EXPECT_EQ(g.LastSeenList[1].TileBase, 44);
-    EXPECT_EQ(g.TechBonusTable[1][0][1], 0) << "category 0 keeps what the table held";
+    EXPECT_EQ(g.TechBonusTable[1][0][1], 8) << "transport armour comes back";
     EXPECT_EQ(g.Units[under].POZADINA, static_cast<std::uint16_t>(ownBackground % 100 + 4400))
         << "the marker under an own unit is saved without its marker";
     EXPECT_EQ(g.Units[PlayerUnitId(3)].Alive, 0);
@@ -370,6 +370,39 @@ TEST_F(SavedGameRoundTrip, ObjectivesComeBackAdjustedOnceForTheSavedDifficulty) 
         EXPECT_EQ(l.state().MissionObjectives[1], s().MissionObjectives[1]);
         EXPECT_EQ(l.state().MissionObjectives[2], s().MissionObjectives[2]);
     }
+}
+
+TEST_F(SavedGameRoundTrip, TransportTechnologiesAndALargeBudgetComeBackInNewAndOldFiles) {
+    s().TechBonusTable[1][0][1] = 3;  // transport armour mark 3
+    s().TechBonusTable[2][0][5] = 2;
+    struct Case {
+        std::int32_t money, loaded;
+    };
+    for (const Case c : {Case{70000, 65535}, Case{65535, 65535}, Case{-70000, -65535}}) {
+        SCOPED_TRACE(c.money);
+        s().PlayerMoney = c.money;
+        const fs::path file = Save();
+        TestGame l;
+        ASSERT_TRUE(Load(l, file));
+        EXPECT_EQ(l.state().PlayerMoney, c.loaded) << "held at the most the file can hold, never wrapped";
+        for (int side = 1; side <= 2; ++side)
+            EXPECT_EQ(l.state().TechBonusTable[side][0], s().TechBonusTable[side][0]);
+    }
+
+    // A file written before category 0 was kept has zeros in those bytes: no transport
+    // technology, whatever the game held before the load.
+    std::vector<std::uint8_t> old = ReadBytes(Save());
+    for (std::size_t at = 4; at <= 13; ++at) RecordAt(old, 80)[at] = 0;
+    const fs::path oldFile = dir.path() / "old.sav";
+    WriteBytes(oldFile, old);
+    TestGame l;
+    PrepareMenuState(l.game, KESTRANE_DATA_ROOT);
+    l.state().TechBonusTable[1][0][2] = 3;  // left from another game
+    l.screen.openAnswer = oldFile.string();
+    ASSERT_TRUE(LoadGame(l.game));
+    for (int side = 1; side <= 2; ++side)
+        for (int kind = 1; kind <= 5; ++kind) EXPECT_EQ(l.state().TechBonusTable[side][0][kind], 0);
+    EXPECT_EQ(l.state().TechBonusTable[1][4], s().TechBonusTable[1][4]);
 }
 
 TEST_F(SavedGameRoundTrip, SavingAgainReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
@@ -407,6 +440,26 @@ int MapNarrowerThan(int column) {
         if (w > 0 && w < column) return std::atoi(entry.path().filename().string().substr(1).c_str());
     }
     return 0;
+}
+
+// The record of a unit in the file, found by the id it carries.
+std::uint8_t* UnitRecordIn(std::vector<std::uint8_t>& bytes, UnitId id) {
+    for (std::size_t at = 91 * 64; at < bytes.size(); at += 64)
+        if ((bytes[at] | bytes[at + 1] << 8) == id) return bytes.data() + at;
+    ADD_FAILURE() << "no record of unit " << id;
+    return bytes.data() + 91 * 64;
+}
+// The first live unit of a side in the state that was saved.
+UnitId FirstLiveUnit(const GameState& s, bool computer) {
+    for (int slot = 1; slot <= SideSlotCount; ++slot) {
+        const UnitId id = computer ? ComputerUnitId(slot) : PlayerUnitId(slot);
+        if (s.Units[id].Alive && s.Units[id].X != 0) return id;
+    }
+    return 0;
+}
+void PutWord(std::uint8_t* record, std::size_t at, std::uint16_t v) {
+    record[at] = static_cast<std::uint8_t>(v & 0xFF);
+    record[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
 // The farthest column of a live unit in the file.
@@ -475,6 +528,35 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
              for (int n = 37; n <= 49; ++n) RecordAt(b, n)[40] = 0;  // no ports, so the refusal is a unit's
          },
          "lies outside map"},
+        // Sound in layout, but the first turn would trip over them.
+        {"background that is not a tile code",
+         [](auto& b, const auto& s) { PutWord(UnitRecordIn(b, FirstLiveUnit(s, false)), 42, 65535); },
+         "stands on code 65535, which is not a tile code"},
+        {"last-seen cell code that is a unit id",
+         [](auto& b, const auto&) {
+             RecordAt(b, 50)[2] = 1;
+             RecordAt(b, 51)[2] = 2;
+             RecordAt(b, 51)[3] = 2;
+             PutWord(RecordAt(b, 51), 44, 60000);
+         },
+         "holds cell code 60000, which is not a tile code"},
+        {"two live units on one cell",
+         [](auto& b, const auto& s) {
+             const UnitId a = FirstLiveUnit(s, false), other = FirstLiveUnit(s, true);
+             UnitRecordIn(b, other)[2] = s.Units[a].X;
+             UnitRecordIn(b, other)[3] = s.Units[a].Y;
+         },
+         "stand on one cell"},
+        {"computer state the computer does not know",
+         [](auto& b, const auto& s) { UnitRecordIn(b, FirstLiveUnit(s, true))[22] = 7; }, "is in state 7"},
+        {"heading past north-east",
+         [](auto& b, const auto& s) { UnitRecordIn(b, FirstLiveUnit(s, true))[4] = 8; }, "has heading 8"},
+        {"live ship off the map",
+         [](auto& b, const auto& s) {
+             UnitRecordIn(b, FirstLiveUnit(s, false))[2] = 0;
+             UnitRecordIn(b, FirstLiveUnit(s, false))[3] = 0;
+         },
+         "at (0, 0) lies outside map"},
     };
     for (const BadSave& c : cases) {
         SCOPED_TRACE(c.name);

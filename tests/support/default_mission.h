@@ -32,11 +32,17 @@ class RecordingDialogs : public platform::Dialogs {
         messages.push_back(text);
     }
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskOpenFile(const std::string&, const std::string&) override { return {}; }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&,
+    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
                                            const std::string&) override {
+        fileDialogs.push_back("open " + title + " | " + folder);
         return {};
     }
+    std::optional<std::string> AskSaveFile(const std::string& title, const std::string& folder,
+                                           const std::string& name, const std::string&) override {
+        fileDialogs.push_back("save " + title + " | " + folder + " " + name);
+        return {};
+    }
+    std::vector<std::string> fileDialogs;
 };
 
 // The operations of the battle screen form are not drawn here; they are written down.

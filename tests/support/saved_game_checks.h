@@ -56,7 +56,7 @@ inline void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
                     b.LastSeenList[e].TileBase == a.LastSeenList[e].TileBase)
             << "last seen " << e;
     for (int side = 1; side <= 2; ++side)
-        for (int cat = 1; cat <= 12; ++cat)
+        for (int cat = 0; cat <= 12; ++cat)
             EXPECT_EQ(b.TechBonusTable[side][cat], a.TechBonusTable[side][cat]) << side << "," << cat;
     for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
         const UnitRecord& ra = a.Units[id];
