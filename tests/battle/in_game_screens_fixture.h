@@ -46,16 +46,6 @@ class AnsweringDialogs : public platform::Dialogs {
     }
 };
 
-class RecordingFrontEnd : public FrontEndScreens {
-  public:
-    std::vector<std::string> calls;
-    void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
-    void ShowObjective() override { calls.push_back("ShowObjective"); }
-    void ShowTutorial() override { calls.push_back("ShowTutorial"); }
-    void CloseCurtain() override { calls.push_back("CloseCurtain"); }
-    void ExitProgram() override { calls.push_back("ExitProgram"); }
-};
-
 class RecordingRunner : public platform::ProcessRunner {
   public:
     std::vector<std::vector<std::string>> started;
