@@ -87,7 +87,9 @@ TEST_F(MoveAreaTest, BorderAndOverlayCellsFromTheFirstCodeUpAreNeverInAShipsArea
     ShowMoveArea(t.game, kShip, true);
     for (const Case& c : cases) {
         EXPECT_EQ(Marked(20 + c.dx, 20 + c.dy), c.inArea) << "display, code " << c.code;
-        if (!c.inArea) EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+        if (!c.inArea) {
+            EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+        }
     }
 }
 
