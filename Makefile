@@ -9,7 +9,7 @@ PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-d
               libpulse-dev pulseaudio pulseaudio-utils pkg-config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
-FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_table
+FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_table picture
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -95,6 +95,7 @@ void TForm1::BuildControls() {
     // Paint boxes first: they lie under the windowed controls, as the map view's edge strips
     // lie under the map view.
     c_.PBAVION = new platform::PaintBox(this, 758, 208, 195, 255);
+    c_.PBAVION->Image().fill(kGray);  // the form's gray shows behind the rows
     c_.PBAVION->hide();
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
@@ -412,8 +413,18 @@ void TForm1::SetLabel(platform::Label* label, const std::string& text) {
 
 // ---- Mouse moves off the map -------------------------------------------------------------
 
+namespace {
+bool IsScrollArea(const QWidget* w, const QWidget* form) {
+    for (; w && w != form; w = w->parentWidget())
+        if (w->property(kScrollArea).toBool()) return true;
+    return false;
+}
+}  // namespace
+
+// Also reached by moves that a control passed on to the form; a scroll panel's own move
+// must not stop the scrolling it started.
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    StopScrolling();
+    if (!IsScrollArea(childAt(event->position().toPoint()), this)) StopScrolling();
     platform::Form::mouseMoveEvent(event);
 }
 
@@ -425,12 +436,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseMove && watched->isWidgetType() && watched != this) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this) {
-            bool scrolls = false;
-            for (QWidget* p = w; p && p != this; p = p->parentWidget())
-                if (p->property(kScrollArea).toBool()) scrolls = true;
-            if (!scrolls) StopScrolling();
-        }
+        if (w->window() == this && !IsScrollArea(w, this)) StopScrolling();
     }
     return platform::Form::eventFilter(watched, event);
 }

@@ -68,9 +68,17 @@ UnitPanels::UnitPanels(platform::Form& form, BattleGraphics& graphics, Screens& 
     : form_(form),
       graphics_(graphics),
       screens_(screens),
-      panel_(new platform::PaintBox(&form, kPanelLeft, kPanelTop, kPanelWidth, kIdleHeight)) {}
+      panel_(new platform::PaintBox(&form, kPanelLeft, kPanelTop, kPanelWidth, kIdleHeight)) {
+    // Under the control panel below it, as a paint box lies under the windowed controls; its
+    // last rows (from y = 266) stay hidden there.
+    panel_->lower();
+    panel_->show();  // also when the battle screen is already up
+}
 
-UnitPanels::~UnitPanels() = default;
+// The form owns the paint box; it goes with the panels unless the form went first.
+UnitPanels::~UnitPanels() {
+    delete panel_.data();
+}
 
 void UnitPanels::ReportFault(const std::string& text) {
     if (screens_.services.dialogs)

@@ -5,6 +5,7 @@
 // from the game state; nothing here changes it. The range circle on the map is BattleView's.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "battle/battle_graphics.h"
@@ -61,7 +62,7 @@ class UnitPanels {
     platform::Form& form_;
     BattleGraphics& graphics_;
     Screens& screens_;
-    platform::PaintBox* panel_;  // owned by the form
+    QPointer<platform::PaintBox> panel_;  // a child of the form
     std::unique_ptr<Bitmaps> bitmaps_;
 };
 

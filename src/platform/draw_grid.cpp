@@ -1,6 +1,7 @@
 // Draw grid: cells rendered one by one on a cell bitmap and copied into the grid's image.
 #include "platform/draw_grid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@ DrawGrid::DrawGrid(QWidget* parent, int left, int top, int width, int height)
       hBar_(new QScrollBar(Qt::Horizontal, this)),
       vBar_(new QScrollBar(Qt::Vertical, this)) {
     setGeometry(left, top, width, height);
+    setFocusPolicy(Qt::StrongFocus);
     for (QScrollBar* bar : {hBar_, vBar_})
         connect(bar, &QScrollBar::valueChanged, this, [this](int) { Redraw(); });
     LayOutScrollBars();
@@ -147,6 +149,29 @@ void DrawGrid::mousePressEvent(QMouseEvent* event) {
 
 void DrawGrid::wheelEvent(QWheelEvent* event) {
     vBar_->setValue(vBar_->value() - event->angleDelta().y() / 120 * rowHeight_);
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent* event) {
+    int row = row_;
+    switch (event->key()) {
+        case Qt::Key_Down:
+            ++row;
+            break;
+        case Qt::Key_Up:
+            --row;
+            break;
+        case Qt::Key_Home:
+            row = 1;
+            break;
+        case Qt::Key_End:
+            row = rows_ - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    SetRow(row);
+    if (OnSelectRow) OnSelectRow(row_);
 }
 
 void DrawGrid::resizeEvent(QResizeEvent*) {

@@ -42,6 +42,7 @@ class DrawGrid : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Up, Down, Home and End move the selection
     void resizeEvent(QResizeEvent* event) override;
 
   private:

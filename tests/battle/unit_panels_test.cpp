@@ -301,6 +301,8 @@ TEST_F(UnitPanelsTest, StripOfSevenWithThreeActedShowsTheActedFirstInSilver) {
             EXPECT_EQ(fill, kGray) << n;
         }
     }
+    panels->DrawUnitInfo(PlayerUnitId(1), true);
+    SavePng(battle->form.grab().toImage(), "panels_on_battle_form.png");
     EXPECT_EQ(CountStripUnits(s()).live, 7);
     EXPECT_EQ(CountStripUnits(s()).acted, 3);
 }

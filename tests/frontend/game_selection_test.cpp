@@ -76,6 +76,11 @@ TEST(GameSelection, ClickingTheFirstRowAtOpeningPicksIt) {
         EXPECT_TRUE(f.selection->SBtNEXT->isEnabled());
         EXPECT_EQ(f.state.ScenarioId, records[0].Id);
         EXPECT_EQ(f.state.CurrentScenario.Id, records[0].Id);
+        // The keys move through the grid and take each row over.
+        f.selection->dg1->setFocus();
+        QTest::keyClick(f.selection->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(f.selection->SelectedGameRow(), 2);
+        EXPECT_EQ(f.state.CurrentScenario.Id, records[1].Id);
     });
 }
 

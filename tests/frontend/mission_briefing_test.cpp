@@ -9,7 +9,10 @@
 
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
+#include "state/briefing_texts.h"
 #include "state/objective_text.h"
+#include "state/resets.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {
@@ -44,7 +47,7 @@ void PlayThroughSelection(FrontEnd& f, std::uint8_t type, std::uint16_t id,
 TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) {
     FrontEnd f;
     const ScenarioRecord r = FirstOfType(f.game, 2);
-    bool shown = false;
+    bool shown = false, pictureShown = false;
     PlayThroughSelection(f, 2, r.Id, [&] {
         shown = true;
         TF08_UVOD& b = *f.briefing;
@@ -60,9 +63,12 @@ TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) 
         EXPECT_FALSE(b.lbKSC->isVisible());
         EXPECT_TRUE(b.SBTproduct->isVisible());
         Save(b, "briefing_mission.png");
+        f.ClickPictureAway(pictureShown);
         Click(b.SBTok);
     });
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(pictureShown) << "OK shows the mission picture first";
+    EXPECT_FALSE(f.picture->IsShowing());
     EXPECT_FALSE(f.briefing->IsShowing());
     EXPECT_TRUE(f.battle.form->IsShowing()) << "OK shows the battle screen";
     EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
@@ -175,9 +181,30 @@ TEST(MissionBriefing, ALoadedGameSetsNothingUpAndOkResumesTheBattle) {
     EXPECT_EQ(s.MissionInitialised, 0) << "a loaded game is not set up again";
     EXPECT_EQ(f.briefing->LBvreme->Text(), "4. TURN");
     EXPECT_EQ(f.briefing->lbPP->Text(), std::to_string(money) + " PP");
+    bool pictureShown = true;
+    f.ClickPictureAway(pictureShown);
     Click(f.briefing->SBTok);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pictureShown) << "a game saved after its first turn goes straight to the battle";
     EXPECT_EQ(s.LoadedGame, 0);
     EXPECT_FALSE(f.briefing->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+TEST(MissionBriefing, ALoadedGameSavedDuringItsFirstTurnShowsTheMissionPicture) {
+    FrontEnd f;
+    f.battle.SetUpScenario(FirstOfType(f.game, 1).Id);
+    GameState& s = f.state;
+    s.GVREME = 0;
+    s.LoadedGame = 1;
+    s.MissionInitialised = 0;
+    f.briefing->ShowModeless();
+    bool pictureShown = false;
+    f.ClickPictureAway(pictureShown);
+    Click(f.briefing->SBTok);
+    EXPECT_TRUE(pictureShown);
+    EXPECT_EQ(s.MissionInitialised, 0);
+    EXPECT_EQ(s.LoadedGame, 0);
     EXPECT_TRUE(f.battle.form->IsShowing());
 }
 
@@ -215,6 +242,93 @@ TEST(MissionBriefing, BrokenScenarioFileIsNamedAndOkGoesBackWithoutTheBattle) {
     // The set-up is not tried again at the next activation.
     f.briefing->ShowModeless();
     EXPECT_EQ(f.Messages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+TEST(MissionBriefing, ACampaignGoesFromTheSelectionThroughItsCountryTextToTheBriefing) {
+    FrontEnd f;
+    const ScenarioRecord campaign = FirstOfType(f.game, 3);
+    GameState& s = f.state;
+    s.GameType = 3;
+    f.difficulty->Tag = 0;
+    f.difficulty->ShowModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.difficulty.get()));  // its paint shows the level buttons
+    Click(f.difficulty->SBtCAD);
+    ASSERT_EQ(s.Difficulty, Cadet);
+    bool briefed = false;
+    WhenModal([&] {
+        ClickGridRow(*f.selection, 1);
+        Click(f.selection->SBtNEXT);
+        // START GAME shows the country text without waiting.
+        ASSERT_TRUE(f.difficulty->IsShowing());
+        EXPECT_EQ(f.difficulty->Tag, 1);
+        EXPECT_FALSE(f.difficulty->Memo->Lines().empty());
+        WhenModal([&] {
+            briefed = true;
+            EXPECT_EQ(s.Difficulty, Cadet) << "the country text keeps the level";
+            EXPECT_EQ(s.CurrentScenario.Id, campaign.CampaignMissions[0]);
+            EXPECT_EQ(f.briefing->LbIMEkamp->Text(), campaign.Name.str().substr(0, 15));
+            EXPECT_EQ(f.briefing->lbLEV->Text(), "CADET");
+            bool pictureShown = false;
+            f.ClickPictureAway(pictureShown);
+            Click(f.briefing->SBTok);
+            EXPECT_TRUE(pictureShown);
+        });
+        Click(f.difficulty->Button1);
+    });
+    Click(f.difficulty->Button1);
+    EXPECT_TRUE(briefed);
+    EXPECT_FALSE(f.difficulty->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+// Every death match, mission and campaign of the file can be picked and set up for play.
+TEST(MissionBriefing, EveryScenarioAndCampaignOfTheFileIsSetUp) {
+    FrontEnd f;
+    GameState& s = f.state;
+    int briefed = 0, expected = 0;
+    for (std::uint8_t type : {1, 2, 3}) {
+        for (const ScenarioRecord& r : ReadScenarioFile(f.game)) {
+            if (r.Type != type) continue;
+            ++expected;
+            ResetGameState(s);  // as the menu does before a new game
+            ResetCampaignState(s);
+            PlayThroughSelection(f, type, r.Id, [&] {
+                if (type == 3) {
+                    // START GAME of a campaign leads to its country text first.
+                    ASSERT_TRUE(f.difficulty->IsShowing()) << r.Name.str();
+                    WhenModal([&] {
+                        ++briefed;
+                        EXPECT_EQ(s.CurrentScenario.Id, r.CampaignMissions[0]) << r.Name.str();
+                        EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                        Click(f.briefing->SBTproduct);  // no purchase screen here: the briefing closes
+                    });
+                    Click(f.difficulty->Button1);
+                    return;
+                }
+                ++briefed;
+                EXPECT_EQ(s.CurrentScenario.Id, r.Id) << r.Name.str();
+                EXPECT_EQ(s.MissionInitialised, 1) << r.Name.str();
+                EXPECT_NE(s.Unit(FirstUnitId).X, 0) << r.Name.str();
+                EXPECT_NE(s.Unit(ComputerIdBase + 1).X, 0) << r.Name.str();
+                Click(f.briefing->SBTproduct);
+            });
+            EXPECT_FALSE(f.briefing->IsShowing()) << r.Name.str();
+        }
+    }
+    EXPECT_EQ(briefed, expected);
+    EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
 }
 
 }  // namespace
