@@ -1,6 +1,7 @@
 // The screens after a mission on a private copy of the default data (the tests write score
 // tables): the end of mission, the hall of fame, the submission, the message dialog and the
 // briefing in the registry, dialogs that answer as told and a process runner that records.
+// The mail program's arguments are those of the runner's last start.
 #pragma once
 
 #include <QImage>
@@ -18,11 +19,12 @@
 #include "frontend/score_submission.h"
 #include "platform/picture_files.h"
 #include "platform/shell.h"
+#include "program_fixture.h"
 #include "state/score_table.h"
 
 namespace kestrane::testing_support {
 
-class AnsweringDialogs : public platform::Dialogs {
+class ScoreDialogs : public platform::Dialogs {
   public:
     bool yes = true;
     std::vector<std::string> messages, questions;
@@ -43,25 +45,12 @@ class AnsweringDialogs : public platform::Dialogs {
     }
 };
 
-struct RecordingRunner : platform::ProcessRunner {
-    bool StartDetached(const std::string& p, const std::vector<std::string>& a) override {
-        program = p;
-        args = a;
-        ++starts;
-        return result;
-    }
-    std::string program;
-    std::vector<std::string> args;
-    int starts = 0;
-    bool result = true;
-};
-
 struct EndGameScreens {
     DataCopy data;
     DefaultBattle battle;
     Game& game = battle.game;
     GameState& state = battle.game.state;
-    AnsweringDialogs dialogs;
+    ScoreDialogs dialogs;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
     Screens screens;
