@@ -7,6 +7,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "end_game_fixture.h"
 #include "frontend/score_mail.h"
@@ -85,14 +88,23 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
 }
 
 TEST(ScoreSubmission, RecipientIsTheSetting) {
+    // The settings of a test folder, not the user's.
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const char* key = "ScoreSubmission/Address";
+    QSettings("Kestrane", "Kestrane").setValue(key, "hall@scores.example.net");
     SubmissionScreen s;
-    s.form.RecipientAddress = "hall@scores.example.net";
+    QSettings("Kestrane", "Kestrane").remove(key);
     WhenActive(&s.form, [&] {
         Click(s.ButtonNamed("SEND (VIA E-MAIL)"));
         s.form.Close();
     });
     s.form.ShowModal();
     EXPECT_EQ(s.f.runner.starts.back().args.back(), "mailto:hall@scores.example.net");
+    EXPECT_EQ(SubmissionScreen().form.RecipientAddress, kDefaultScoreAddress)
+        << "the default without a setting";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeepsThem) {
