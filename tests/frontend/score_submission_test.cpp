@@ -50,7 +50,9 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
     bool checked = false;
     WhenActive(&s.form, [&] {
         EXPECT_EQ(s.form.focusWidget(), s.edits[0]) << "the nickname has the focus";
-        s.TypeInto(0, "Kay \"the Ace\"");
+        s.TypeInto(0, "Kay \"the Ace\" Jos");
+        QTest::sendKeyEvent(QTest::Click, s.form.windowHandle(), Qt::Key_unknown, QString::fromUtf8("\u00e9"),
+                            {});
         s.TypeInto(1, "kay@example.org?cc=x&y");
         s.TypeInto(2, "it's \"great\" & fun?");
         s.TypeInto(3, "$(id) `ls` ; rm -rf ~");
@@ -68,7 +70,7 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
     EXPECT_EQ(s.edits[4]->Text(), "two\nlines") << "pasted with its newline";
     EXPECT_EQ(s.f.runner.starts.back().program, "xdg-email");
     const std::string body =
-        "NICK NAME:Kay \"the Ace\" EMAIL:kay@example.org?cc=x&y Score included:MISSION "
+        "NICK NAME:Kay \"the Ace\" Jos\u00e9 EMAIL:kay@example.org?cc=x&y Score included:MISSION "
         "CAMPAIGN  c1:it's \"great\" & fun? c2:$(id) `ls` ; rm -rf ~ c3:two\nlines";
     const Args expected{"--utf8",
                         "--subject",
@@ -84,7 +86,7 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
                         std::string("mailto:") + kDefaultScoreAddress};
     EXPECT_EQ(s.f.runner.starts.back().args, expected);
     EXPECT_TRUE(s.f.dialogs.messages.empty());
-    EXPECT_EQ(s.edits[0]->Text(), "Kay \"the Ace\"") << "the form keeps its contents";
+    EXPECT_EQ(s.edits[0]->Text(), "Kay \"the Ace\" Jos\xe9") << "the form keeps its contents";
 }
 
 TEST(ScoreSubmission, RecipientIsTheSetting) {
