@@ -175,7 +175,10 @@ class WholeMission {
 
     std::string ScrollAndSwitchView() {
         const int x = s().ViewOriginX, y = s().ViewOriginY;
-        f.MoveTo({x > 0 ? 0 : 1022, 300});
+        if (f.game.globals.ScreenNot1024x768 == 0)
+            f.MoveTo({x > 0 ? 0 : 1022, 300});
+        else
+            f.MoveTo(f.CentreOf(x > 0 ? w().pnLevo : w().pnDesni));
         QTest::qWait(100);
         f.MoveTo(f.CentreOf(w().Panel1));
         EXPECT_NE(s().ViewOriginX, x);
