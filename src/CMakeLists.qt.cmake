@@ -43,8 +43,9 @@ if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
   if(benchmark_FOUND)
     add_executable(bench_battle ${battle_bench_srcs})
     target_include_directories(bench_battle PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
-    target_link_libraries(bench_battle PRIVATE kestrane_battle benchmark::benchmark)
-    target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+    target_link_libraries(bench_battle PRIVATE kestrane_battle kestrane_test_support Qt6::Test benchmark::benchmark)
+    target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
+                                                    KESTRANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endif()
 
