@@ -8,6 +8,7 @@
 
 #include "state/random.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -61,6 +62,34 @@ TEST_F(MoveAreaTest, ShipsStayOffLandAircraftFlyOverIt) {
             for (int dy = -10; dy <= 10; ++dy) beyond += s.MoveRangeGrid(dx, dy);
         EXPECT_EQ(beyond, c.beyond);
         s.MapGrid(20, 20) = 0;
+    }
+}
+
+TEST_F(MoveAreaTest, BorderAndOverlayCellsFromTheFirstCodeUpAreNeverInAShipsArea) {
+    struct Case {
+        int dx, dy;
+        std::uint16_t code;
+        bool inArea;
+    };
+    const Case cases[] = {
+        {1, 0, 37000, false},   // the border overlay, the first code of the families
+        {-1, 0, 37030, false},  // the same under radar coverage
+        {0, -1, 40700, false},  {0, 1, 51800, false}, {1, 1, 4300, true},  // a sector-grid crossing is sea
+        {-1, 1, 3620, true},                                               // texture 36 with coverage
+        {1, -1, 7600, true},                                               // a last-seen marker
+        {-1, -1, 59900, false},
+    };
+    for (const Case& c : cases) s.MapGrid(20 + c.dx, 20 + c.dy) = c.code;
+    PlaceTestUnit(t.game, kShip, 43, 20, 20);
+    ComputeMoveArea(t.game, kShip, true);
+    for (const Case& c : cases)
+        EXPECT_EQ(s.MoveRangeGrid(c.dx, c.dy) == 1, c.inArea) << "grid, code " << c.code;
+    ShowMoveArea(t.game, kShip, true);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Marked(20 + c.dx, 20 + c.dy), c.inArea) << "display, code " << c.code;
+        if (!c.inArea) {
+            EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+        }
     }
 }
 
@@ -213,7 +242,7 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
         search.unitY = u.Y;
         search.width = s.MapWidth;
         search.height = s.MapHeight;
-        search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+        search.aircraft = AircraftClasses.Has(u.TIP);
         search.lists[0][0] = MoveAreaCell{u.X, u.Y};
         search.counts[0] = 1;
         search.next = 1;

@@ -17,31 +17,13 @@
 #include "platform/sound.h"
 #include "state/scenario_file.h"
 #include "state/startup.h"
+#include "support/recording_services.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane::testing_support {
 
 struct Cell {
     int x = 0, y = 0;
-};
-
-class RecordingDialogs : public platform::Dialogs {
-  public:
-    std::vector<std::string> messages;
-    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
-                                           const std::string&) override {
-        fileDialogs.push_back("open " + title + " | " + folder);
-        return {};
-    }
-    std::optional<std::string> AskSaveFile(const std::string& title, const std::string& folder,
-                                           const std::string& name, const std::string&) override {
-        fileDialogs.push_back("save " + title + " | " + folder + " " + name);
-        return {};
-    }
-    std::vector<std::string> fileDialogs;
 };
 
 // The operations of the battle screen form are not drawn here; they are written down.
@@ -96,17 +78,8 @@ struct DefaultBattle {
     // The game selection's take-over of a scenario row, then the briefing's set-up.
     void SetUpScenario(std::uint16_t scenarioId, std::uint8_t difficulty = Captain) {
         GameState& s = game.state;
-        const std::uint16_t slot = FindScenarioByCode(game, scenarioId);
-        const ScenarioRecord rec = ReadScenarioRecord(game, slot);
-        s.GameType = rec.Type;
         s.Difficulty = difficulty;
-        s.ScenarioId = rec.Id;
-        s.ScenarioSlot = slot;
-        s.MapNumber = rec.MapNumber;
-        s.PlayerNation = rec.PlayerNation;
-        s.ComputerNation = rec.ComputerNation;
-        s.PlayerMoney = rec.StartMoney;
-        LoadScenario(game, slot);
+        TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, scenarioId)));
         SetUpMissionWithGroups(game);
         view.PrepareBattle();
     }
