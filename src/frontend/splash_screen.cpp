@@ -91,8 +91,7 @@ void TF0_KARA::FormActivate() {
     paintEnabled_ = false;
     LBverzija->SetText(g.VersionStrings[g.Edition]);
     // The taskbar refresh of the original desktop has no counterpart here: another program's
-    // windows are never touched. The splash only comes to the front.
-    raise();
+    // windows are never touched. Showing the splash has already brought it to the front.
     g.SplashShown = 1;
     CheckScreenResolution();
     ProgressBar1->setMinimum(1);
