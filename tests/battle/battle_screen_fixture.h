@@ -29,16 +29,6 @@ class QuickBattleScreen : public TForm1 {
     void DelayMs(int ms) override { pausedMs += ms; }
 };
 
-class RecordingFrontEnd : public FrontEndScreens {
-  public:
-    std::vector<std::string> calls;
-    void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
-    void ShowObjective() override { calls.push_back("ShowObjective"); }
-    void ShowTutorial() override { calls.push_back("ShowTutorial"); }
-    void CloseCurtain() override { calls.push_back("CloseCurtain"); }
-    void ExitProgram() override { calls.push_back("ExitProgram"); }
-};
-
 struct BattleScreenFixture {
     RecordingFrontEnd frontEnd;
     platform::SilentSoundPlayer sound;

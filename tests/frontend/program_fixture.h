@@ -22,19 +22,6 @@
 
 namespace kestrane::testing_support {
 
-struct RecordingRunner : platform::ProcessRunner {
-    struct Start {
-        std::string program;
-        std::vector<std::string> args;
-    };
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
-        starts.push_back({program, args});
-        return result;
-    }
-    std::vector<Start> starts;
-    bool result = true;
-};
-
 // The load dialog answers with `openAnswer` (nothing: Cancel).
 struct ProgramDialogs : RecordingDialogs {
     std::optional<std::string> openAnswer;

@@ -63,7 +63,7 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
     s.form.ShowModal();
     ASSERT_TRUE(checked);
     EXPECT_EQ(s.edits[4]->Text(), "two\nlines") << "pasted with its newline";
-    EXPECT_EQ(s.f.runner.program, "xdg-email");
+    EXPECT_EQ(s.f.runner.starts.back().program, "xdg-email");
     const std::string body =
         "NICK NAME:Kay \"the Ace\" EMAIL:kay@example.org?cc=x&y Score included:MISSION "
         "CAMPAIGN  c1:it's \"great\" & fun? c2:$(id) `ls` ; rm -rf ~ c3:two\nlines";
@@ -79,7 +79,7 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
                         "--attach",
                         ScoreFilePath(s.f.game, 3).string(),
                         std::string("mailto:") + kDefaultScoreAddress};
-    EXPECT_EQ(s.f.runner.args, expected);
+    EXPECT_EQ(s.f.runner.starts.back().args, expected);
     EXPECT_TRUE(s.f.dialogs.messages.empty());
     EXPECT_EQ(s.edits[0]->Text(), "Kay \"the Ace\"") << "the form keeps its contents";
 }
@@ -92,7 +92,7 @@ TEST(ScoreSubmission, RecipientIsTheSetting) {
         s.form.Close();
     });
     s.form.ShowModal();
-    EXPECT_EQ(s.f.runner.args.back(), "mailto:hall@scores.example.net");
+    EXPECT_EQ(s.f.runner.starts.back().args.back(), "mailto:hall@scores.example.net");
 }
 
 TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeepsThem) {
@@ -105,8 +105,8 @@ TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeeps
         EXPECT_EQ(s.f.dialogs.messages, std::vector<std::string>{"Error while trying to send email"});
         for (int e = 0; e < 5; ++e)
             EXPECT_EQ(s.edits[static_cast<std::size_t>(e)]->Text(), "text" + std::to_string(e));
-        EXPECT_NE(s.f.runner.args[4].find(" Score included: c1:text2"), std::string::npos)
-            << s.f.runner.args[4];
+        EXPECT_NE(s.f.runner.starts.back().args[4].find(" Score included: c1:text2"), std::string::npos)
+            << s.f.runner.starts.back().args[4];
         Click(s.ButtonNamed("CLEAR"));
         for (platform::Edit* e : s.edits) EXPECT_EQ(e->Text(), "");
         for (platform::CheckBox* b : s.boxes) EXPECT_TRUE(b->Checked());
@@ -115,7 +115,8 @@ TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeeps
         Click(s.ButtonNamed("BACK"));
     });
     s.form.ShowModal();
-    EXPECT_EQ(s.f.runner.args[4], "NICK NAME: EMAIL: Score included:MISSION DEATH-M CAMPAIGN  c1: c2: c3:");
+    EXPECT_EQ(s.f.runner.starts.back().args[4],
+              "NICK NAME: EMAIL: Score included:MISSION DEATH-M CAMPAIGN  c1: c2: c3:");
     EXPECT_FALSE(s.form.IsShowing());
 }
 
