@@ -9,6 +9,7 @@
 #include "battle/headquarters.h"
 #include "battle/message_dialog.h"
 #include "battle/screen_common.h"
+#include "battle/sound_effects.h"
 #include "battle/state_dump.h"
 #include "battle/technology_centre.h"
 #include "battle/unit_purchase.h"
@@ -163,6 +164,7 @@ void TF0_KARA::Timer1Timer() {
     RunGuarded(screens_, [this] {
         LoadGameGraphics(*screens_.game, screens_.battle->Pictures(),
                          [this] { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); });
+        PreloadSoundEffects(*screens_.game, screens_.battle->Sounds());
     });
     Delay(2500);
     Close();
