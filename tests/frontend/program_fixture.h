@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "battle/message_dialog.h"
 #include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
@@ -69,6 +70,19 @@ struct ProgramRig {
 inline void ClickWidget(QWidget& widget) {
     Click(&widget);
 }
+
+// The battle's first turn may put up its turn message; the player reads it and closes it.
+struct TurnMessageReader {
+    explicit TurnMessageReader(Screens& screens) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&screens] {
+            auto* message = static_cast<platform::Form*>(screens.message);
+            if (message->IsModal() && message->IsActive()) message->Close();
+        });
+        timer.start();
+    }
+    QTimer timer;
+};
 
 // The centre of a menu button placed at (left, top).
 inline QPoint MenuButton(int left, int top) {
