@@ -156,6 +156,7 @@ void TF0_KARA::SizeSecondaryForms() {
 void TF0_KARA::Timer1Timer() {
     if (!IsActive() || !isEnabled()) return;
     setEnabled(false);
+    Timer1->SetEnabled(false);  // later ticks would do nothing
     screens_.game->globals.GameDataLoaded = 1;
     lBLOAD->show();
     ProgressBar1->show();
