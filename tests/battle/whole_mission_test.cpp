@@ -179,7 +179,7 @@ class WholeMission {
             f.MoveTo({x > 0 ? 0 : 1022, 300});
         else
             f.MoveTo(f.CentreOf(x > 0 ? w().pnLevo : w().pnDesni));
-        QTest::qWait(100);
+        for (int waited = 0; waited < 2000 && s().ViewOriginX == x; waited += 10) QTest::qWait(10);
         f.MoveTo(f.CentreOf(w().Panel1));
         EXPECT_NE(s().ViewOriginX, x);
         EXPECT_EQ(s().ViewOriginY, y);
