@@ -80,7 +80,9 @@ void ExpectSamePlayerSide(const GameState& a, const GameState& b) {
         EXPECT_EQ(y.PALJBA, x.PALJBA);
         EXPECT_EQ(y.Speed, x.Speed);
         EXPECT_EQ(y.RangeClass, x.RangeClass);
-        if (x.X != 0) EXPECT_EQ(b.MapGrid(x.X, x.Y), PlayerUnitId(slot));
+        if (x.X != 0) {
+            EXPECT_EQ(b.MapGrid(x.X, x.Y), PlayerUnitId(slot));
+        }
     }
 }
 
