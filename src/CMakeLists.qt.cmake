@@ -56,3 +56,11 @@ if(TARGET kestrane_frontend)
   kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_frontend kestrane_test_support)
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
+
+# End-to-end tests: the real program under a private X server, driven by X input events.
+if(TARGET kestrane)
+  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui)
+  if(TARGET e2e_tests)
+    add_dependencies(e2e_tests kestrane)
+  endif()
+endif()
