@@ -1,18 +1,19 @@
 # Thin front for the README's commands: install what is missing, then CMake and CTest.
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
-PACKAGES   := cmake g++ make googletest libgtest-dev libbenchmark-dev \
+PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-dev \
               qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
               xvfb xauth x11-xserver-utils \
               libpulse-dev pulseaudio pulseaudio-utils pkg-config xdotool imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
-FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names
+FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_table picture
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build test test-sanitize run bench fuzz fuzz-ci fuzz-deps soak clean
+.PHONY: all deps build test test-sanitize format-check run bench fuzz fuzz-ci fuzz-deps soak clean
 
 all: build
 
@@ -24,25 +25,31 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: deps $(BUILD)/CMakeCache.txt
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRANE_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The headless game logic under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, the Qt ones offscreen, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Leaks inside the system's libraries are suppressed by name in .ci/lsan.supp.
 test-sanitize: deps
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON -DKESTRANE_WITH_QT=OFF -DKESTRANE_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE=ON -DKESTRANE_BENCH=OFF \
+	  -DKESTRANE_WERROR=$(WERROR)
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -L headless
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -L 'headless|qt|art'
 
+# Every tracked C++ file as .clang-format lays it out; lists the files that differ and fails.
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+# Plays the game on the generated default data.
 run: build
-	@if [ -x $(BUILD)/kestrane ]; then cd $(BUILD)/data && ../kestrane; \
-	else echo "The game window is not built yet."; exit 1; fi
+	cd $(BUILD)/data && ../kestrane
 
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi

@@ -8,6 +8,7 @@
 #include "fuzz_world.h"
 #include "state/null_screen.h"
 #include "state/saved_game.h"
+#include "state/score_table.h"
 
 using namespace kestrane;
 namespace fs = std::filesystem;
@@ -40,6 +41,21 @@ int main(int argc, char** argv) {
     Write(corpus / "saved_game" / "campaign_one_unit.sav", EncodeSavedGame(CaptureSavedGame(s)));
     Write(corpus / "scenario_file" / "two_missions.fls",
           ReadAll(FuzzDataRoot() / "BAZE" / "SCEN" / "SCENARIO0.FLS"));
+    ScoreTable scores;
+    Write(corpus / "score_table" / "empty.obj", EncodeScoreTable(scores));
+    for (std::size_t i = 0; i < 3; ++i) {
+        ScoreRecord& r = scores[i];
+        r.PlayerName = "Player " + std::to_string(i + 1);
+        r.Nation = static_cast<std::uint8_t>(2 + i);
+        r.GameId = static_cast<std::uint16_t>(100 + i);
+        r.GameName = "North Atlantic";
+        r.TableMode = 3;
+        r.Score = static_cast<std::uint16_t>(3000 - 500 * i);
+        r.MajorVictories = 2;
+        r.MinorVictories = 1;
+        r.RankNumber = static_cast<std::uint8_t>(5 + i);
+    }
+    Write(corpus / "score_table" / "three_rows.obj", EncodeScoreTable(scores));
     for (const char* map : {"F1_OST.TXT", "F2_OST.TXT"}) {
         const std::vector<std::uint8_t> text = ReadAll(FuzzDataRoot() / "BAZE" / "ZEM" / map);
         Write(corpus / "map_file" / map, text);

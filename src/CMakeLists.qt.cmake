@@ -54,6 +54,10 @@ endif()
 # Screen tests of the front end and of the platform layer, offscreen.
 if(TARGET kestrane_frontend)
   kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_frontend kestrane_test_support)
+  # The end-to-end tests start the game binary itself.
+  if(TARGET frontend_tests AND TARGET kestrane)
+    add_dependencies(frontend_tests kestrane)
+  endif()
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
 

@@ -14,6 +14,7 @@
 #include "battle/map_view.h"
 #include "battle/screen_common.h"
 #include "battle/screen_links.h"
+#include "battle/unit_panels.h"
 #include "common/errors.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
@@ -94,10 +95,12 @@ void TForm1::BuildControls() {
     // Paint boxes first: they lie under the windowed controls, as the map view's edge strips
     // lie under the map view.
     c_.PBAVION = new platform::PaintBox(this, 758, 208, 195, 255);
+    c_.PBAVION->Image().fill(kGray);  // the form's gray shows behind the rows
     c_.PBAVION->hide();
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
     };
+    panels_ = std::make_unique<UnitPanels>(*this, Graphics(), screens_);
     platform::PaintBox* strips[4];
     const int rects[4][4] = {{0, 0, 4, 764}, {4, 0, 1016, 4}, {4, 764, 1016, 4}, {1020, 0, 4, 764}};
     const int directions[4] = {ScrollWest, ScrollNorth, ScrollSouth, ScrollEast};
@@ -215,10 +218,7 @@ void TForm1::FormActivate() {
     c_.lbENDTURNPORUKA->hide();
     if (game_.globals.GFINALE == 1)
         for (QWidget* w : std::initializer_list<QWidget*>{c_.BtPARE, c_.LbSKOR, c_.BTinfo}) w->hide();
-    if (!panelBitmapsReady_) {
-        MakePanelBitmaps();
-        panelBitmapsReady_ = true;
-    }
+    if (!PanelBitmapsReady()) MakePanelBitmaps();
     if (s.GVREME != 0 && s.RedrawAfterLoad == 0) return;
     SetUpBattle();
 }
@@ -336,10 +336,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 void TForm1::FormClose() {
     StopScrolling();
-    if (panelBitmapsReady_) {
-        FreePanelBitmaps();
-        panelBitmapsReady_ = false;
-    }
+    if (PanelBitmapsReady()) FreePanelBitmaps();
 }
 
 // ---- Screen services of the form ---------------------------------------------------------
@@ -416,8 +413,18 @@ void TForm1::SetLabel(platform::Label* label, const std::string& text) {
 
 // ---- Mouse moves off the map -------------------------------------------------------------
 
+namespace {
+bool IsScrollArea(const QWidget* w, const QWidget* form) {
+    for (; w && w != form; w = w->parentWidget())
+        if (w->property(kScrollArea).toBool()) return true;
+    return false;
+}
+}  // namespace
+
+// Also reached by moves that a control passed on to the form; a scroll panel's own move
+// must not stop the scrolling it started.
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    StopScrolling();
+    if (!IsScrollArea(childAt(event->position().toPoint()), this)) StopScrolling();
     platform::Form::mouseMoveEvent(event);
 }
 
@@ -429,12 +436,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseMove && watched->isWidgetType() && watched != this) {
         auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this) {
-            bool scrolls = false;
-            for (QWidget* p = w; p && p != this; p = p->parentWidget())
-                if (p->property(kScrollArea).toBool()) scrolls = true;
-            if (!scrolls) StopScrolling();
-        }
+        if (w->window() == this && !IsScrollArea(w, this)) StopScrolling();
     }
     return platform::Form::eventFilter(watched, event);
 }

@@ -20,6 +20,8 @@
 
 namespace kestrane {
 
+class UnitPanels;
+
 class TForm1 : public platform::Form, public BattleView {
   public:
     explicit TForm1(Screens& screens);
@@ -68,6 +70,7 @@ class TForm1 : public platform::Form, public BattleView {
         std::array<platform::Panel*, 4> helpPages{};  // pnHELP, pnHelp2, pnHELP3, pnHelp4
     };
     const Controls& Widgets() const { return c_; }
+    UnitPanels& Panels() { return *panels_; }
     bool ScrollTimerRunning() const { return T1SKROL_.Enabled(); }
     int ScrollDirectionNow() const { return scrollDirection_; }
     // 1 while the selected unit is shown without its selection mark.
@@ -107,6 +110,7 @@ class TForm1 : public platform::Form, public BattleView {
     void FreePanelBitmaps();
     void DrawGroupPanel();
     void ShowInfoPanel(bool show);
+    bool PanelBitmapsReady() const;
 
     // quick_help.cpp
     void BuildQuickHelp();
@@ -147,12 +151,12 @@ class TForm1 : public platform::Form, public BattleView {
 
     Screens& screens_;
     Controls c_;
+    std::unique_ptr<UnitPanels> panels_;
     platform::Timer T1SKROL_;
     platform::Timer Tblink_;
     platform::Timer TMavion_;
     int scrollDirection_ = 0;
     int blinkPhase_ = 0;
-    bool panelBitmapsReady_ = false;
     bool battleReady_ = false;  // the view bitmaps and the mini-map are laid out for a battle
     bool f4Held_ = false;
     QPoint rubberOrigin_, rubberCorner_;

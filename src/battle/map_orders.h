@@ -64,7 +64,8 @@ void SetFormationDestinations(GameState& state, int tx, int ty);
 // REPAIR's gain: the repair kind of the place, at most what the class's armour still lacks.
 int RepairAmount(const GameState& state, UnitId unit, int repairKind);
 
-// Aircraft, port batteries and radars are placed by air deployment.
+// The classes the deployment list takes: aircraft, port batteries and radars. Whether a unit waits
+// for placement is state's WaitsForPlacement (state/unit_creation.h), which the loader shares.
 bool IsAirDeployable(const GameState& state, int classCode);
 // The deployment list's click list: slots 1..BrBROD of those classes that are listed (HullKind 1).
 std::vector<UnitId> DeploymentClickList(const GameState& state);

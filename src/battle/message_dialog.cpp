@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "battle/battle_screen.h"
+#include "battle/picture_sheets.h"
 #include "battle/screen_common.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
@@ -21,7 +23,6 @@ constexpr int kLineWidth = 330;
 constexpr int kLineHeight = 17;
 constexpr int kFlagX = 146, kFlagY = 17;
 constexpr const char* kHint = "CLICK TO CONTINUE";
-constexpr const char* kFlagSheet = "\\BMP\\ZASTAVE.BMP";
 
 QColor ToColour(NoticeColour c) {
     switch (c) {
@@ -65,6 +66,7 @@ void FitHeight(platform::Label& label) {
 
 TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), screens_(screens) {
     SetBorderless(true);
+    CenterOnScreen();
     setToolTip(kHint);
     const auto line = [this](int left, int top, const platform::FontSpec& font) {
         auto* label = new platform::Label(this, left, top, kLineWidth, kLineHeight, "", font, std::nullopt,
@@ -97,8 +99,8 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
     BTsave->OnClick = [this] { BTsaveClick(); };
     OnClick = [this](int, int) { CloseNotice(); };
     OnKeyDown = [this](int, Qt::KeyboardModifiers) { CloseNotice(); };
-    OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { Guarded([this] { FormActivate(); }); };
+    OnPaint = [this] { Guarded([this] { FormPaint(); }); };
 }
 
 void TF70_PORUKA::FormActivate() {
@@ -135,23 +137,39 @@ void TF70_PORUKA::FormActivate() {
     BTsave->setVisible(notice.ShowSave);
 }
 
+// A bad picture file or a value outside its table abandons only the handler under way.
+template <typename F>
+void TF70_PORUKA::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const DataFileError& e) {
+        Report(e.what());
+    } catch (const RangeCheckError& e) {
+        Report(e.what());
+    }
+}
+
+void TF70_PORUKA::Report(const std::string& text) {
+    if (screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
+}
+
 void TF70_PORUKA::FormPaint() {
     Game& game = *screens_.game;
     platform::Canvas& canvas = GetCanvas();
-    try {
-        canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
-        if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
-        platform::PictureList flags(52, 33, false);
-        flags.AppendSheet(platform::LoadPicture(DataFile(game, kFlagSheet)), 8, 1, 53, 34);
-        flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
-    } catch (const DataFileError& e) {
-        if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage(e.what());
-    }
+    if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
+    canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
+    const GridSheet& sheet = kFlagSheet;
+    platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
+    flags.AppendSheet(platform::LoadPicture(DataFile(game, std::string("\\BMP\\") + sheet.file)), sheet.cols,
+                      sheet.rows, sheet.pitchX, sheet.pitchY);
+    flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
 }
 
 void TF70_PORUKA::CloseNotice() {
     hide();
     Close();
+    if (screens_.battle) screens_.battle->MapView().update();
 }
 
 void TF70_PORUKA::LB2Click() {

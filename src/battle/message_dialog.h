@@ -21,6 +21,9 @@ class TF70_PORUKA : public platform::Form {
     std::string CaptionOverride;
 
   private:
+    template <typename F>
+    void Guarded(F&& handler);
+    void Report(const std::string& text);
     void FormActivate();
     void FormPaint();
     void CloseNotice();

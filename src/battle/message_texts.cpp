@@ -1,6 +1,7 @@
 // Texts of the message dialog by MessageCode.
 #include "battle/message_texts.h"
 
+#include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/port_names.h"
 

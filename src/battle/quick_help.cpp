@@ -121,12 +121,12 @@ void AddRule(QWidget* page, int y, int width) {
 }
 
 void FillPage(platform::Panel* page, const PageText& text) {
-    int y = 3;
+    int y = 2;
     for (int i = 0; i < text.count; ++i) {
         const Line& line = text.lines[i];
         if (line.rule && line.count == 0) {
             AddRule(page, y + 1, kPageWidth - 8);
-            y += 4;
+            y += 3;
             continue;
         }
         int x = 3;
@@ -137,8 +137,12 @@ void FillPage(platform::Panel* page, const PageText& text) {
             const std::optional<QColor> fill =
                 p.fill ? std::optional<QColor>(QColor::fromRgba(p.fill)) : std::nullopt;
             const int width = QFontMetrics(font.ToQFont()).horizontalAdvance(QString::fromLatin1(p.text)) + 1;
-            height = std::max(height, p.pixels + 2);
-            new platform::Label(page, x, y, std::min(width, kPageWidth - 4 - x), p.pixels + 2, p.text, font,
+            if (k > 0 && x + width > kPageWidth - 3) {  // the rest of a long line goes below
+                y += height;
+                x = 12;
+            }
+            height = std::max(height, p.pixels);
+            new platform::Label(page, x, y, std::min(width, kPageWidth - 4 - x), p.pixels + 1, p.text, font,
                                 fill);
             x += width + 3;
         }

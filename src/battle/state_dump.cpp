@@ -1,10 +1,37 @@
-// State dump (U_SERVIS): the developer's view of the game state in four list boxes.
+// State dump: four list boxes refilled at each paint.
 #include "battle/state_dump.h"
+
+#include "state/game.h"
+#include "state/state_dump_lines.h"
 
 namespace kestrane {
 
-TFservis::TFservis(Screens& screens) : platform::Form(800, 600), screens_(screens) {
-    SetBorderless(true);
+namespace {
+void Fill(platform::ListBox& box, const std::vector<std::string>& lines) {
+    box.setUpdatesEnabled(false);
+    box.Clear();
+    for (const std::string& line : lines) box.AddLine(line);
+    box.setUpdatesEnabled(true);
+}
+}  // namespace
+
+TFservis::TFservis(Screens& screens) : platform::Form(798, 568), screens_(screens) {
+    setWindowTitle("Fservis");
+    setWindowState(Qt::WindowMaximized);
+    const platform::FontSpec font = platform::FontSpec::Pixels("Arial", 11);
+    LB = new platform::ListBox(this, 24, 144, 217, 513, font, Qt::white, 13);
+    LB2 = new platform::ListBox(this, 248, 16, 193, 489, font, Qt::white, 13);
+    LB3 = new platform::ListBox(this, 448, 16, 177, 481, font, Qt::white, 13);
+    LB4 = new platform::ListBox(this, 632, 16, 161, 505, font, Qt::white, 13);
+    OnPaint = [this] { FormPaint(); };
+}
+
+void TFservis::FormPaint() {
+    const StateDumpLines d = BuildStateDump(screens_.game->state);
+    Fill(*LB, d.Game);
+    Fill(*LB2, d.Lists);
+    Fill(*LB3, d.Computer);
+    Fill(*LB4, d.Zones);
 }
 
 }  // namespace kestrane

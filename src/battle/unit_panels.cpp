@@ -68,12 +68,33 @@ UnitPanels::UnitPanels(platform::Form& form, BattleGraphics& graphics, Screens& 
     : form_(form),
       graphics_(graphics),
       screens_(screens),
-      panel_(new platform::PaintBox(&form, kPanelLeft, kPanelTop, kPanelWidth, kIdleHeight)) {}
+      panel_(new platform::PaintBox(&form, kPanelLeft, kPanelTop, kPanelWidth, kIdleHeight)) {
+    // Under the control panel below it, as a paint box lies under the windowed controls; its
+    // last rows (from y = 266) stay hidden there.
+    panel_->lower();
+    panel_->show();  // also when the battle screen is already up
+}
 
-UnitPanels::~UnitPanels() = default;
+// The form owns the paint box; it goes with the panels unless the form went first.
+UnitPanels::~UnitPanels() {
+    delete panel_.data();
+}
 
 void UnitPanels::ReportFault(const std::string& text) {
-    if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage(text);
+    if (screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
+}
+
+// A bad picture file or a value outside its table abandons only the drawing under way.
+template <typename F>
+void UnitPanels::Guarded(F&& drawing) {
+    try {
+        drawing();
+    } catch (const DataFileError& e) {
+        ReportFault(e.what());
+    } catch (const RangeCheckError& e) {
+        ReportFault(e.what());
+    }
 }
 
 platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, QColor colour) const {
@@ -84,15 +105,12 @@ platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, QCo
 
 void UnitPanels::CreatePanelBitmaps() {
     if (bitmaps_) return;
-    auto made = std::make_unique<Bitmaps>();
-    try {
+    Guarded([this] {
+        auto made = std::make_unique<Bitmaps>();
         made->OwnPanelBackground.LoadFromFile(DataFile(graphics_.game, kOwnBackground));
         made->EnemyPanelBackground.LoadFromFile(DataFile(graphics_.game, kEnemyBackground));
-    } catch (const DataFileError& e) {
-        ReportFault(e.what());
-        return;
-    }
-    bitmaps_ = std::move(made);
+        bitmaps_ = std::move(made);
+    });
 }
 
 void UnitPanels::FreePanelBitmaps() {
@@ -100,6 +118,10 @@ void UnitPanels::FreePanelBitmaps() {
 }
 
 void UnitPanels::DrawUnitInfo(UnitId unit, bool show) {
+    Guarded([&] { PanelOfUnit(unit, show); });
+}
+
+void UnitPanels::PanelOfUnit(UnitId unit, bool show) {
     if (!bitmaps_) return;  // the missing background was reported when the bitmaps were made
     platform::PaintBox::Batch batch(*panel_);
     panel_->SetBounds(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
@@ -189,7 +211,7 @@ void UnitPanels::DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int
 
 void UnitPanels::DrawAttributeBarOnScreen(UnitId unit, int row) {
     if (!IsUnitId(unit) || row < 1 || row > 4) return;
-    DrawAttributeBar(panel_->GetCanvas(), unit, row, PanelOffset(unit));
+    Guarded([&] { DrawAttributeBar(panel_->GetCanvas(), unit, row, PanelOffset(unit)); });
 }
 
 void UnitPanels::ClearAttributeBarOnScreen(UnitId unit, int row) {
@@ -216,9 +238,14 @@ void UnitPanels::DrawUnitRangePanel(platform::Canvas& c, UnitId unit) {
     const UnitRecord& u = s.Unit(unit);
     const UnitClassRecord& cls = s.ClassOf(u);
     constexpr int cx = 174, cy = 96, step = 8;
-    for (int dy = -3; dy <= 3; ++dy)
-        for (int dx = -3; dx <= 3; ++dx)
-            Box(c, kGray, kBlue, cx + step * dx, cy + step * dy, cx + step * (dx + 1), cy + step * (dy + 1));
+    // 7 by 7 blue squares, each with its own gray outline: a blue field under doubled grid lines.
+    const int left = cx - 3 * step, top = cy - 3 * step, right = cx + 4 * step, bottom = cy + 4 * step;
+    Fill(c, kBlue, left, top, right, bottom);
+    for (int k = 0; k < 7; ++k)
+        for (int edge : {step * k, step * k + step - 1}) {
+            Fill(c, kGray, left + edge, top, left + edge + 1, bottom);
+            Fill(c, kGray, left, top + edge, right, top + edge + 1);
+        }
     if (ShowsRangeStencil(u.TIP) && u.RangeClass <= 5) {
         const RangeStencil& stencil = s.RangeStencils[u.RangeClass];
         const QColor fill = s.SonarClasses.test(u.TIP) ? kAqua : kLightBlue;
@@ -235,16 +262,15 @@ void UnitPanels::DrawUnitRangePanel(platform::Canvas& c, UnitId unit) {
 }
 
 void UnitPanels::DrawGroupPanel() {
+    Guarded([this] { GroupList(); });
+}
+
+void UnitPanels::GroupList() {
     const GameState& s = graphics_.state();
     const GamePictures& pictures = graphics_.pictures;
     platform::Canvas& c = panel_->GetCanvas();
     platform::PaintBox::Batch batch(*panel_);
-    try {
-        c.Draw(0, 0, platform::LoadPicture(DataFile(graphics_.game, kOwnBackground)));
-    } catch (const DataFileError& e) {
-        ReportFault(e.what());
-        return;
-    }
+    c.Draw(0, 0, platform::LoadPicture(DataFile(graphics_.game, kOwnBackground)));
     const int members = std::min<int>(s.GroupSelection[0], 10);
     for (int m = 1; m <= members; ++m) {
         const UnitId id = s.GroupSelection[m];
@@ -267,6 +293,10 @@ void UnitPanels::DrawGroupPanel() {
 }
 
 void UnitPanels::DrawActiveShipStrip() {
+    Guarded([this] { ShipStrip(); });
+}
+
+void UnitPanels::ShipStrip() {
     platform::Canvas& c = form_.GetCanvas();
     Fill(c, kGray, 0, 760, 763, 766);
     const StripCount count = CountStripUnits(graphics_.state());

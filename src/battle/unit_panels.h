@@ -5,6 +5,7 @@
 // from the game state; nothing here changes it. The range circle on the map is BattleView's.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "battle/battle_graphics.h"
@@ -43,6 +44,11 @@ class UnitPanels {
 
   private:
     struct Bitmaps;
+    template <typename F>
+    void Guarded(F&& drawing);
+    void PanelOfUnit(UnitId unit, bool show);
+    void GroupList();
+    void ShipStrip();
     void ComposeUnitPanel(UnitId unit);
     // Rows are drawn on `c` with the row's base line moved down by `offset`.
     void DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int offset);
@@ -56,7 +62,7 @@ class UnitPanels {
     platform::Form& form_;
     BattleGraphics& graphics_;
     Screens& screens_;
-    platform::PaintBox* panel_;  // owned by the form
+    QPointer<platform::PaintBox> panel_;  // a child of the form
     std::unique_ptr<Bitmaps> bitmaps_;
 };
 

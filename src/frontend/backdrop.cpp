@@ -1,8 +1,23 @@
-// The full-screen backdrop behind the front-end screens and the battle.
+// The backdrop: one picture and the screen frame, loaded at every paint.
 #include "frontend/backdrop.h"
+
+#include "battle/screen_common.h"
+#include "frontend/display_mode.h"
 
 namespace kestrane {
 
-Tf_zavesa::Tf_zavesa(Screens& screens) : platform::Form(1024, 768), screens_(screens) {}
+Tf_zavesa::Tf_zavesa(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight), screens_(screens) {
+    SetBorderless(true);
+    SetColor(Qt::black);
+    CenterOnScreen();
+    OnPaint = [this] { FormPaint(); };
+}
+
+void Tf_zavesa::FormPaint() {
+    paintGuard_.Run([this] {
+        DrawPicture(*screens_.game, GetCanvas(), 0, 0, "\\BMP\\MENI\\ram1024.jpg");
+        DrawFormFrame(GetCanvas(), ScreenWidth, ScreenHeight);
+    });
+}
 
 }  // namespace kestrane

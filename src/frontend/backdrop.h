@@ -1,7 +1,10 @@
-// The full-screen backdrop behind the front-end screens and the battle.
+// Tf_zavesa (U_zavesa): the full-screen backdrop put up for a new game, behind the front-end
+// screens and the battle, until the player is back at the menu. CurtainShown is its callers'.
 #pragma once
 
 #include "battle/screens.h"
+#include "frontend/front_end_common.h"
+#include "frontend/screen_support.h"
 #include "platform/form.h"
 
 namespace kestrane {
@@ -11,7 +14,10 @@ class Tf_zavesa : public platform::Form {
     explicit Tf_zavesa(Screens& screens);
 
   private:
+    void FormPaint();
+
     Screens& screens_;
+    PaintGuard paintGuard_{screens_};
 };
 
 }  // namespace kestrane

@@ -1,7 +1,13 @@
-// The developer's display options: sea and land drawing, land tile set.
+// TF_OPT (U02_OPT): the developer's display options, reached only through hidden buttons: how
+// the open sea and the land are drawn, and which land tile set is loaded. The two drawing
+// options live in the battle screen's drawing context; this screen sets them at creation.
 #pragma once
 
+#include <array>
+
+#include "battle/battle_graphics.h"
 #include "battle/screens.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace kestrane {
@@ -11,7 +17,21 @@ class TF_OPT : public platform::Form {
     explicit TF_OPT(Screens& screens);
 
   private:
+    void FormCreate();
+    void LoadTileSet(const std::string& suffix);
+    void SetOption(std::uint8_t DisplayOptions::*option, std::uint8_t value);
+
     Screens& screens_;
+    platform::Label* Label1;
+    platform::GroupBox* GroupBox1;
+    platform::RadioButton* rbSEA0;
+    platform::RadioButton* RBsea1;
+    platform::GroupBox* GroupBox2;
+    platform::RadioButton* rbLAND0;
+    platform::RadioButton* RBland1;
+    platform::GroupBox* GroupBox3;
+    std::array<platform::RadioButton*, 8> RadioButtons{};  // RadioButton0 .. RadioButton7
+    platform::Label* Label2;
 };
 
 }  // namespace kestrane

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/errors.h"
+#include "engine/tech_centre_rules.h"
 
 namespace kestrane {
 
@@ -90,27 +91,9 @@ ChartPlacement PlaceChartItem(const GameState& state, const ChartItem& item) {
     return p;
 }
 
-namespace {
-struct CategoryEntry {
-    const char* name;
-    std::uint8_t firstClass;
-};
-constexpr CategoryEntry kCategories[] = {
-    {"Tranporter", 2},    {"Submarine", 10}, {"TB/CO/FR", 20},   {"", 0},
-    {"Destroyer", 40},    {"Cruiser", 50},   {"BattleShip", 60}, {"Carrier", 70},
-    {"Fight./Bomb.", 80}, {"Auxiliary", 90}, {"", 100},          {"Artillery", 0},
-};
-}  // namespace
-
-std::string TechCategoryName(int category) {
-    return category >= 0 && category < static_cast<int>(std::size(kCategories)) ? kCategories[category].name
-                                                                                : "";
-}
-
 std::uint8_t FirstCategoryClass(int category) {
-    return category >= 0 && category < static_cast<int>(std::size(kCategories))
-               ? kCategories[category].firstClass
-               : 0;
+    const std::vector<int> classes = CategoryClasses(category);
+    return classes.empty() ? 0 : static_cast<std::uint8_t>(classes.front());
 }
 
 std::string TechnologyName(int kind, int level) {

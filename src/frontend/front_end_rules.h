@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -67,17 +68,12 @@ ChartPlacement PlaceChartItem(const GameState& state, const ChartItem& item);
 
 // ---- Technologies -----------------------------------------------------------------------------
 
-// The category's name; empty for a category without one.
-std::string TechCategoryName(int category);
 // The first class of the category, 0 when it has none.
 std::uint8_t FirstCategoryClass(int category);
 // "Extended Armor 2" and so on, at most 20 characters.
 std::string TechnologyName(int kind, int level);
 // The PlayerUnitImages cell of the class's thumbnail (heading 0).
 int ThumbnailCell(const GameState& state, std::uint8_t classCode);
-inline bool IsTwoCellClass(int classCode) {
-    return classCode >= 50 && classCode <= 79;
-}
 
 // ---- Files -----------------------------------------------------------------------------------
 

@@ -2,10 +2,13 @@
 #include "frontend/game_selection.h"
 
 #include "battle/screen_common.h"
+#include "engine/tech_centre_rules.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/mission_briefing.h"
 #include "state/briefing_texts.h"
 #include "state/map_file.h"
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 #include "state/tile_codes.h"
 
@@ -51,6 +54,11 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     SBtNEXT = new platform::Button(this, 608, 560, 181, 33, "START GAME",
                                    Font("MS Sans Serif", 13, true, kYellow), true);
     dg1->OnSelect = [this](int index) { dg1SelectCell(index + 1); };
+    // A click on the row the grid already stands on picks it as well.
+    QObject::connect(dg1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = dg1->row(item) + 1;
+        if (row != pickedRow_) dg1SelectCell(row);
+    });
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
@@ -96,6 +104,8 @@ void TF04_SIDE::FormActivate() {
     paintGuard_.Reset();
     gameInfoPanel_ = std::make_unique<platform::Bitmap>(kPanelWidth, kPanelHeight);
     panelComposed_ = false;
+    pickedRow_ = 0;
+    LBselectgame->SetText(GameListTitle(screens_.game->state.GameType));
     SetStartEnabled(false);
     SelectFirstRow();
 }
@@ -106,6 +116,7 @@ void TF04_SIDE::SelectFirstRow() {
 
 void TF04_SIDE::dg1SelectCell(int row) {
     selectedGameRow_ = row;
+    pickedRow_ = row;
     SelectGameRow(row);
 }
 
@@ -280,7 +291,6 @@ void TF04_SIDE::FormPaint() {
         c.Draw(0, 0,
                LoadDataPicture(
                    game, MenuPicturePath(game.globals.Edition, campaign ? "\\GOTOVnos.jpg" : "\\tirp.jpg")));
-        LBselectgame->SetText(GameListTitle(game.state.GameType));
         if (!campaign) DrawMiniMapPreview();
         // The panel of the row taken over survives a repaint.
         if (panelComposed_ && gameInfoPanel_ && !campaign)

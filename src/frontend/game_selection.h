@@ -53,6 +53,7 @@ class TF04_SIDE : public platform::Form {
     PaintGuard paintGuard_;
     std::vector<GameListRow> rows_;  // rows_[k - 1] is grid row k
     int selectedGameRow_ = 1;
+    int pickedRow_ = 0;  // the row last picked in this showing
     int previewCellSize_ = 0;
     std::unique_ptr<platform::Bitmap> gameInfoPanel_;
     bool panelComposed_ = false;

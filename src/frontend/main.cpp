@@ -1,13 +1,67 @@
-// The game's entry: the application, the data root, the program.
+// The game's entry: the display check, the data root, the application and the program.
 #include <QApplication>
-#include <QDir>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
 
+#include "frontend/exit_signals.h"
 #include "frontend/program.h"
 #include "platform/screen.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && std::string(platform).rfind("offscreen", 0) == 0) return true;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// The game's data: a folder that holds BAZE (any case of the letters).
+bool IsDataRoot(const fs::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (name == "BAZE" && entry.is_directory(ec)) return true;
+    }
+    return false;
+}
+
+// The current directory when it holds the data, else the build's data folder beside the binary.
+fs::path FindDataRoot() {
+    std::error_code ec;
+    const fs::path here = fs::current_path(ec);
+    if (!ec && IsDataRoot(here)) return here;
+    const fs::path beside = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+    if (IsDataRoot(beside)) return beside;
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::cerr
+            << "kestrane: no X display to open (DISPLAY is not set); start it from a desktop session.\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     kestrane::platform::SetUpApplicationLook();
-    kestrane::Program program(QDir::currentPath().toStdString());
+    const fs::path dataRoot = FindDataRoot();
+    if (dataRoot.empty()) {
+        std::cerr << "kestrane: no game data here or in "
+                  << QCoreApplication::applicationDirPath().toStdString()
+                  << "/data (a folder with BAZE in it).\n";
+        return 1;
+    }
+    kestrane::Program program(dataRoot.string());
+    kestrane::ExitSignals exitSignals([&program] { program.ExitProgram(); });
     return program.Run();
 }

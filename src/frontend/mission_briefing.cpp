@@ -3,28 +3,18 @@
 
 #include <QPixmap>
 
-#include "battle/screen_common.h"
-#include "engine/briefing_setup.h"
-#include "frontend/front_end_rules.h"
-#include "state/briefing_texts.h"
-#include "state/screen_services.h"
-
-#if __has_include("battle/battle_screen.h")
 #include "battle/battle_screen.h"
-#define KESTRANE_BATTLE_SCREEN 1
-#endif
-#if __has_include("battle/unit_purchase.h")
-#include "battle/unit_purchase.h"
-#define KESTRANE_UNIT_PURCHASE 1
-#endif
-#if __has_include("battle/message_dialog.h")
 #include "battle/message_dialog.h"
-#define KESTRANE_MESSAGE_DIALOG 1
-#endif
-#if __has_include("frontend/mission_picture.h")
+#include "battle/screen_common.h"
+#include "battle/unit_purchase.h"
+#include "engine/briefing_setup.h"
+#include "engine/tech_centre_rules.h"
+#include "frontend/front_end_rules.h"
 #include "frontend/mission_picture.h"
-#define KESTRANE_MISSION_PICTURE 1
-#endif
+#include "state/briefing_texts.h"
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
+#include "state/screen_services.h"
 
 namespace kestrane {
 
@@ -175,8 +165,8 @@ void TF08_UVOD::ShowBriefingInfo() {
     }
     LBvreme->SetText(s.GVREME == 0 ? "1. TURN" : std::to_string(s.GVREME) + ". TURN");
     const auto restriction = RestrictionTexts(s, s.CurrentScenario.Restriction);
-    lbREST1->SetText(restriction[0]);
-    lbREST2->SetText(restriction[1]);
+    lbREST1->SetText(restriction.Line1);
+    lbREST2->SetText(restriction.Line2);
     lbPP->SetText(std::to_string(s.PlayerMoney) + " PP");
     lbLEV->SetText(DifficultyName(s.Difficulty));
     lbKSC->setVisible(s.GameType == kCampaign);
@@ -226,17 +216,13 @@ void TF08_UVOD::DrawCampaignMedals() {
 void TF08_UVOD::CloseBriefing() {
     PlayClick(screens_);
     GameState& s = screens_.game->state;
-#ifdef KESTRANE_MESSAGE_DIALOG
     if (screens_.message && screens_.message->IsShowing()) screens_.message->Close();
-#endif
     if (setUpFailed_) {
         Close();
         return;
     }
     if (s.GVREME == 0) {
-#ifdef KESTRANE_MISSION_PICTURE
         if (screens_.missionPicture) screens_.missionPicture->ShowModal();
-#endif
         ShowBattle();
     }
     Close();
@@ -248,17 +234,13 @@ void TF08_UVOD::CloseBriefing() {
 }
 
 void TF08_UVOD::ShowBattle() {
-#ifdef KESTRANE_BATTLE_SCREEN
-    if (screens_.battle) screens_.battle->ShowModeless();
-#endif
+    if (screens_.battle && !screens_.battle->IsShowing()) screens_.battle->ShowModeless();
 }
 
 void TF08_UVOD::SBTproductClick() {
     PlayClick(screens_);
     Close();
-#ifdef KESTRANE_UNIT_PURCHASE
     if (screens_.purchase) screens_.purchase->ShowModeless();
-#endif
 }
 
 }  // namespace kestrane

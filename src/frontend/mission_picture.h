@@ -1,7 +1,11 @@
-// The mission picture shown before a mission's first turn.
+// TF_JPG (U44_JPG): the mission picture shown before a mission's first turn, with the game type
+// and the mission name above it; a click anywhere but on the two texts closes it.
 #pragma once
 
 #include "battle/screens.h"
+#include "frontend/front_end_common.h"
+#include "frontend/screen_support.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 
 namespace kestrane {
@@ -11,7 +15,13 @@ class TF_JPG : public platform::Form {
     explicit TF_JPG(Screens& screens);
 
   private:
+    void FormActivate();
+    void FormPaint();
+
     Screens& screens_;
+    PaintGuard paintGuard_{screens_};
+    platform::Label* Label1;
+    platform::Label* Label2;
 };
 
 }  // namespace kestrane

@@ -1,54 +1,136 @@
 // The program: services, game, screens and the message loop.
 #include "frontend/program.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
+#include "battle/fleet_overview.h"
+#include "battle/headquarters.h"
+#include "battle/message_dialog.h"
+#include "battle/state_dump.h"
+#include "battle/technology_centre.h"
+#include "battle/unit_purchase.h"
 #include "frontend/backdrop.h"
+#include "frontend/difficulty_screen.h"
 #include "frontend/display_options.h"
+#include "frontend/end_of_mission.h"
+#include "frontend/front_end_common.h"
+#include "frontend/game_selection.h"
+#include "frontend/hall_of_fame.h"
 #include "frontend/main_menu.h"
+#include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
+#include "frontend/score_submission.h"
+#include "frontend/screen_support.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
 #include "platform/threaded_sound.h"
 #include "state/startup.h"
 
 namespace kestrane {
 
-Program::Program(const std::string& dataRoot) : sound_(std::make_unique<platform::ThreadedSoundPlayer>()) {
+namespace {
+
+ProgramServices RealServices(std::vector<std::shared_ptr<void>>& owned) {
+    auto dialogs = std::make_shared<platform::QtDialogs>();
+    auto runner = std::make_shared<platform::QtProcessRunner>();
+    auto shell = std::make_shared<platform::ShellServices>(*runner);
+    auto sound = std::make_shared<platform::ThreadedSoundPlayer>();
+    owned = {dialogs, runner, shell, sound};
+    return {dialogs.get(), shell.get(), sound.get(), runner.get()};
+}
+
+}  // namespace
+
+Program::Program(const std::string& dataRoot, const ProgramServices* services)
+    : EndLoop([] { QCoreApplication::exit(0); }) {
     StartUpInitialisation(game_, dataRoot);
     screens_.game = &game_;
-    screens_.services = {&dialogs_, &shell_, sound_.get(), &runner_};
+    screens_.services = services ? *services : RealServices(ownServices_);
     screens_.frontEnd = this;
-    screens_.menu = new TF2_MENI(screens_);
-    screens_.splash = new TF0_KARA(screens_);
-    screens_.tutorial = new TFTUTOR(screens_);
-    screens_.missionPicture = new TF_JPG(screens_);
-    screens_.curtain = new Tf_zavesa(screens_);
-    screens_.options = new TF_OPT(screens_);
+    CreateScreens();
+    game_.screen = screens_.battle;
 }
 
 Program::~Program() {
-    delete screens_.options;
-    delete screens_.curtain;
-    delete screens_.missionPicture;
-    delete screens_.tutorial;
-    delete screens_.splash;
-    delete screens_.menu;
+    game_.screen = nullptr;
+    exiting_ = true;  // closing windows now is no exit of the player's
+    while (!forms_.empty()) forms_.pop_back();
+}
+
+template <class Screen>
+Screen* Program::Create() {
+    auto screen = std::make_unique<Screen>(screens_);
+    Screen* raw = screen.get();
+    forms_.push_back(std::move(screen));
+    return raw;
+}
+
+void Program::CreateScreens() {
+    screens_.menu = Create<TF2_MENI>();
+    screens_.splash = Create<TF0_KARA>();
+    screens_.purchase = Create<TF6_KUPI>();
+    screens_.battle = Create<TForm1>();
+    screens_.dump = Create<TFservis>();
+    screens_.selection = Create<TF04_SIDE>();
+    screens_.briefing = Create<TF08_UVOD>();
+    screens_.endOfMission = Create<TF85_KRAJ>();
+    screens_.fleet = Create<TF90_FLOTA>();
+    screens_.message = Create<TF70_PORUKA>();
+    screens_.hq = Create<TF95_HQ>();
+    screens_.hallOfFame = Create<TF88_SKOR>();
+    screens_.difficulty = Create<TF130_TEKST>();
+    screens_.tutorial = Create<TFTUTOR>();
+    screens_.submit = Create<TFSUBMIT>();
+    screens_.missionPicture = Create<TF_JPG>();
+    screens_.tech = Create<TF_TECH>();
+    screens_.curtain = Create<Tf_zavesa>();
+    screens_.options = Create<TF_OPT>();
 }
 
 int Program::Run() {
+    // Only the program's own exit ends the loop, never a window that happens to be the last.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     screens_.menu->ShowModeless();
-    return QApplication::exec();
+    // The menu's first activation may already have ended the program (a signal during the
+    // loading, a desktop that could not be switched); there is no loop left to run then.
+    if (exiting_) return 0;
+    return QCoreApplication::exec();
 }
 
-void Program::ShowEndOfMission() {}
-void Program::ShowObjective() {}
+void Program::ShowEndOfMission() {
+    screens_.endOfMission->ShowModal();
+}
+
+void Program::ShowObjective() {
+    screens_.briefing->ShowModeless();
+}
+
 void Program::ShowTutorial() {
     screens_.tutorial->ShowFromFirstPage();
 }
-void Program::CloseCurtain() {}
+
+void Program::CloseCurtain() {
+    if (game_.globals.CurtainShown == 0) return;
+    game_.globals.CurtainShown = 0;
+    screens_.curtain->Close();
+}
+
 void Program::ExitProgram() {
-    QApplication::quit();
+    if (exiting_) return;
+    exiting_ = true;
+    const FrontEndGlobals& g = game_.globals;
+    // A desktop the program did not change is never touched.
+    if (g.DisplayModeChanged == 1) {
+        const auto& mode = g.SavedScreenMode;
+        ChangeDisplayMode(screens_, mode[0], mode[1], mode[2], mode[3]);
+    }
+    if (platform::Form* battle = screens_.battle) battle->Close();
+    screens_.menu->Close();
+    EndLoop();
 }
 
 }  // namespace kestrane

@@ -1,24 +1,28 @@
-// The program: its services, the one game, every screen created once and hidden, the message
-// loop with the main menu as the main window, and what the battle-side screens ask of the front
-// end (end of mission, OBJECTIVE, tutorial, backdrop, exit).
+// The program: its services, the one game, every screen created once and hidden in the fixed
+// order (the main menu first: it is the main window), the message loop, and what the
+// battle-side screens ask of the front end (end of mission, OBJECTIVE, tutorial, backdrop,
+// exit). Nothing is written at exit.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/screens.h"
-#include "platform/dialogs.h"
-#include "platform/shell.h"
-#include "platform/sound.h"
+#include "platform/form.h"
 #include "state/game.h"
 
 namespace kestrane {
 
 class Program : public FrontEndScreens {
   public:
-    // The start-up runs on `dataRoot`; the services are the real ones.
-    explicit Program(const std::string& dataRoot);
+    // The start-up runs on `dataRoot`; without given services (tests give recording ones) the
+    // real dialogs, shell, processes and sound are used.
+    explicit Program(const std::string& dataRoot, const ProgramServices* services = nullptr);
     ~Program() override;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     Game& GetGame() { return game_; }
     Screens& GetScreens() { return screens_; }
@@ -32,13 +36,19 @@ class Program : public FrontEndScreens {
     void CloseCurtain() override;
     void ExitProgram() override;
 
+    // Ends the message loop and every loop nested in it; tests put their own.
+    std::function<void()> EndLoop;
+
   private:
+    void CreateScreens();
+    template <class Screen>
+    Screen* Create();
+
     Game game_;
-    platform::QtDialogs dialogs_;
-    platform::QtProcessRunner runner_;
-    platform::ShellServices shell_{runner_};
-    std::unique_ptr<platform::SoundPlayer> sound_;
+    std::vector<std::shared_ptr<void>> ownServices_;
     Screens screens_;
+    std::vector<std::unique_ptr<platform::Form>> forms_;  // in the order of creation
+    bool exiting_ = false;
 };
 
 }  // namespace kestrane

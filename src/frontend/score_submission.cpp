@@ -1,9 +1,133 @@
+// The score submission form.
 #include "frontend/score_submission.h"
 
-namespace kestrane {
+#include <QFontMetrics>
+#include <QSettings>
 
-TFSUBMIT::TFSUBMIT(Screens& screens) : platform::Form(800, 600), screens_(screens) {
+#include "battle/screen_common.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "state/score_table.h"
+
+namespace kestrane {
+namespace {
+
+constexpr QColor kYellow{255, 255, 0}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kNavy{0, 0, 128},
+    kSilver{192, 192, 192};
+
+platform::FontSpec Arial(int pixels, QColor color, bool bold = true) {
+    platform::FontSpec f = platform::FontSpec::Pixels("Arial", pixels, bold);
+    f.Color = color;
+    return f;
+}
+
+platform::Label* TextAt(QWidget* parent, int x, int y, const std::string& text,
+                        const platform::FontSpec& font, std::optional<QColor> fill = std::nullopt,
+                        int width = 0) {
+    const int w =
+        width > 0 ? width : QFontMetrics(font.ToQFont()).horizontalAdvance(platform::FromLatin1(text)) + 4;
+    auto* label = new platform::Label(parent, x, y, w, font.PixelSize + 6, text, font, fill);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// Yellow text over a blue copy one pixel right and two lower.
+void ShadowedText(QWidget* parent, int x, int y, const std::string& text, int pixels) {
+    TextAt(parent, x + 1, y + 2, text, Arial(pixels, kBlue));
+    TextAt(parent, x, y, text, Arial(pixels, kYellow));
+}
+
+std::string AddressSetting() {
+    QSettings settings("Kestrane", "Kestrane");
+    return settings.value("ScoreSubmission/Address", kDefaultScoreAddress).toString().toStdString();
+}
+
+}  // namespace
+
+TFSUBMIT::TFSUBMIT(Screens& screens)
+    : platform::Form(800, 600), RecipientAddress(AddressSetting()), screens_(screens), paintGuard_(screens) {
     SetBorderless(true);
+    const platform::FontSpec field = Arial(13, Qt::black);
+
+    ShadowedText(this, 8, 24, "Enter your nick-name", 13);
+    ShadowedText(this, 9, 80, "Enter your contact e-mail (optional)", 13);
+    ShadowedText(this, 9, 126, "Submit:", 13);
+    ShadowedText(this, 11, 266, "Add comment:", 13);
+    ShadowedText(this, 237, 44, "Your nick-name will appear on the web score page", 12);
+    ShadowedText(this, 238, 102, "If you want to contact with other players", 12);
+    ShadowedText(this, 240, 190, "Choose the score table you want to send", 12);
+    ShadowedText(this, 240, 264, "Comment regarding the score or the game", 12);
+    ShadowedText(this, 2, 442, "Our team will check your score and", 13);
+    ShadowedText(this, 13, 458, "publish the results within 1 to 3 days.", 13);
+    TextAt(this, 570, 6, "SCORE SUBMISSION", Arial(19, kRed));
+    TextAt(this, 646, 25, "to the", Arial(13, kRed));
+    TextAt(this, 537, 39, "KTR WORLD SCORES", Arial(19, kNavy));
+    TextAt(this, 8, 564,
+           " Problems with sending mail? Check if your e-mail program client has turned on option "
+           "(Tools/Options/) Make OE my default single mapi client ",
+           Arial(11, kNavy), kYellow, 785);
+
+    edNAME = new platform::Edit(this, 8, 40, 225, 24, field);
+    edMAIL = new platform::Edit(this, 8, 97, 225, 24, field);
+    CB1 = new platform::CheckBox(this, 8, 144, 225, 33, "MISSION SCORE TABLE", field, true);
+    CB2 = new platform::CheckBox(this, 8, 177, 225, 41, "DEATH-MATCH SCORE TABLE", field, true);
+    CB3 = new platform::CheckBox(this, 8, 218, 225, 33, "CAMPAIGN SCORE TABLE", field, true);
+    for (platform::CheckBox* box : {CB1, CB2, CB3}) platform::ApplyBackground(*box, kSilver);
+    ED1 = new platform::Edit(this, 8, 284, 227, 24, field);
+    ED2 = new platform::Edit(this, 8, 309, 226, 24, field);
+    ED3 = new platform::Edit(this, 8, 333, 226, 24, field);
+    btSEND = new platform::Button(this, 8, 400, 225, 41, "SEND (VIA E-MAIL)", field);
+    btCANCEL = new platform::Button(this, 608, 515, 73, 41, "CLEAR", field);
+    btBACK = new platform::Button(this, 696, 515, 73, 41, "BACK", field);
+    QWidget* order[] = {edNAME, edMAIL, CB1, CB2, CB3, btSEND, btCANCEL, btBACK, ED1, ED2, ED3};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    btSEND->OnClick = [this] { btSENDClick(); };
+    btCANCEL->OnClick = [this] { btCANCELClick(); };
+    btBACK->OnClick = [this] { btBACKClick(); };
+    OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] { edNAME->setFocus(); };
+}
+
+void TFSUBMIT::FormPaint() {
+    paintGuard_.Run([this] {
+        const Game& game = *screens_.game;
+        GetCanvas().Draw(
+            0, 0, LoadDataPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\HQ.BMP"));
+    });
+    DrawFormFrame(GetCanvas(), width(), height());
+}
+
+SubmissionForm TFSUBMIT::Typed() const {
+    return {edNAME->Text(), edMAIL->Text(), CB1->Checked(), CB2->Checked(),
+            CB3->Checked(), ED1->Text(),    ED2->Text(),    ED3->Text()};
+}
+
+// The mail program reads UTF-8; the form's texts are single-byte.
+void TFSUBMIT::btSENDClick() {
+    const Game& game = *screens_.game;
+    const MailFields fields =
+        SubmissionFields(Typed(), RecipientAddress, ScoreFilePath(game, 1).string(),
+                         ScoreFilePath(game, 2).string(), ScoreFilePath(game, 3).string());
+    platform::MailMessage mail = MailFromFields(fields);
+    mail.Body = platform::FromLatin1(mail.Body).toStdString();
+    const bool handedOver = screens_.services.shell && screens_.services.shell->ComposeMail(mail);
+    if (!handedOver && screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage("Error while trying to send email", "Error",
+                                               platform::MessageIcon::Error);
+}
+
+void TFSUBMIT::btCANCELClick() {
+    ClearSubmitForm();
+}
+
+void TFSUBMIT::btBACKClick() {
+    Close();
+}
+
+void TFSUBMIT::ClearSubmitForm() {
+    for (platform::Edit* e : {edNAME, edMAIL, ED1, ED2, ED3}) e->clear();
+    for (platform::CheckBox* box : {CB1, CB2, CB3}) box->SetChecked(true);
 }
 
 }  // namespace kestrane

@@ -206,6 +206,40 @@ std::vector<std::string> Memo::Lines() const {
     return lines;
 }
 
+GroupBox::GroupBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+                   const FontSpec& font)
+    : QGroupBox(FromLatin1(caption), parent) {
+    setGeometry(left, top, width, height);
+    ApplyFont(*this, font);
+}
+
+PageControl::PageControl(QWidget* parent, int left, int top, int width, int height,
+                         const std::vector<std::string>& captions, int tabWidth, const FontSpec& font)
+    : QWidget(parent), tabs_(new QTabBar(this)), pages_(new QStackedWidget(this)) {
+    setGeometry(left, top, width, height);
+    tabs_->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(tabWidth - 2));
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    tabs_->setDrawBase(false);
+    ApplyFont(*tabs_, font);
+    for (const std::string& caption : captions) {
+        tabs_->addTab(FromLatin1(caption));
+        pages_->addWidget(new QWidget(pages_));
+    }
+    // Not greyed out: the tabs are only a label of the page that is up.
+    tabs_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int tabHeight = tabs_->sizeHint().height();
+    tabs_->setGeometry(0, 0, width, tabHeight);
+    pages_->setGeometry(0, tabHeight, width, height - tabHeight);
+    pages_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // The pages have their size from the start, not only once the stack is laid out.
+    for (int i = 0; i < pages_->count(); ++i) pages_->widget(i)->setGeometry(pages_->contentsRect());
+}
+
+void PageControl::SetActivePage(int index) {
+    tabs_->setCurrentIndex(index);
+    pages_->setCurrentIndex(index);
+}
+
 ProgressBar::ProgressBar(QWidget* parent, int left, int top, int width, int height, int maximum)
     : QProgressBar(parent) {
     setGeometry(left, top, width, height);

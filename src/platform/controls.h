@@ -6,12 +6,15 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTextEdit>
 #include <functional>
 #include <optional>
@@ -126,6 +129,29 @@ class Memo : public QTextEdit {
          bool readOnly = true);
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
+};
+
+// A framed group with a title; radio buttons made inside it form one group.
+class GroupBox : public QGroupBox {
+  public:
+    GroupBox(QWidget* parent, int left, int top, int width, int height, const std::string& caption,
+             const FontSpec& font);
+};
+
+// Pages under a row of tabs of a fixed width. The tabs only show which page is up: they cannot
+// be clicked, the screen changes the page itself.
+class PageControl : public QWidget {
+  public:
+    PageControl(QWidget* parent, int left, int top, int width, int height,
+                const std::vector<std::string>& captions, int tabWidth, const FontSpec& font);
+    int PageCount() const { return pages_->count(); }
+    QWidget* Page(int index) const { return pages_->widget(index); }
+    int ActivePage() const { return pages_->currentIndex(); }
+    void SetActivePage(int index);
+
+  private:
+    QTabBar* tabs_;
+    QStackedWidget* pages_;
 };
 
 class ProgressBar : public QProgressBar {

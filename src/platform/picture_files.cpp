@@ -115,8 +115,7 @@ bool HasJpegExtension(const std::string& path) {
 
 }  // namespace
 
-QImage LoadJpegFile(const std::string& path) {
-    std::vector<unsigned char> bytes = ReadWholeFile(path);
+QImage DecodeJpeg(const std::string& path, const std::vector<unsigned char>& bytes) {
     JpegSession s;
     if (!StartDecoding(s, bytes))
         throw DataFileError(path, std::string("bad JPEG picture: ") + s.errors.message);
@@ -130,13 +129,20 @@ QImage LoadJpegFile(const std::string& path) {
     return image;
 }
 
-QImage LoadBmpFile(const std::string& path) {
-    std::vector<unsigned char> bytes = ReadWholeFile(path);
+QImage DecodeBmp(const std::string& path, const std::vector<unsigned char>& bytes) {
     if (!UncompressedBmpIsComplete(bytes)) throw DataFileError(path, "BMP picture data ends early");
     QImage image;
     if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"))
         throw DataFileError(path, "not a readable BMP picture");
     return image;
+}
+
+QImage LoadJpegFile(const std::string& path) {
+    return DecodeJpeg(path, ReadWholeFile(path));
+}
+
+QImage LoadBmpFile(const std::string& path) {
+    return DecodeBmp(path, ReadWholeFile(path));
 }
 
 QImage LoadPicture(const std::string& path) {

@@ -21,7 +21,7 @@ struct FrontEndGlobals {
     std::array<std::string, 3> VersionStrings{};
     std::array<std::uint8_t, 3> FixedLayout{};
     std::array<std::uint8_t, 3> EditionTechnology{};
-    std::uint8_t GFINALE = 1;
+    std::uint8_t GFINALE = 1;  // final (release) build: 0 shows the developer texts and controls
     double FontScale = 1.0;
     std::uint8_t SplashShown = 0;
     std::uint8_t GameDataLoaded = 0;

@@ -51,20 +51,21 @@ struct UnitRecord {
     std::uint8_t X = 0, Y = 0;
     std::uint8_t Heading = 0;
     std::uint8_t HullKind = 0;
-    PString<15> IME;
-    std::uint8_t STANJE = 0;
-    std::uint8_t X2 = 0, Y2 = 0;
-    std::uint8_t VID = 0;
-    std::uint8_t X3 = 0;
-    std::uint16_t Y3 = 0;  // a word while X3 is a byte
+    PString<15> IME;              // name
+    std::uint8_t STANJE = 0;      // state of a computer unit (UnitState)
+    std::uint8_t X2 = 0, Y2 = 0;  // destination of the next move; 0 none (Y2: deployment list row)
+    std::uint8_t VID = 0;         // seen: 1 shown on the player's map
+    std::uint8_t X3 = 0;          // long-range goal: rail end, zone centre, port, patrol or take-off cell
+    std::uint16_t Y3 = 0;         // a word while X3 is a byte
+    // Zone, sector of that zone, rail 1..3 of that sector, and computer group 1..20 (0 none).
     std::uint8_t ZONA = 0, SEKTOR = 0, SINA = 0, GRUPA = 0;
     std::uint8_t Speed = 0, RangeClass = 0;
-    std::uint8_t oklop = 0, PALJBA = 0;
-    std::uint8_t TIP = 0;
-    std::uint16_t POZADINA = 0;
-    std::uint16_t BMP = 0;
+    std::uint8_t oklop = 0, PALJBA = 0;  // armour (hit points left), fire points left this turn
+    std::uint8_t TIP = 0;                // class code, index of UnitClassTable
+    std::uint16_t POZADINA = 0;          // background: the tile code under the unit, put back when it leaves
+    std::uint16_t BMP = 0;               // picture row of the class
     std::uint8_t Selected = 0, Done = 0, AlertCount = 0;
-    std::uint16_t ISPOD = 0;
+    std::uint16_t ISPOD = 0;  // beneath: reserved for a unit shown under this one; always 0
     std::uint8_t Alive = 0;
     std::uint8_t HitCode = 0, PortHitFlag = 0;
     std::array<std::uint8_t, 5> AppliedBonus{};  // speed, radar, armour, fire, extra
@@ -111,9 +112,9 @@ struct PortRecord {
 inline constexpr int MaxPorts = 25;
 
 struct RailRecord {
-    std::uint8_t FU = 0;
-    std::int32_t EKS0X = 0, EKS0Y = 0, EKS1X = 0, EKS1Y = 0;
-    std::uint8_t RailGrade = 0;  // "TIP SH"
+    std::uint8_t FU = 0;  // fixed row of an 'H' rail, fixed column of a 'V' rail, 0 for 'K'
+    std::int32_t EKS0X = 0, EKS0Y = 0, EKS1X = 0, EKS1Y = 0;  // first and second end
+    std::uint8_t RailGrade = 0;                               // "TIP SH"
 };
 
 struct SectorRecord {
@@ -121,7 +122,7 @@ struct SectorRecord {
     char SectorType = ' ';  // "SEKTOR/TIP": 'H', 'V', 'K'
     BoundedArray<RailRecord, 1, 3> Rails;
     std::uint8_t OccupyingGroup = 0;
-    std::uint8_t VELICINA = 0;
+    std::uint8_t VELICINA = 0;  // size: how many rails are usable, 0..3
 };
 
 struct ZoneRecord {
@@ -140,11 +141,11 @@ struct GroupRecord {
     std::uint8_t GroupSector = 0;  // "SEKTOR GRUPE"
     std::uint8_t GroupZone = 0;    // "ZONA GRUPE"
     std::uint8_t PreviousZone = 0;
-    char GroupSectorType = ' ';  // "TIP SEKTORA GRUPE"
-    std::uint8_t GroupSize = 0;  // "BrBRODOVA U GR"
-    BoundedArray<UnitId, 1, 4> BRODOVI;
-    std::int32_t T = 0;
-    std::uint8_t TurnsInZone = 0;  // "T U ZONI"
+    char GroupSectorType = ' ';          // "TIP SEKTORA GRUPE"
+    std::uint8_t GroupSize = 0;          // "BrBRODOVA U GR"
+    BoundedArray<UnitId, 1, 4> BRODOVI;  // ships: the member ids, 0 empty
+    std::int32_t T = 0;                  // age counter
+    std::uint8_t TurnsInZone = 0;        // "T U ZONI"
     std::uint8_t ZoneChangeMode = 0;
 };
 inline constexpr int MaxGroups = 20;
@@ -249,7 +250,7 @@ struct GameState {
     // Map layers, [column, row].
     BoundedGrid<std::uint16_t, 1, 100, 1, 100> MapGrid;
     BoundedGrid<std::uint16_t, 1, 100, 1, 100> MapFeatures;
-    BoundedGrid<std::uint16_t, 1, 100, 1, 100> GpM;
+    BoundedGrid<std::uint16_t, 1, 100, 1, 100> GpM;        // corner pieces of diagonal two-cell ships
     BoundedGrid<std::uint16_t, 1, 100, 1, 100> MapLayer4;  // only ever cleared
     std::int32_t MapWidth = 96, MapHeight = 96;
     std::int32_t ViewOriginX = 0, ViewOriginY = 0;
@@ -266,8 +267,8 @@ struct GameState {
     ScenarioRecord CurrentScenario;
 
     // Bounded lists.
-    BoundedArray<UnitId, 0, 20> AODSTREL;
-    BoundedArray<UnitId, 0, 30> AGONIC;
+    BoundedArray<UnitId, 0, 20> AODSTREL;  // shooting list: contacts of the scan under way
+    BoundedArray<UnitId, 0, 30> AGONIC;    // chase list: player units the computer knows of
     BoundedArray<LossEntry, 0, 101> LossList;
     BoundedArray<LastSeenEntry, 0, 29> LastSeenList;
     BoundedArray<UnitId, 0, 49> GroupSelection;
@@ -284,16 +285,16 @@ struct GameState {
     BoundedArray<BoundedArray<BoundedArray<std::uint8_t, 1, 5>, 0, TechCategoryMax>, 1, 2> TechBonusTable;
 
     // Game scalars.
-    std::uint16_t GVREME = 0;
-    UnitId GMARKobj = 0;
+    std::uint16_t GVREME = 0;  // game time: the turn under way, 0 before the first
+    UnitId GMARKobj = 0;       // the marked (selected) unit, 0 none
     std::uint8_t GameMode = 0;
     std::uint8_t GroupMode = 0;
     std::int32_t PlayerMoney = 0;
     std::uint16_t ComputerMoney = 0;
     std::uint16_t MissionScore = 0;
     std::uint16_t MissionScoreBase = 0;
-    std::uint8_t BrBROD = 0;
-    std::uint8_t BrAVION = 0;
+    std::uint8_t BrBROD = 0;   // number of ships: the highest player slot in use
+    std::uint8_t BrAVION = 0;  // number of aircraft: live player aircraft
     std::uint8_t ComputerUnitCount = 0;
     std::uint8_t GroupCount = 0;
     std::uint8_t ZoneCount = 0;
@@ -323,6 +324,7 @@ struct GameState {
     std::uint8_t AirDeploymentMode = 0;
     std::uint8_t UnitsToDeploy = 0;
     UnitId DeployingUnit = 0;
+    std::uint8_t FleetViewMode = 0;  // 1 order of battle, 2 destroyed units
 
     UnitRecord& Unit(UnitId id) { return Units[id]; }
     const UnitRecord& Unit(UnitId id) const { return Units[id]; }

@@ -105,10 +105,10 @@ void ForEachLoadedPort(const SavedGame& g, F&& f) {
 }
 
 // A live unit may be off the map only while it waits to be placed: the player's bought aircraft,
-// batteries and radars, and planes the set-up found no port for.
-bool MayWaitForPlacement(const UnitRecord& u) {
-    return u.RecordId > PlayerIdBase && u.RecordId <= PlayerIdBase + SideSlotCount &&
-           (IsPlaneClass(u.TIP) || IsBatteryClass(u.TIP));
+// batteries and radars; and planes of either side that the set-up found no port for.
+bool MayBeOffTheMap(const UnitRecord& u) {
+    const bool player = u.RecordId > PlayerIdBase && u.RecordId <= PlayerIdBase + SideSlotCount;
+    return IsPlaneClass(u.TIP) || (player && IsBatteryClass(u.TIP));
 }
 
 // Everything the file puts on the map lies within the map it names.
@@ -136,7 +136,7 @@ void CheckAgainstMap(const std::string& file, const SavedGame& g, const GameStat
         const std::string what = "unit " + std::to_string(u.RecordId);
         if (!su.RearHalf) {
             frontAlive = u.Alive != 0;
-            cell(what, u.X, u.Y, !frontAlive || MayWaitForPlacement(u));
+            cell(what, u.X, u.Y, !frontAlive || MayBeOffTheMap(u));
         } else if (frontAlive) {
             cell(what, u.X, u.Y, false);
         }
@@ -204,7 +204,7 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
         if (!su.RearHalf) {
             u = in;
             frontAlive = u.Alive != 0;
-            if (frontAlive) s.MapGrid(u.X, u.Y) = id;
+            if (frontAlive && u.X != 0) s.MapGrid(u.X, u.Y) = id;  // a unit waiting for placement is off it
             continue;
         }
         u.X = frontAlive ? in.X : 0;

@@ -46,7 +46,7 @@ struct SavedHeader {
     std::uint16_t PlayerMoneyMagnitude = 0;
     std::uint16_t ComputerMoney = 0;
     std::uint16_t MapNumber = 0;
-    std::uint8_t BrBROD = 0, ComputerUnitCount = 0;
+    std::uint8_t BrBROD = 0, ComputerUnitCount = 0;  // BrBROD: the highest player slot in use
     bool operator==(const SavedHeader&) const = default;
 };
 

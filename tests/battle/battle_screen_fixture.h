@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "battle/game_pictures.h"
 #include "support/default_mission.h"
 #include "support/game_harness.h"
+#include "support/map_scene.h"
 #include "support/scripted_player.h"
 
 namespace kestrane::testing_support {
@@ -27,7 +29,18 @@ class QuickBattleScreen : public TForm1 {
     void DelayMs(int ms) override { pausedMs += ms; }
 };
 
+class RecordingFrontEnd : public FrontEndScreens {
+  public:
+    std::vector<std::string> calls;
+    void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
+    void ShowObjective() override { calls.push_back("ShowObjective"); }
+    void ShowTutorial() override { calls.push_back("ShowTutorial"); }
+    void CloseCurtain() override { calls.push_back("CloseCurtain"); }
+    void ExitProgram() override { calls.push_back("ExitProgram"); }
+};
+
 struct BattleScreenFixture {
+    RecordingFrontEnd frontEnd;
     platform::SilentSoundPlayer sound;
     RecordingDialogs dialogs;
     Game game{12345u};
@@ -35,6 +48,7 @@ struct BattleScreenFixture {
     std::unique_ptr<QuickBattleScreen> form;
 
     explicit BattleScreenFixture(const std::filesystem::path& root = DefaultDataRoot()) {
+        CloseModalsByClicking();
         StartUpInitialisation(game, root);
         // The splash screen's desktop test; the offscreen platform stands for a 1024 by 768 one.
         if (QGuiApplication::platformName() != "offscreen") {
@@ -44,6 +58,7 @@ struct BattleScreenFixture {
         screens.game = &game;
         screens.services.dialogs = &dialogs;
         screens.services.sound = &sound;
+        screens.frontEnd = &frontEnd;
         form = std::make_unique<QuickBattleScreen>(screens);
         screens.battle = form.get();
         game.screen = form.get();
@@ -58,6 +73,11 @@ struct BattleScreenFixture {
     }
 
     GameState& state() { return game.state; }
+    void CentreViewOn(int x, int y) {
+        GameState& s = game.state;
+        s.ViewOriginX = std::clamp(x - MapViewCols / 2, 0, s.MapWidth - MapViewCols);
+        s.ViewOriginY = std::clamp(y - MapViewRows / 2, 0, s.MapHeight - MapViewRows);
+    }
 
     // The game selection's take-over of a scenario row, then the briefing's set-up.
     void SetUpScenario(std::uint16_t scenarioId, std::uint8_t difficulty = Captain) {
@@ -77,7 +97,13 @@ struct BattleScreenFixture {
     }
 
     // Shown as the briefing shows it; the first activation sets the battle up.
-    void Show() { form->ShowModeless(); }
+    // The window is made the system's active window too, so that the first click does not
+    // repaint it for the change of activation.
+    void Show() {
+        form->ShowModeless();
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form.get(), 1000);
+    }
 
     QWindow* window() { return form->windowHandle(); }
     // Window pixel of the centre of map cell (x, y) in the tactical view.
@@ -93,11 +119,77 @@ struct BattleScreenFixture {
     QPoint CentreOf(const QWidget* w) const { return w->mapTo(form.get(), w->rect().center()); }
     void Click(const QWidget* w) { QTest::mouseClick(window(), Qt::LeftButton, {}, CentreOf(w)); }
 
-    std::string Shot(const std::string& name) {
+    static std::string ShotPath(const std::string& name) {
         const std::string path = std::string(KESTRANE_BUILD_DIR) + "/screenshots/" + name + ".png";
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        form->grab().save(QString::fromStdString(path));
         return path;
+    }
+    // The whole window as it stands on the screen. A widget grab would paint the window
+    // afresh, which the battle screen's paint does not leave as it found it.
+    std::string Shot(const std::string& name) {
+        const std::string path = ShotPath(name);
+        QCoreApplication::processEvents();
+        QPixmap shot = form->screen()->grabWindow(form->winId());
+        if (shot.isNull()) shot = form->grab();
+        shot.save(QString::fromStdString(path));
+        return path;
+    }
+
+    // The first open cell of the view (plain sea, no unit, no corner piece) for which `want`
+    // holds, scanning rows from the top.
+    template <typename Pred>
+    Cell OpenSea(Pred want) {
+        GameState& s = game.state;
+        return FindInView("open sea", s, [&](Cell c) {
+            return s.MapGrid(c.x, c.y) < 100 && s.GpM(c.x, c.y) == 0 && want(c);
+        });
+    }
+    Cell OpenSea() {
+        return OpenSea([](Cell) { return true; });
+    }
+    // An open sea cell whose 3 by 3 neighbourhood is open too.
+    Cell OpenSeaBlock() {
+        GameState& s = game.state;
+        return OpenSea([&](Cell c) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Cell d{c.x + dx, c.y + dy};
+                    if (!InView(s, d) || s.MapGrid(d.x, d.y) >= 100 || s.GpM(d.x, d.y) != 0) return false;
+                }
+            return true;
+        });
+    }
+    // A unit of the class in a new player slot (or the given computer slot), drawn.
+    UnitId PlaceOwn(int classCode, Cell c, int heading = 2) {
+        GameState& s = game.state;
+        const UnitId id = PlayerUnitId(++s.BrBROD);
+        PlaceTestUnit(game, id, classCode, c.x, c.y, heading);
+        form->RedrawMapView();
+        return id;
+    }
+    UnitId PlaceEnemy(int classCode, Cell c, bool visible) {
+        GameState& s = game.state;
+        const UnitId id = ComputerUnitId(++s.ComputerUnitCount);
+        PlaceTestUnit(game, id, classCode, c.x, c.y, 6);
+        s.Units[id].VID = visible ? 1 : 0;
+        form->RedrawMapView();
+        return id;
+    }
+
+    // Closes every modal screen shown over the battle screen by a click on it, as the player
+    // closes the message dialog; counts them.
+    int modalsClosed = 0;
+    QTimer modalCloser;
+    void CloseModalsByClicking() {
+        modalCloser.setInterval(5);
+        QObject::connect(&modalCloser, &QTimer::timeout, [this] {
+            platform::Form* top = platform::Form::ActiveForm();
+            if (top == nullptr || top == form.get() || !top->IsModal()) return;
+            ++modalsClosed;
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                              QPoint(top->width() / 2, top->height() / 2));
+        });
+        modalCloser.start();
     }
 
     // Consistency of the running game, headless checks of the game harness.

@@ -119,6 +119,9 @@ TEST_F(CellDrawingTest, EachFamilyDrawsItsPictureCells) {
     g().viewSwitchCaption = "TAC";
     EXPECT_TRUE(SameImage(Drawn(10, c.x, c.y), Expected({{sea, 4}}))) << "strategic cover";
     EXPECT_TRUE(SameImage(Drawn(20, c.x, c.y), Expected({{sea, 3}}))) << "strategic sonar cover";
+    EXPECT_TRUE(SameImage(Drawn(30, c.x, c.y), Expected({{sea, 4}}))) << "strategic air cover";
+    EXPECT_TRUE(SameImage(Drawn(40, c.x, c.y), Expected({{sea, 3}})))
+        << "sonar and air together show as sonar";
     EXPECT_TRUE(
         SameImage(Drawn((555 + 7) * 100 + 30, c.x, c.y), Expected({{sea, 4}, {land, 12}, {shade, 2}})));
 }
@@ -281,6 +284,30 @@ TEST_F(UnitDrawingTest, PicturesIconsAndMarksOfUnits) {
             }
     EXPECT_GT(yellow, 0);
     s().Units[ship].Done = 0;
+}
+
+TEST_F(UnitDrawingTest, AShipsClassIconStandsWhereItsHeadingPutsIt) {
+    const Cell c = OpenSea();
+    const struct {
+        int heading, x, y;
+    } cases[] = {{East, 13, 3}, {South, 28, 30}, {West, 13, 3}, {North, 28, 4}, {1, 28, 8}, {3, 28, 26}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE("heading " + std::to_string(k.heading));
+        const UnitId ship = Place(kSpare, 43, k.heading, c.x, c.y);
+        s().Units[ship].oklop = 0;  // no bars over the icon
+        const QImage img = DrawnUnit(ship);
+        const QImage picture = p().PlayerUnitImages.Cell(s().Units[ship].BMP * 8 + k.heading);
+        const QImage icon = p().UnitIconImages.Cell(s().UnitClassTable[43].IconIndex);
+        int shown = 0, differing = 0;
+        for (int y = 0; y < icon.height() && k.y + y < 42; ++y)
+            for (int x = 0; x < icon.width() && k.x + x < 42; ++x)
+                if (IsWhite(picture.pixel(k.x + x, k.y + y)) && !IsWhite(icon.pixel(x, y))) {
+                    ++shown;
+                    differing += PixelAt(img, k.x + x, k.y + y) != PixelAt(icon, x, y);
+                }
+        EXPECT_GT(shown, 5) << "some of the icon shows beside the picture";
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(UnitDrawingTest, ComputerBarsAreRed) {

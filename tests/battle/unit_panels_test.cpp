@@ -224,6 +224,9 @@ TEST_F(UnitPanelsTest, RangePictureShowsTheStencilForWarshipsButNotForAuxiliarie
     panels->DrawUnitInfo(OwnUnit(43, 2, 4, 3), true);  // a sonar class: aqua
     EXPECT_EQ(PixelAt(Panel(), 177, 99), kNavy) << "centre cell in the side colour";
     EXPECT_EQ(PixelAt(Panel(), 177 + 8, 99), 0x00FFFFu);
+    EXPECT_EQ(PixelAt(Panel(), 181, 99), kGray) << "each square keeps its outline";
+    EXPECT_EQ(PixelAt(Panel(), 189, 99), kGray);
+    EXPECT_EQ(PixelAt(Panel(), 150, 72), kGray);
     panels->DrawUnitInfo(OwnUnit(93, 0, 6, 3), true);
     EXPECT_EQ(PixelAt(Panel(), 177 + 8, 99), kBlue) << "an auxiliary shows no range";
 }
@@ -298,6 +301,8 @@ TEST_F(UnitPanelsTest, StripOfSevenWithThreeActedShowsTheActedFirstInSilver) {
             EXPECT_EQ(fill, kGray) << n;
         }
     }
+    panels->DrawUnitInfo(PlayerUnitId(1), true);
+    SavePng(battle->form.grab().toImage(), "panels_on_battle_form.png");
     EXPECT_EQ(CountStripUnits(s()).live, 7);
     EXPECT_EQ(CountStripUnits(s()).acted, 3);
 }
@@ -318,6 +323,23 @@ TEST_F(UnitPanelsTest, MissingPanelPictureIsReportedByNameAndOnlyThatDrawingIsAb
         EXPECT_NE(m.find("maska.BMP"), std::string::npos) << m;
     fresh.CreatePanelBitmaps();
     EXPECT_TRUE(fresh.PanelBitmapsReady()) << "made once the file is back";
+}
+
+}  // namespace
+}  // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+TEST_F(UnitPanelsTest, UnitOfAClassOutsideTheTableIsReportedAndNothingDrawn) {
+    const UnitId id = OwnUnit(43, 2, 4, 3);
+    panels->DrawUnitInfo(id, true);
+    const QImage before = Panel().copy();
+    s().Unit(id).TIP = 200;
+    panels->DrawUnitInfo(id, true);
+    s().Unit(id).TIP = 43;
+    ASSERT_EQ(battle->dialogs.messages.size(), 1u);
+    EXPECT_TRUE(SameImage(Panel(), before));
 }
 
 }  // namespace

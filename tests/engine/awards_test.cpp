@@ -63,6 +63,8 @@ TEST(AwardPointsTest, EndOfMissionScore) {
         {4, 1, 19, 0, 0, 0, 20, 2, 0, 125},   {6, 3, 5, 30, 0, 0, 0, 2, 0, 500},  // no turn bonus for kind 6
         {1, 0, 5, 30, 0, 0, 0, 3, 0, 50},     // defeat: only the difficulty step
         {1, 0, 5, 30, 0, 0, 0, 1, 30, 30},    // cadet below 50 keeps the score
+        {1, 0, 5, 30, 0, 0, 0, 1, 49, 49},    // cadet just below 50 too
+        {1, 0, 5, 30, 0, 0, 0, 1, 50, 0},     // cadet at exactly 50 pays the penalty
         {1, 100, 5, 30, 0, 0, 0, 1, 80, 30},  // aborted
         {1, 3, 20, 15, 0, 0, 0, 2, 0, 500},   // past the threshold: no negative turns
     };

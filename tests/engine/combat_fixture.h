@@ -6,6 +6,7 @@
 
 #include "state/unit_classes.h"
 #include "support/test_game.h"
+#include "support/unit_placement.h"
 
 namespace kestrane::testing {
 
@@ -21,34 +22,13 @@ struct CombatGame : TestGame {
     // rear half on (x + rearDx, y + rearDy). Computer units start hidden.
     UnitId Place(UnitId id, int classCode, int x, int y, const std::string& name = "Unit", int rearDx = -1,
                  int rearDy = 0) {
-        GameState& s = state();
-        const UnitClassRecord& c = s.UnitClassTable[classCode];
-        UnitRecord& u = s.Units[id];
-        u.TIP = static_cast<std::uint8_t>(classCode);
-        u.Alive = 1;
-        u.IME = name;
-        u.RangeClass = c.RangeClass;
-        u.oklop = c.Armor;
-        u.PALJBA = c.DefaultFire;
-        u.VID = IsComputerId(id) ? 0 : 1;
-        PutOn(id, x, y);
-        if (classCode >= 50 && classCode <= 79) {
-            UnitRecord& r = s.Units[RearHalfOf(id)];
-            r.TIP = u.TIP;
-            r.Alive = 1;
-            r.VID = u.VID;
-            PutOn(RearHalfOf(id), x + rearDx, y + rearDy);
-        }
-        return id;
+        Placement placement;
+        placement.name = name;
+        placement.rearOffset = std::pair{rearDx, rearDy};
+        return PlaceTestUnit(state(), id, classCode, x, y, placement);
     }
 
-    void PutOn(UnitId id, int x, int y) {
-        UnitRecord& u = state().Units[id];
-        u.X = static_cast<std::uint8_t>(x);
-        u.Y = static_cast<std::uint8_t>(y);
-        u.POZADINA = state().MapGrid(x, y);
-        state().MapGrid(x, y) = id;
-    }
+    void PutOn(UnitId id, int x, int y) { PutOnMap(state(), id, x, y); }
 
     UnitRecord& U(UnitId id) { return state().Units[id]; }
 };

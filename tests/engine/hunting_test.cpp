@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/enemy_phase.h"
 #include "opponent_fixture.h"
 
 namespace kestrane {
@@ -235,6 +238,21 @@ TEST_F(PortAttackTest, PortFarFromEveryGroupIsNotAttacked) {
     s.GVREME = 5;
     PortAttackPlanner(t.game);
     EXPECT_FALSE(Attacked());
+}
+
+TEST_F(PortAttackTest, AnEnemyPhasePlansTwiceSoTwoMajorPortsComeUnderAttack) {
+    // A second major port of the player in zone 7, also linked from zone 5, and a second group.
+    t.Zone(5, 12, 1, 1, {6, 7});
+    t.Zone(7, 6, 14, 2, {5}, 2);
+    t.Port(16, 4, OwnerPlayer, 1, 7);
+    const UnitId b = t.Computer(2, 43, 10, 6);
+    t.Group(2, 5, {b});
+    s.CurrentScenario.PortAttackInterval = 1;
+    s.GVREME = 3;
+    RunEnemyPhase(t.game);
+    std::vector<int> zones = {s.Groups[1].GroupZone, s.Groups[2].GroupZone};
+    std::sort(zones.begin(), zones.end());
+    EXPECT_EQ(zones, (std::vector<int>{6, 7})) << "one group for each port";
 }
 
 TEST_F(PortAttackTest, SendZoneGroupToPortSkipsHoldingMembers) {

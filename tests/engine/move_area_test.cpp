@@ -64,6 +64,32 @@ TEST_F(MoveAreaTest, ShipsStayOffLandAircraftFlyOverIt) {
     }
 }
 
+TEST_F(MoveAreaTest, BorderAndOverlayCellsFromTheFirstCodeUpAreNeverInAShipsArea) {
+    struct Case {
+        int dx, dy;
+        std::uint16_t code;
+        bool inArea;
+    };
+    const Case cases[] = {
+        {1, 0, 37000, false},   // the border overlay, the first code of the families
+        {-1, 0, 37030, false},  // the same under radar coverage
+        {0, -1, 40700, false},  {0, 1, 51800, false}, {1, 1, 4300, true},  // a sector-grid crossing is sea
+        {-1, 1, 3620, true},                                               // texture 36 with coverage
+        {1, -1, 7600, true},                                               // a last-seen marker
+        {-1, -1, 59900, false},
+    };
+    for (const Case& c : cases) s.MapGrid(20 + c.dx, 20 + c.dy) = c.code;
+    PlaceTestUnit(t.game, kShip, 43, 20, 20);
+    ComputeMoveArea(t.game, kShip, true);
+    for (const Case& c : cases)
+        EXPECT_EQ(s.MoveRangeGrid(c.dx, c.dy) == 1, c.inArea) << "grid, code " << c.code;
+    ShowMoveArea(t.game, kShip, true);
+    for (const Case& c : cases) {
+        EXPECT_EQ(Marked(20 + c.dx, 20 + c.dy), c.inArea) << "display, code " << c.code;
+        if (!c.inArea) EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+    }
+}
+
 TEST_F(MoveAreaTest, SpeedZeroDoesNothingAtAll) {
     PlaceTestUnit(t.game, kShip, 103, 30, 30);  // port battery, speed 0
     s.MoveRangeGrid(1, 1) = 1;                  // left from an earlier search: not even cleared

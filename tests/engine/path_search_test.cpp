@@ -54,6 +54,34 @@ TEST_F(PathSearchTest, OpenSeaPathsFromFiveFiveFollowTheTieBreak) {
     }
 }
 
+TEST_F(PathSearchTest, EqualDetoursAroundASymmetricWallTakeTheSideTheNeighbourOrderMeetsFirst) {
+    // A wall of three cells across the straight line; the detours on either side are equally
+    // long, so the order of the neighbours decides the route, the last heading and the cell the
+    // rear half of a two-cell ship is left on (the step before the last).
+    struct Case {
+        int tx, ty;
+        std::vector<std::pair<int, int>> wall;  // offsets from the start
+        std::vector<PathStep> steps;
+    };
+    const Case cases[] = {
+        {14,
+         10,
+         {{2, -1}, {2, 0}, {2, 1}},
+         {{11, 9, 7}, {12, 8, 7}, {13, 9, 1}, {14, 10, 1}}},  // north first
+        {10, 14, {{-1, 2}, {0, 2}, {1, 2}}, {{9, 11, 3}, {8, 12, 3}, {9, 13, 1}, {10, 14, 1}}},  // west first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tx) + "," + std::to_string(c.ty));
+        t.state().MoveRangeGrid.Fill(1);
+        t.state().MoveRangeGrid(0, 0) = 0;
+        for (auto [dx, dy] : c.wall) t.state().MoveRangeGrid(dx, dy) = 0;
+        const auto got = Steps(10, 10, c.tx, c.ty, 4);
+        ASSERT_EQ(got.size(), c.steps.size() + 1);
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+            EXPECT_EQ(got[i + 1], c.steps[i]) << "step " << i + 1;
+    }
+}
+
 TEST_F(PathSearchTest, NoPathLeavesOnlyTheStartEntry) {
     struct NoPath {
         int tx, ty, levels;

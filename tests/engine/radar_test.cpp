@@ -234,6 +234,21 @@ TEST(ComputerScan, CruiserAttacksTheHighestClassFirstAndLogsItOnce) {
     EXPECT_EQ(s.MapGrid(10, 11), 0);
 }
 
+TEST(ComputerScan, TwoContactsAreFiredOnInPriorityOrderNotScanOrder) {
+    CombatGame g;
+    g.Place(C(1), 53, 10, 10);                // cruiser, 3 fire points
+    g.Place(P(1), 40, 10, 8, "Light");        // found first
+    g.Place(P(2), 63, 11, 10, "Iowa", 0, 1);  // found second, the higher class
+    const int armour = g.U(P(2)).oklop;
+    RadarScan(g.game, C(1), RadarScanMode);
+    GameState& s = g.state();
+    ASSERT_EQ(s.AODSTREL[0], 2);
+    EXPECT_EQ(s.AODSTREL[1], P(2));
+    EXPECT_EQ(s.AODSTREL[2], P(1));
+    EXPECT_LT(g.U(P(2)).oklop, armour) << "the battleship takes the fire";
+    EXPECT_EQ(g.U(P(1)).oklop, s.UnitClassTable[40].Armor) << "the destroyer is left alone";
+}
+
 TEST(ComputerScan, ObjectivePortMakesTransportsFirstTheLastOneFirst) {
     CombatGame g;
     GameState& s = g.state();

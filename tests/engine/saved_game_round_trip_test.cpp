@@ -14,7 +14,10 @@
 #include "state/resets.h"
 #include "state/saved_game.h"
 #include "state/unit_classes.h"
+#include "state/unit_creation.h"
 #include "support/game_harness.h"
+#include "support/saved_game_checks.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane {
 namespace {
@@ -36,63 +39,6 @@ void SaveAtStartOfTurn(Game& game, FakeScreen& screen, const fs::path& file) {
     --game.state.GVREME;
     SaveGame(game);
     ++game.state.GVREME;
-}
-
-// The menu's state before LOAD GAME.
-void PrepareMenuState(TestGame& t) {
-    t.game.data = DataRoot(kRoot);
-    t.game.globals.GameDir = kRoot;
-    BuildUnitClassTable(t.state());
-    BuildRangeStencils(t.state());
-    ResetGameState(t.state());
-    ResetCampaignState(t.state());
-}
-
-bool InFile(const GameState& s, UnitId id) {
-    const bool rear = IsRearHalfId(id);
-    const UnitId front = rear ? FrontHalfOf(id) : id;
-    const int slot = IsComputerId(front) ? front - ComputerIdBase : front - PlayerIdBase;
-    return slot <= (IsComputerId(front) ? s.ComputerUnitCount : s.BrBROD) &&
-           (!rear || SavedWithRearHalf(s.Units[front].TIP));
-}
-
-void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
-    EXPECT_EQ(b.GVREME, a.GVREME - 1);
-    EXPECT_EQ(b.PlayerMoney, a.PlayerMoney);
-    EXPECT_EQ(b.MissionScore, a.MissionScore);
-    EXPECT_EQ(b.MissionScoreBase, a.MissionScoreBase);
-    EXPECT_EQ(b.BrBROD, a.BrBROD);
-    EXPECT_EQ(b.ComputerUnitCount, a.ComputerUnitCount);
-    EXPECT_EQ(b.MissionObjectives, a.MissionObjectives);
-    EXPECT_EQ(b.Ports, a.Ports);
-    for (long e = 0; e <= 101; ++e)
-        EXPECT_TRUE(b.LossList[e].ClassCode == a.LossList[e].ClassCode &&
-                    b.LossList[e].Side == a.LossList[e].Side)
-            << e;
-    for (long e = 0; e <= 29; ++e)
-        EXPECT_TRUE(b.LastSeenList[e].x == a.LastSeenList[e].x &&
-                    b.LastSeenList[e].y == a.LastSeenList[e].y &&
-                    b.LastSeenList[e].TileBase == a.LastSeenList[e].TileBase)
-            << e;
-    for (int side = 1; side <= 2; ++side)
-        for (int cat = 1; cat <= 12; ++cat)
-            EXPECT_EQ(b.TechBonusTable[side][cat], a.TechBonusTable[side][cat]);
-    for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
-        if (!InFile(a, id) || IsRearHalfId(id)) continue;
-        UnitRecord expected = a.Units[id];
-        expected.RecordId = id;
-        if (const auto bg = SaveBackgroundCode(a, id); bg != kNoMarkerBackground) expected.POZADINA = bg;
-        EXPECT_EQ(b.Units[id], expected) << "unit " << id;
-        if (!SavedWithRearHalf(expected.TIP)) continue;
-        const UnitRecord& ra = a.Units[RearHalfOf(id)];
-        const UnitRecord& rb = b.Units[RearHalfOf(id)];
-        const bool alive = expected.Alive != 0;
-        EXPECT_TRUE(rb.X == (alive ? ra.X : 0) && rb.Y == (alive ? ra.Y : 0) && rb.Heading == ra.Heading &&
-                    rb.TIP == ra.TIP && rb.BMP == ra.BMP)
-            << "rear of " << id;
-    }
-    for (int x = 1; x <= a.MapWidth; ++x)
-        for (int y = 1; y <= a.MapHeight; ++y) ASSERT_EQ(b.MapGrid(x, y), a.MapGrid(x, y)) << x << "," << y;
 }
 
 // The groups as the set-up forms them: live non-battery computer units by GRUPA in slot order,
@@ -165,7 +111,7 @@ TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
                 ASSERT_TRUE(h.screen().messageBoxes.empty()) << h.screen().messageBoxes.front();
 
                 TestGame l;
-                PrepareMenuState(l);
+                PrepareMenuState(l.game, kRoot);
                 l.screen.openAnswer = SaveFilePathFor(folder, file.filename().string()).string();
                 l.state().GameOver = 1;
                 ASSERT_TRUE(LoadGameFlow(l.game))
@@ -173,6 +119,7 @@ TEST(SavedGameInPlay, SavedAtSeveralTurnsLoadsAsSavedAndPlaysOnToTheEnd) {
                 EXPECT_EQ(l.state().GameOver, 0);
                 EXPECT_EQ(l.state().RedrawAfterLoad, 1);
                 EXPECT_EQ(l.state().LoadedGame, 1);
+                EXPECT_EQ(l.state().GVREME, saved->GVREME - 1);
                 ExpectLoadedAsSaved(*saved, l.state());
                 ExpectGroupsRebuilt(l.state());
                 ++roundTrips;
@@ -209,7 +156,7 @@ TEST(SavedGameInPlay, LoadedTurnStartsAgainAtTheSavedTurnPlusOne) {
     SaveAtStartOfTurn(h.game(), h.screen(), folder / "Eight");
 
     TestGame l;
-    PrepareMenuState(l);
+    PrepareMenuState(l.game, kRoot);
     l.screen.openAnswer = (folder / "eight.sav").string();
     ASSERT_TRUE(LoadGameFlow(l.game));
     EXPECT_EQ(l.state().GVREME, 7);
@@ -221,9 +168,52 @@ TEST(SavedGameInPlay, LoadedTurnStartsAgainAtTheSavedTurnPlusOne) {
     fs::remove_all(folder, ec);
 }
 
+TEST(SavedGameInPlay, UnitsStillWaitingForPlacementComeBackToBePlaced) {
+    const fs::path folder = TempFolder();
+    const ScenarioRecord r = PlayableScenarios(kRoot).front();
+    GameHarness h(kRoot, 7);
+    h.SetUp(r);
+    GameState& s = h.state();
+    // Bought at the briefing and not yet placed: a fighter, a battery and a radar.
+    std::vector<UnitId> bought;
+    for (std::uint8_t cls : {80, 100, 108}) {
+        const UnitId id = PlayerUnitId(s.BrBROD + 1);
+        ASSERT_TRUE(CreateUnit(h.game(), id, cls, 0));
+        s.BrBROD = static_cast<std::uint8_t>(s.BrBROD + 1);
+        bought.push_back(id);
+    }
+    s.AirDeploymentMode = 1;
+    if (s.GMARKobj != 0) HideMoveArea(h.game(), s.GMARKobj);  // the file holds no marks
+    s.GMARKobj = 0;
+    const auto saved = std::make_unique<GameState>(s);
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "Waiting");
+
+    TestGame l;
+    PrepareMenuState(l.game, kRoot);
+    l.screen.openAnswer = (folder / "waiting.sav").string();
+    ASSERT_TRUE(LoadGameFlow(l.game)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+    ExpectLoadedAsSaved(*saved, l.state());
+    EXPECT_EQ(l.state().AirDeploymentMode, 1) << "the battle screen lists them again";
+    EXPECT_EQ(l.state().UnitsToDeploy, 3);
+    for (UnitId id : bought) EXPECT_TRUE(WaitsForPlacement(l.state(), id)) << id;
+
+    // Placed before the save: nothing waits, no deployment after the load.
+    for (std::size_t i = 0; i < bought.size(); ++i) s.Units[bought[i]].Alive = 0;
+    s.AirDeploymentMode = 0;
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "Placed");
+    TestGame p;
+    PrepareMenuState(p.game, kRoot);
+    p.screen.openAnswer = (folder / "placed.sav").string();
+    ASSERT_TRUE(LoadGameFlow(p.game));
+    EXPECT_EQ(p.state().AirDeploymentMode, 0);
+    EXPECT_EQ(p.state().UnitsToDeploy, 0);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
 TEST(SavedGameInPlay, CancelledOrRefusedLoadLeavesTheGroupsAlone) {
     TestGame l;
-    PrepareMenuState(l);
+    PrepareMenuState(l.game, kRoot);
     l.state().UnitClassTable.Fill(UnitClassRecord{});
     l.state().Groups[3].GroupSize = 2;
     l.state().GameOver = 1;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "state/tech_bonus.h"
 #include "state/tile_codes.h"
+#include "state/unit_classes.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -40,6 +42,7 @@ TEST_F(TurnTest, NextUnitComesFromTheRingsAroundTheLastOne) {
         std::vector<std::pair<int, int>> ready;  // slots 2.. in this order
         int chosenIndex;
         const char* why;
+        int lastX = 20, lastY = 20;
     };
     const Case cases[] = {
         {{{22, 19}, {19, 22}}, 1, "ring 2: the bottom row before the right column"},
@@ -47,13 +50,15 @@ TEST_F(TurnTest, NextUnitComesFromTheRingsAroundTheLastOne) {
         {{{18, 22}, {22, 22}}, 0, "bottom row from left to right"},
         {{{22, 20}, {18, 20}}, 1, "left column before right column"},
         {{{25, 25}, {30, 26}}, 0, "first in slot order when the rings find nothing ready in view"},
+        {{{28, 28}, {22, 22}}, 1, "ring 10, the last ring, before the slot order", 12, 12},
+        {{{28, 28}, {23, 22}}, 0, "ring 11 is not searched", 12, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         s.MapGrid.Fill(0);
         s.BrBROD = 0;
         s.ViewOriginX = s.ViewOriginY = 10;
-        const UnitId last = Put(1, 43, 20, 20);
+        const UnitId last = Put(1, 43, c.lastX, c.lastY);
         s.Units[last].Done = 1;
         s.GMARKobj = last;
         for (std::size_t i = 0; i < c.ready.size(); ++i)
@@ -260,6 +265,45 @@ TEST_F(TurnTest, EndOfPlayerPhaseRefillsFireAndLandsAircraft) {
     EXPECT_EQ(s.Units[plane].PALJBA, s.UnitClassTable[80].DefaultFire);
     EXPECT_EQ(s.Units[plane].HitCode, 0);
     EXPECT_EQ(s.Units[plane].PortHitFlag, 0);
+    EXPECT_TRUE(ConsistencyProblems(s).empty());
+}
+
+TEST_F(TurnTest, AircraftReturnHomeAlongARowAColumnOrBothAndFireRefillsWithTheTechnology) {
+    struct Case {
+        int homeX, homeY, x, y;
+        const char* flight;
+    };
+    const Case cases[] = {
+        {30, 40, 33, 40, "along a single row"},
+        {50, 20, 50, 25, "along a single column"},
+        {60, 60, 62, 63, "on both axes"},
+        {70, 70, 70, 70, "never left home"},
+    };
+    SetTechBonus(s, 1, *ClassCategory(80), BonusFire, 2);
+    SetTechBonus(s, 1, *ClassCategory(43), BonusFire, 1);
+    int slot = 0;
+    for (const Case& c : cases) {
+        const UnitId plane = Put(++slot, 80, c.x, c.y);
+        s.Units[plane].X3 = static_cast<std::uint8_t>(c.homeX);
+        s.Units[plane].Y3 = static_cast<std::uint16_t>(c.homeY);
+        s.Units[plane].PALJBA = 0;
+        s.Units[plane].Done = 1;
+    }
+    const UnitId ship = Put(++slot, 43, 10, 10);
+    s.Units[ship].PALJBA = 0;
+    s.Units[ship].Done = 1;
+    t.screen.active = false;  // the state as the phase left it
+    EndPlayerPhase(t.game);
+    slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flight);
+        const UnitRecord& u = s.Units[PlayerUnitId(++slot)];
+        EXPECT_EQ(u.X, c.homeX);
+        EXPECT_EQ(u.Y, c.homeY);
+        EXPECT_EQ(s.MapGrid(c.homeX, c.homeY), PlayerUnitId(slot));
+        EXPECT_EQ(u.PALJBA, s.UnitClassTable[80].DefaultFire + 2) << "the class's fire technology counts";
+    }
+    EXPECT_EQ(s.Units[ship].PALJBA, s.UnitClassTable[43].DefaultFire + 1);
     EXPECT_TRUE(ConsistencyProblems(s).empty());
 }
 

@@ -52,6 +52,9 @@ TEST_F(MovementTest, MoveTargetFromTenTenTakesTheSpeedSquareEdge) {
         {20, 12, {13, 11}},  // east edge, half the row difference
         {11, 20, {10, 13}},  // south edge, half the column difference (truncated)
         {20, 20, {13, 13}},  // a tie goes along x; the half row is cut to the square
+        {14, 14, {13, 12}},  // an exact diagonal goes to the east edge, half the row difference
+        {5, 5, {7, 8}},      // to the west edge; the half is truncated towards zero
+        {14, 6, {13, 8}},    // north-east: the east edge
         {1, 10, {7, 10}},    // west edge
         {12, 11, {12, 11}},  // inside the square: the destination itself
         {10, 10, {9, 9}},    // the own cell is never reachable: the first cell around it

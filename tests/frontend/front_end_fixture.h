@@ -1,7 +1,9 @@
-// The front-end screens on the default data root: a battle view for the game pictures and the
-// sounds, recording dialogs, and the difficulty, selection and briefing screens in the
-// registry. Helpers click widgets through the window, as a player does.
+// The front-end screens on the default data root: the battle screen (whose view holds the game
+// pictures and plays the sounds), recording dialogs, and the difficulty, selection and
+// briefing screens in the registry. Helpers click widgets through the window, as a player does.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QTest>
 #include <QTimer>
@@ -9,26 +11,24 @@
 #include <functional>
 #include <memory>
 
+#include "battle/battle_screen_fixture.h"
 #include "battle/screens.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
-#include "support/default_mission.h"
 
 namespace kestrane::testing_support {
 
 struct FrontEnd {
-    DefaultBattle battle;
+    BattleScreenFixture battle;
     Game& game = battle.game;
     GameState& state = battle.game.state;
-    Screens screens;
+    Screens& screens = battle.screens;
     std::unique_ptr<TF130_TEKST> difficulty;
     std::unique_ptr<TF04_SIDE> selection;
     std::unique_ptr<TF08_UVOD> briefing;
 
     FrontEnd() {
-        screens.game = &game;
-        screens.services.dialogs = &battle.dialogs;
         difficulty = std::make_unique<TF130_TEKST>(screens);
         selection = std::make_unique<TF04_SIDE>(screens);
         briefing = std::make_unique<TF08_UVOD>(screens);

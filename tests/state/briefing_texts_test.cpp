@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/objective_text.h"
+#include "state/restriction_texts.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -80,14 +82,14 @@ TEST_F(BriefingTexts, RestrictionLinesAndTheFreeHuntWarning) {
     s.CurrentScenario.Name = "CORAL SEA";
     for (const Case& c : cases) {
         const auto lines = RestrictionTexts(s, c.code);
-        EXPECT_EQ(lines[0], c.line1) << int(c.code);
-        EXPECT_EQ(lines[1], c.line2) << int(c.code);
+        EXPECT_EQ(lines.Line1, c.line1) << int(c.code);
+        EXPECT_EQ(lines.Line2, c.line2) << int(c.code);
     }
     s.CurrentScenario.Name = "FREE HUNT GB";
     for (const Case& c : cases) {
         const auto lines = RestrictionTexts(s, c.code);
-        EXPECT_EQ(lines[0], "") << int(c.code);
-        EXPECT_EQ(lines[1], "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS") << int(c.code);
+        EXPECT_EQ(lines.Line1, "") << int(c.code);
+        EXPECT_EQ(lines.Line2, "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS") << int(c.code);
     }
 }
 

@@ -1,18 +1,26 @@
 // World files that break their format, read the way the game reads them: the fleet list whose
 // wanted block is cut off and a map file with a letter among its numbers each give a message
-// naming the file and the reason; the set-up changes nothing before its files are sound.
+// naming the file and the reason; the set-up changes nothing before its files are sound. A table
+// of spoilt files of every kind (a folder in its place, empty, cut short, text after the end)
+// goes through the game's own loading paths.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "common/errors.h"
+#include "engine/mission_start.h"
 #include "state/fleet_list.h"
 #include "state/map_file.h"
 #include "state/mission_setup.h"
 #include "state/resets.h"
+#include "state/saved_game.h"
+#include "state/scenario_file.h"
 #include "state/unit_classes.h"
+#include "state/unit_names.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -92,6 +100,216 @@ TEST_F(CorruptWorldFiles, MapFileWithALetterInItsNumbersIsReportedWithItsNameAnd
     EXPECT_NE(box.find("F7_OST.TXT"), std::string::npos) << box;
     EXPECT_NE(box.find("\"1O\" is not a number at line 2"), std::string::npos) << box;
     EXPECT_EQ(s().PortCount(), 0) << "nothing after the bad line was read";
+}
+
+// ---- every kind of file, through the game's loading paths ---------------------------------------
+
+enum class FileKind { Map, Scenario, FleetList, NameList, SavedGame };
+
+// A copy of the default data's world files and a mission of it prepared as the selection does.
+class SpoiltFiles : public ::testing::Test {
+  public:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("kestrane_spoilt_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "SAVE");
+        fs::copy(fs::path(KESTRANE_DATA_ROOT) / "BAZE", root / "BAZE", fs::copy_options::recursive);
+        Prepare(t);
+        const ScenarioRecord& r = scenario;
+        GameState& s = t.state();
+        LoadScenario(t.game, r.Slot);
+        s.PlayerMoney = r.StartMoney;
+        SetUpMissionWithGroups(t.game);
+        s.GVREME = 3;
+        t.screen.saveAnswer = (root / "SAVE" / "game").string();
+        SaveGame(t.game);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Prepare(TestGame& g) {
+        g.game.data = DataRoot(root);
+        g.game.globals.GameDir = root.string();
+        GameState& s = g.state();
+        BuildUnitClassTable(s);
+        ResetGameState(s);
+        ResetCampaignState(s);
+        s.GameType = scenario.Type;
+        s.ScenarioSlot = scenario.Slot;
+        s.ScenarioId = scenario.Id;
+        s.MapNumber = scenario.MapNumber;
+        s.PlayerNation = scenario.PlayerNation;
+        s.ComputerNation = scenario.ComputerNation;
+    }
+
+    fs::path FileOf(FileKind kind) const {
+        const DataRoot data(root);
+        switch (kind) {
+            case FileKind::Map:
+                return data.Resolve(MapFilePath(scenario.MapNumber));
+            case FileKind::Scenario:
+                return data.Resolve(ScenarioFileRelativePath(0));
+            case FileKind::FleetList:
+                return data.Resolve(kFleetListPath);
+            case FileKind::NameList:
+                return data.Resolve(UnitNameListPath(scenario.PlayerNation));
+            case FileKind::SavedGame:
+                return root / "SAVE" / "game.sav";
+        }
+        return {};
+    }
+
+    // What the player is told when a fresh game loads the file the way the game does: the
+    // message boxes shown and the error that ended the action.
+    std::vector<std::string> MessagesLoading(FileKind kind) {
+        TestGame g;
+        Prepare(g);
+        std::vector<std::string> said;
+        try {
+            switch (kind) {
+                case FileKind::Map:
+                    InitMapGrid(g.state());
+                    LoadMapFile(g.game, scenario.MapNumber);
+                    break;
+                case FileKind::Scenario:
+                    LoadScenario(g.game, scenario.Slot);
+                    break;
+                case FileKind::FleetList:
+                case FileKind::NameList:
+                    LoadScenario(g.game, scenario.Slot);
+                    SetUpMissionWithGroups(g.game);
+                    break;
+                case FileKind::SavedGame:
+                    g.screen.openAnswer = FileOf(kind).string();
+                    LoadGame(g.game);
+                    break;
+            }
+        } catch (const DataFileError& e) {
+            said.push_back(e.what());
+        }
+        said.insert(said.end(), g.screen.messageBoxes.begin(), g.screen.messageBoxes.end());
+        return said;
+    }
+
+    std::string Text(FileKind kind) const {
+        std::ifstream in(FileOf(kind), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Replace(FileKind kind, const std::string& text) const {
+        std::ofstream(FileOf(kind), std::ios::binary | std::ios::trunc) << text;
+    }
+
+    static ScenarioRecord FirstMission() {
+        TestGame probe;
+        probe.game.data = DataRoot(KESTRANE_DATA_ROOT);
+        for (const ScenarioRecord& r : ReadScenarioFile(probe.game))
+            if (r.Type == Mission) return r;
+        return {};
+    }
+
+    const ScenarioRecord scenario = FirstMission();
+    fs::path root;
+    TestGame t;
+};
+
+using Spoil = void (*)(SpoiltFiles&, FileKind);
+void MakeFolder(SpoiltFiles& f, FileKind kind) {
+    fs::remove(f.FileOf(kind));
+    fs::create_directory(f.FileOf(kind));
+}
+void MakeEmpty(SpoiltFiles& f, FileKind kind) {
+    f.Replace(kind, "");
+}
+void CutInHalf(SpoiltFiles& f, FileKind kind) {
+    const std::string text = f.Text(kind);
+    f.Replace(kind, text.substr(0, text.size() / 2));
+}
+void CutOneByte(SpoiltFiles& f, FileKind kind) {
+    const std::string text = f.Text(kind);
+    f.Replace(kind, text.substr(0, text.size() - 1));
+}
+void AppendJunk(SpoiltFiles& f, FileKind kind) {
+    f.Replace(kind, f.Text(kind) + "junk\n");
+}
+// The computer's fleet block ends after its head line and a few numbers.
+void CutTheComputersBlock(SpoiltFiles& f, FileKind kind) {
+    const std::string text = f.Text(kind);
+    const std::size_t at = text.find("\n" + std::to_string(f.scenario.Id + 1) + " ");
+    ASSERT_NE(at, std::string::npos);
+    f.Replace(kind, text.substr(0, text.find('\n', at + 1) + 1) + "0 63 1\n");
+}
+// The list ends after the first name line of the section that the player's first class uses.
+void CutTheFirstSectionNeeded(SpoiltFiles& f, FileKind kind) {
+    const FleetBlock block = LoadFleetBlock(f.t.game, f.scenario.Id);
+    const std::string code = std::to_string(NameSectionOf(block.Group(1).ClassA));
+    std::istringstream in(f.Text(kind));
+    std::string text, line;
+    while (std::getline(in, line)) {
+        text += line + "\n";
+        if (line.substr(0, 4).find_first_not_of(' ') != std::string::npos &&
+            std::stoi(line.substr(0, 4)) == std::stoi(code)) {
+            std::getline(in, line);
+            text += line + "\n";
+            break;
+        }
+    }
+    f.Replace(kind, text);
+}
+
+TEST_F(SpoiltFiles, EveryKindOfFileThatCannotBeUsedIsReportedOnceWithItsName) {
+    struct Case {
+        FileKind kind;
+        const char* name;
+        Spoil spoil;
+        const char* message;  // nullptr: the format allows it and nothing is said
+    };
+    const Case cases[] = {
+        {FileKind::Map, "map: a folder", MakeFolder, "is a folder, not a file"},
+        {FileKind::Map, "map: empty", MakeEmpty, "unexpected end of file at line 1"},
+        {FileKind::Map, "map: cut in half", CutInHalf, "unexpected end of file"},
+        {FileKind::Map, "map: text after the zone table", AppendJunk, "text after the end of the zone table"},
+        {FileKind::Scenario, "scenarios: a folder", MakeFolder, "is a folder, not a file"},
+        {FileKind::Scenario, "scenarios: empty", MakeEmpty, "holds no record"},
+        {FileKind::Scenario, "scenarios: cut short", CutOneByte, "is not a whole number of 246-byte records"},
+        {FileKind::Scenario, "scenarios: bytes after the last record", AppendJunk,
+         "is not a whole number of 246-byte records"},
+        {FileKind::FleetList, "fleets: a folder", MakeFolder, "is a folder, not a file"},
+        {FileKind::FleetList, "fleets: empty", MakeEmpty, "holds no block"},
+        {FileKind::FleetList, "fleets: blank", [](SpoiltFiles& f, FileKind k) { f.Replace(k, "\n  \n"); },
+         "holds no block"},
+        {FileKind::FleetList, "fleets: the block cut short", CutTheComputersBlock,
+         "ends after 3 of its 81 numbers"},
+        {FileKind::FleetList, "fleets: text after the last block", AppendJunk, nullptr},
+        {FileKind::NameList, "names: a folder", MakeFolder, "is a folder, not a file"},
+        {FileKind::NameList, "names: empty", MakeEmpty, "holds no name section"},
+        {FileKind::NameList, "names: cut inside a section", CutTheFirstSectionNeeded,
+         "ends before its second name line"},
+        {FileKind::NameList, "names: text after the last section", AppendJunk, nullptr},
+        {FileKind::SavedGame, "save: a folder", MakeFolder, "is a folder, not a file"},
+        {FileKind::SavedGame, "save: empty", MakeEmpty, "ends after 0 records"},
+        {FileKind::SavedGame, "save: cut short", CutOneByte, "is not a whole number of 64-byte records"},
+        {FileKind::SavedGame, "save: a record after the last unit",
+         [](SpoiltFiles& f, FileKind k) { f.Replace(k, f.Text(k) + std::string(64, '\0')); },
+         "records follow the last unit"},
+    };
+    const std::map<FileKind, std::string> originals = {{FileKind::Map, Text(FileKind::Map)},
+                                                       {FileKind::Scenario, Text(FileKind::Scenario)},
+                                                       {FileKind::FleetList, Text(FileKind::FleetList)},
+                                                       {FileKind::NameList, Text(FileKind::NameList)},
+                                                       {FileKind::SavedGame, Text(FileKind::SavedGame)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil(*this, c.kind);
+        const std::vector<std::string> said = MessagesLoading(c.kind);
+        if (!c.message) {
+            EXPECT_TRUE(said.empty()) << said.front();
+        } else {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_NE(said[0].find(FileOf(c.kind).filename().string()), std::string::npos) << said[0];
+            EXPECT_NE(said[0].find(c.message), std::string::npos) << said[0];
+        }
+        if (fs::is_directory(FileOf(c.kind))) fs::remove(FileOf(c.kind));
+        Replace(c.kind, originals.at(c.kind));
+    }
 }
 
 }  // namespace

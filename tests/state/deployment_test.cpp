@@ -8,6 +8,7 @@
 
 #include "state/unit_classes.h"
 #include "support/test_game.h"
+#include "support/unit_placement.h"
 
 namespace kestrane {
 namespace {
@@ -30,26 +31,14 @@ class DeploymentTest : public ::testing::Test {
     ScenarioRecord& sc() { return s().CurrentScenario; }
     // A unit on (x, y) (off the map for x 0); two-cell ships get their rear half west of them.
     UnitId Unit(UnitId id, int cls, int x = 0, int y = 0) {
-        UnitRecord& u = s().Units[id];
-        u.Alive = 1;
-        u.TIP = static_cast<std::uint8_t>(cls);
+        PlaceTestUnit(s(), id, cls, x, y, Placement{});
         if (IsComputerId(id))
             s().ComputerUnitCount = std::max<std::uint8_t>(s().ComputerUnitCount, id - ComputerIdBase);
         else
             s().BrBROD = std::max<std::uint8_t>(s().BrBROD, id - PlayerIdBase);
-        if (x != 0) {
-            Put(id, x, y);
-            if (cls >= 50 && cls <= 79) Put(RearHalfOf(id), x - 1, y);
-        }
         return id;
     }
-    void Put(UnitId id, int x, int y) {
-        UnitRecord& u = s().Units[id];
-        u.X = static_cast<std::uint8_t>(x);
-        u.Y = static_cast<std::uint8_t>(y);
-        u.POZADINA = s().MapGrid(x, y);
-        s().MapGrid(x, y) = id;
-    }
+    void Put(UnitId id, int x, int y) { PutOnMap(s(), id, x, y); }
     // Group g of the given classes, in start zone 1, members placed in a row of the start area.
     std::vector<UnitId> Group(int g, std::initializer_list<int> classes) {
         GroupRecord& group = s().Groups[g];

@@ -15,6 +15,8 @@
 #include "state/scenario_file.h"
 #include "state/scenario_record.h"
 #include "state/unit_classes.h"
+#include "support/saved_game_checks.h"
+#include "support/scenario_setup.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -53,29 +55,12 @@ std::uint8_t* RecordAt(std::vector<std::uint8_t>& bytes, int record) {
     return bytes.data() + (record - 1) * SaveRecordSize;
 }
 
-// The state as the menu leaves it: class table built, both resets run.
-void PrepareFreshGame(TestGame& t, const fs::path& root) {
-    t.game.data = DataRoot(root);
-    t.game.globals.GameDir = root.string();
-    BuildUnitClassTable(t.state());
-    ResetCampaignState(t.state());
-    ResetGameState(t.state());
-}
-
 // A mission of the default data set up as the selection and the briefing do it.
 void SetUpDefaultMission(TestGame& t, const ScenarioRecord& r) {
-    PrepareFreshGame(t, KESTRANE_DATA_ROOT);
-    GameState& s = t.state();
-    s.GameType = r.Type;
-    s.ScenarioSlot = r.Slot;
-    s.ScenarioId = r.Id;
-    s.MapNumber = r.MapNumber;
-    s.PlayerNation = r.PlayerNation;
-    s.ComputerNation = r.ComputerNation;
-    LoadScenario(t.game, r.Slot);
-    s.PlayerMoney = r.StartMoney;
+    PrepareMenuState(t.game, KESTRANE_DATA_ROOT);
+    TakeOverScenario(t.game, r);
     SetUpMissionWithGroups(t.game);
-    s.GVREME = 5;
+    t.state().GVREME = 5;
 }
 
 bool HasTwoCellShip(const GameState& s, int count, UnitId (*idOf)(int)) {
@@ -162,7 +147,7 @@ TEST(SaveFileNames, ConfirmedNameIsLowerCasedAndAlwaysGetsTheExtension) {
 TEST(SaveDialogs, StartInTheSaveFolderWhichIsCreatedWhenMissingAndCancelWritesNothing) {
     TempDir root;
     TestGame t;
-    PrepareFreshGame(t, root.path());
+    PrepareMenuState(t.game, root.path());
     t.state().GVREME = 2;
     t.state().CurrentScenario.Name = "Coral Sea";
     SaveGame(t.game);
@@ -281,7 +266,7 @@ class SavedGameRoundTrip : public ::testing::Test {
         return dir.path() / "round trip.sav";
     }
     bool Load(TestGame& into, const fs::path& file) {
-        PrepareFreshGame(into, KESTRANE_DATA_ROOT);
+        PrepareMenuState(into.game, KESTRANE_DATA_ROOT);
         into.screen.openAnswer = file.string();
         return LoadGame(into.game);
     }
@@ -348,77 +333,21 @@ TEST_F(SavedGameRoundTrip, EverySavedTableComesBackAndTheMapMatches) {
     ASSERT_TRUE(Load(l, file)) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
     const GameState& g = l.state();
     EXPECT_EQ(g.GVREME, 5);
+    ExpectLoadedAsSaved(s(), g);
+    EXPECT_EQ(g.GroupCount, s().GroupCount);
+    // The play-like changes, by value.
     EXPECT_EQ(g.PlayerMoney, -250);
     EXPECT_EQ(g.GameType, Mission);
-    EXPECT_EQ(g.ScenarioSlot, s().ScenarioSlot);
-    EXPECT_EQ(g.ScenarioId, s().ScenarioId);
-    EXPECT_EQ(g.MapNumber, s().MapNumber);
-    EXPECT_EQ(g.Difficulty, s().Difficulty);
-    EXPECT_EQ(g.PlayerNation, s().PlayerNation);
-    EXPECT_EQ(g.ComputerNation, s().ComputerNation);
-    EXPECT_EQ(g.BrBROD, s().BrBROD);
-    EXPECT_EQ(g.ComputerUnitCount, s().ComputerUnitCount);
-    EXPECT_EQ(g.GroupCount, s().GroupCount);
     EXPECT_EQ(g.MissionScore, 640);
-    EXPECT_EQ(g.MissionScoreBase, s().MissionScoreBase);
-    EXPECT_EQ(g.MissionObjectives[1], s().MissionObjectives[1]);
-    EXPECT_EQ(g.CurrentScenario.Name, s().CurrentScenario.Name);
-    EXPECT_EQ(g.MapWidth, s().MapWidth);
-    EXPECT_EQ(g.Ports, s().Ports);
     EXPECT_EQ(g.Campaign.Name, "Pacific");
     EXPECT_EQ(g.Campaign.CampaignStep, 2);
-    EXPECT_EQ(g.Campaign.Missions, s().Campaign.Missions);
-    for (long e = 0; e <= 101; ++e) {
-        EXPECT_EQ(g.LossList[e].ClassCode, s().LossList[e].ClassCode);
-        EXPECT_EQ(g.LossList[e].Side, s().LossList[e].Side);
-    }
     EXPECT_EQ(g.LastSeenList[1].x, marked.X);
     EXPECT_EQ(g.LastSeenList[1].TileBase, 44);
-    for (int side = 1; side <= 2; ++side)
-        for (int cat = 0; cat <= 12; ++cat)
-            EXPECT_EQ(g.TechBonusTable[side][cat], s().TechBonusTable[side][cat]) << side << "/" << cat;
     EXPECT_EQ(g.TechBonusTable[1][0][1], 8) << "transport armour comes back";
-
-    // Unit records: the front records byte for byte but for their own id and the marker-free
-    // background; rear halves the fields the file holds; dead rear halves off the map.
-    for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
-        SCOPED_TRACE(id);
-        const UnitRecord& a = s().Units[id];
-        const UnitRecord& b = g.Units[id];
-        const bool rear = IsRearHalfId(id);
-        const UnitId front = rear ? FrontHalfOf(id) : id;
-        const int slot = IsComputerId(front) ? front - ComputerIdBase : front - PlayerIdBase;
-        const bool inFile = slot <= (IsComputerId(front) ? s().ComputerUnitCount : s().BrBROD) &&
-                            (!rear || SavedWithRearHalf(s().Units[front].TIP));
-        if (!inFile) {
-            EXPECT_EQ(b, UnitRecord{});
-            continue;
-        }
-        if (!rear) {
-            UnitRecord expected = a;
-            expected.RecordId = id;
-            if (id == under) expected.POZADINA = static_cast<std::uint16_t>(ownBackground % 100 + 4400);
-            EXPECT_EQ(b, expected);
-            continue;
-        }
-        const bool frontAlive = s().Units[front].Alive != 0;
-        EXPECT_EQ(b.X, frontAlive ? a.X : 0);
-        EXPECT_EQ(b.Y, frontAlive ? a.Y : 0);
-        EXPECT_EQ(b.Heading, a.Heading);
-        EXPECT_EQ(b.VID, a.VID);
-        EXPECT_EQ(b.TIP, a.TIP);
-        EXPECT_EQ(b.POZADINA, a.POZADINA);
-        EXPECT_EQ(b.BMP, a.BMP);
-        EXPECT_EQ(b.ISPOD, a.ISPOD);
-    }
+    EXPECT_EQ(g.Units[under].POZADINA, static_cast<std::uint16_t>(ownBackground % 100 + 4400))
+        << "the marker under an own unit is saved without its marker";
     EXPECT_EQ(g.Units[PlayerUnitId(3)].Alive, 0);
     EXPECT_EQ(g.Units[RearHalfOf(deadLarge)].X, 0);
-
-    // The map: reloaded from its file, with the ports, the marker and the units laid on it.
-    for (int x = 1; x <= s().MapWidth; ++x)
-        for (int y = 1; y <= s().MapHeight; ++y)
-            ASSERT_EQ(g.MapGrid(x, y), s().MapGrid(x, y)) << x << "," << y;
-    EXPECT_EQ(g.MapFeatures, s().MapFeatures);
     EXPECT_EQ(l.screen.Count("LoadJungleTileset"), 1);
     EXPECT_EQ(l.screen.calls.back(), "DrawMapLabels " + std::to_string(s().CurrentScenario.MapRegion));
 }
@@ -441,6 +370,39 @@ TEST_F(SavedGameRoundTrip, ObjectivesComeBackAdjustedOnceForTheSavedDifficulty) 
         EXPECT_EQ(l.state().MissionObjectives[1], s().MissionObjectives[1]);
         EXPECT_EQ(l.state().MissionObjectives[2], s().MissionObjectives[2]);
     }
+}
+
+TEST_F(SavedGameRoundTrip, TransportTechnologiesAndALargeBudgetComeBackInNewAndOldFiles) {
+    s().TechBonusTable[1][0][1] = 3;  // transport armour mark 3
+    s().TechBonusTable[2][0][5] = 2;
+    struct Case {
+        std::int32_t money, loaded;
+    };
+    for (const Case c : {Case{70000, 65535}, Case{65535, 65535}, Case{-70000, -65535}}) {
+        SCOPED_TRACE(c.money);
+        s().PlayerMoney = c.money;
+        const fs::path file = Save();
+        TestGame l;
+        ASSERT_TRUE(Load(l, file));
+        EXPECT_EQ(l.state().PlayerMoney, c.loaded) << "held at the most the file can hold, never wrapped";
+        for (int side = 1; side <= 2; ++side)
+            EXPECT_EQ(l.state().TechBonusTable[side][0], s().TechBonusTable[side][0]);
+    }
+
+    // A file written before category 0 was kept has zeros in those bytes: no transport
+    // technology, whatever the game held before the load.
+    std::vector<std::uint8_t> old = ReadBytes(Save());
+    for (std::size_t at = 4; at <= 13; ++at) RecordAt(old, 80)[at] = 0;
+    const fs::path oldFile = dir.path() / "old.sav";
+    WriteBytes(oldFile, old);
+    TestGame l;
+    PrepareMenuState(l.game, KESTRANE_DATA_ROOT);
+    l.state().TechBonusTable[1][0][2] = 3;  // left from another game
+    l.screen.openAnswer = oldFile.string();
+    ASSERT_TRUE(LoadGame(l.game));
+    for (int side = 1; side <= 2; ++side)
+        for (int kind = 1; kind <= 5; ++kind) EXPECT_EQ(l.state().TechBonusTable[side][0][kind], 0);
+    EXPECT_EQ(l.state().TechBonusTable[1][4], s().TechBonusTable[1][4]);
 }
 
 TEST_F(SavedGameRoundTrip, SavingAgainReplacesTheFileAndAFailedWriteLeavesTheOldOne) {
@@ -478,6 +440,26 @@ int MapNarrowerThan(int column) {
         if (w > 0 && w < column) return std::atoi(entry.path().filename().string().substr(1).c_str());
     }
     return 0;
+}
+
+// The record of a unit in the file, found by the id it carries.
+std::uint8_t* UnitRecordIn(std::vector<std::uint8_t>& bytes, UnitId id) {
+    for (std::size_t at = 91 * 64; at < bytes.size(); at += 64)
+        if ((bytes[at] | bytes[at + 1] << 8) == id) return bytes.data() + at;
+    ADD_FAILURE() << "no record of unit " << id;
+    return bytes.data() + 91 * 64;
+}
+// The first live unit of a side in the state that was saved.
+UnitId FirstLiveUnit(const GameState& s, bool computer) {
+    for (int slot = 1; slot <= SideSlotCount; ++slot) {
+        const UnitId id = computer ? ComputerUnitId(slot) : PlayerUnitId(slot);
+        if (s.Units[id].Alive && s.Units[id].X != 0) return id;
+    }
+    return 0;
+}
+void PutWord(std::uint8_t* record, std::size_t at, std::uint16_t v) {
+    record[at] = static_cast<std::uint8_t>(v & 0xFF);
+    record[at + 1] = static_cast<std::uint8_t>(v >> 8);
 }
 
 // The farthest column of a live unit in the file.
@@ -546,6 +528,35 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
              for (int n = 37; n <= 49; ++n) RecordAt(b, n)[40] = 0;  // no ports, so the refusal is a unit's
          },
          "lies outside map"},
+        // Sound in layout, but the first turn would trip over them.
+        {"background that is not a tile code",
+         [](auto& b, const auto& s) { PutWord(UnitRecordIn(b, FirstLiveUnit(s, false)), 42, 65535); },
+         "stands on code 65535, which is not a tile code"},
+        {"last-seen cell code that is a unit id",
+         [](auto& b, const auto&) {
+             RecordAt(b, 50)[2] = 1;
+             RecordAt(b, 51)[2] = 2;
+             RecordAt(b, 51)[3] = 2;
+             PutWord(RecordAt(b, 51), 44, 60000);
+         },
+         "holds cell code 60000, which is not a tile code"},
+        {"two live units on one cell",
+         [](auto& b, const auto& s) {
+             const UnitId a = FirstLiveUnit(s, false), other = FirstLiveUnit(s, true);
+             UnitRecordIn(b, other)[2] = s.Units[a].X;
+             UnitRecordIn(b, other)[3] = s.Units[a].Y;
+         },
+         "stand on one cell"},
+        {"computer state the computer does not know",
+         [](auto& b, const auto& s) { UnitRecordIn(b, FirstLiveUnit(s, true))[22] = 7; }, "is in state 7"},
+        {"heading past north-east",
+         [](auto& b, const auto& s) { UnitRecordIn(b, FirstLiveUnit(s, true))[4] = 8; }, "has heading 8"},
+        {"live ship off the map",
+         [](auto& b, const auto& s) {
+             UnitRecordIn(b, FirstLiveUnit(s, false))[2] = 0;
+             UnitRecordIn(b, FirstLiveUnit(s, false))[3] = 0;
+         },
+         "at (0, 0) lies outside map"},
     };
     for (const BadSave& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,7 +566,7 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
         WriteBytes(file, spoilt);
 
         TestGame l;
-        PrepareFreshGame(l, KESTRANE_DATA_ROOT);
+        PrepareMenuState(l.game, KESTRANE_DATA_ROOT);
         l.state().GVREME = 77;  // something to lose
         l.state().MapGrid(1, 1) = 4321;
         const Snapshot before(l.state());
@@ -586,7 +597,7 @@ TEST_F(SavedGameRoundTrip, MapFileWithALetterInItsNumbersRefusesTheSave) {
 
     const fs::path file = Save();
     TestGame l;
-    PrepareFreshGame(l, root.path());
+    PrepareMenuState(l.game, root.path());
     const Snapshot before(l.state());
     l.screen.openAnswer = file.string();
     EXPECT_FALSE(LoadGame(l.game));
@@ -630,7 +641,7 @@ class TwentyFivePorts : public ::testing::Test {
 
 TEST_F(TwentyFivePorts, TheLastPortIsReadFromRecord49AndItsEmptyHalfIgnored) {
     TestGame t;
-    PrepareFreshGame(t, root.path());
+    PrepareMenuState(t.game, root.path());
     GameState& s = t.state();
     s.GameType = Mission;
     s.ScenarioSlot = 1;
@@ -650,7 +661,7 @@ TEST_F(TwentyFivePorts, TheLastPortIsReadFromRecord49AndItsEmptyHalfIgnored) {
     EXPECT_EQ(bytes[48 * 64 + 40], OwnerPlayer) << "port 25 in the first half of record 49";
 
     TestGame l;
-    PrepareFreshGame(l, root.path());
+    PrepareMenuState(l.game, root.path());
     ASSERT_NO_THROW(LoadSavedGameBytes(l.game, "ports.sav", bytes));
     EXPECT_EQ(l.state().Ports, s.Ports);
     EXPECT_EQ(l.state().MapGrid(25, 25), 3900);

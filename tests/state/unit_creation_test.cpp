@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/errors.h"
 #include "state/move_area.h"
 #include "state/tech_bonus.h"
 #include "state/tile_codes.h"
@@ -67,6 +70,23 @@ TEST_F(UnitCreationTest, FieldsComeFromTheClassRowAndThePlayersBonuses) {
     EXPECT_EQ(theirs.VID, 0);
     EXPECT_EQ(s().MissionScoreBase, c.Price);
     EXPECT_GT(c.Price, 0);
+}
+
+TEST_F(UnitCreationTest, EachValueTakesTheBonusOfItsOwnKind) {
+    // Distinct levels, so a bonus of the wrong kind shows (bought units meet them mid-mission).
+    const int category = *ClassCategory(kCruiser);
+    SetTechBonus(s(), 1, category, BonusArmour, 2);
+    SetTechBonus(s(), 1, category, BonusFire, 3);
+    SetTechBonus(s(), 1, category, BonusSpeed, 4);
+    SetTechBonus(s(), 1, category, BonusRadar, 1);
+    StartZone(1, 0, 2, 2, 1);
+    ASSERT_TRUE(CreateUnit(t.game, PlayerUnitId(1), kCruiser, 0));
+    const UnitClassRecord& c = s().UnitClassTable[kCruiser];
+    const UnitRecord& u = s().Units[PlayerUnitId(1)];
+    EXPECT_EQ(u.oklop, c.Armor + 2);
+    EXPECT_EQ(u.PALJBA, c.DefaultFire + 3);
+    EXPECT_EQ(u.Speed, c.Speed + 4);
+    EXPECT_EQ(u.RangeClass, c.RangeClass + 1) << "the radar bonus, never the speed bonus";
 }
 
 TEST_F(UnitCreationTest, PlanesAndBatteriesStayOffTheMap) {
@@ -166,6 +186,17 @@ TEST_F(UnitCreationTest, NoMoveAreaMarkIsSavedUnderANewUnit) {
     ASSERT_EQ(s().Units[PlayerUnitId(2)].X, 11);
     EXPECT_EQ(DecodeTileCode(s().Units[PlayerUnitId(2)].POZADINA).InMoveArea, 0);
     EXPECT_EQ(DecodeTerrainCell(s(), 10, 6).InMoveArea, 1) << "the marks are shown again";
+}
+
+TEST_F(UnitCreationTest, AnUnreadableNameListStopsTheCreationBeforeTheUnitExists) {
+    // A purchase in a loaded game is the first to read the list: nothing half-made is left.
+    StartZone(1, 0, 2, 2, 1);
+    s().GameType = Mission;
+    t.game.data = DataRoot(std::filesystem::temp_directory_path() / "kestrane_no_name_lists");
+    const auto grid = s().MapGrid;
+    EXPECT_THROW(CreateUnit(t.game, PlayerUnitId(1), kCruiser, 0), DataFileError);
+    EXPECT_EQ(s().Units[PlayerUnitId(1)], UnitRecord{});
+    EXPECT_TRUE(s().MapGrid == grid);
 }
 
 }  // namespace

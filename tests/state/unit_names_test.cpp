@@ -157,6 +157,18 @@ TEST_F(GenerateUnitNameTest, ComputerUnitsUseTheirNationsListAndAliases) {
     EXPECT_EQ(s().Units[ComputerUnitId(1)].IME.str().rfind("JP-", 0), 0u) << "class 78 uses section 20";
 }
 
+TEST_F(GenerateUnitNameTest, ASetUpsListsAreReadFromDiskOncePerNation) {
+    WriteList("USA", Section(40, "CA-", 2));
+    UnitNameLists lists;
+    const UnitNameList& first = lists.For(t.game, UnitedStates);
+    std::filesystem::remove(root / "BAZE" / "IME" / "F30_NUSA.TXT");
+    EXPECT_EQ(&lists.For(t.game, UnitedStates), &first) << "the list in hand, not the disk";
+    Unit(PlayerUnitId(1), 40);
+    GenerateUnitName(t.game, PlayerUnitId(1), first);
+    EXPECT_EQ(s().Units[PlayerUnitId(1)].IME.str().rfind("CA-", 0), 0u);
+    EXPECT_THROW(UnitNameLists{}.For(t.game, UnitedStates), DataFileError);
+}
+
 TEST_F(GenerateUnitNameTest, MissingSectionGivesTheFallbackAndAMissingListIsReported) {
     WriteList("USA", Section(20, "US-", 2));
     Unit(PlayerUnitId(1), 40);

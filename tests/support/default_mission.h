@@ -17,6 +17,7 @@
 #include "platform/sound.h"
 #include "state/scenario_file.h"
 #include "state/startup.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane::testing_support {
 
@@ -96,17 +97,8 @@ struct DefaultBattle {
     // The game selection's take-over of a scenario row, then the briefing's set-up.
     void SetUpScenario(std::uint16_t scenarioId, std::uint8_t difficulty = Captain) {
         GameState& s = game.state;
-        const std::uint16_t slot = FindScenarioByCode(game, scenarioId);
-        const ScenarioRecord rec = ReadScenarioRecord(game, slot);
-        s.GameType = rec.Type;
         s.Difficulty = difficulty;
-        s.ScenarioId = rec.Id;
-        s.ScenarioSlot = slot;
-        s.MapNumber = rec.MapNumber;
-        s.PlayerNation = rec.PlayerNation;
-        s.ComputerNation = rec.ComputerNation;
-        s.PlayerMoney = rec.StartMoney;
-        LoadScenario(game, slot);
+        TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, scenarioId)));
         SetUpMissionWithGroups(game);
         view.PrepareBattle();
     }

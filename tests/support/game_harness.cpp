@@ -11,6 +11,7 @@
 #include "state/scenario_file.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane {
 namespace {
@@ -108,19 +109,8 @@ GameHarness::GameHarness(std::string dataRoot, std::uint32_t seed) : root_(std::
 void GameHarness::SetUp(const ScenarioRecord& record) {
     Game& game = t_.game;
     GameState& s = game.state;
-    BuildUnitClassTable(s);
-    BuildRangeStencils(s);
-    ResetGameState(s);
-    ResetCampaignState(s);
-    // The game selection's take-over of the row.
-    s.GameType = record.Type;
-    s.ScenarioSlot = record.Slot;
-    s.ScenarioId = record.Id;
-    s.MapNumber = record.MapNumber;
-    s.PlayerNation = record.PlayerNation;
-    s.ComputerNation = record.ComputerNation;
-    LoadScenario(game, record.Slot);
-    s.PlayerMoney = record.StartMoney;
+    PrepareMenuState(game, root_);
+    TakeOverScenario(game, record);
     // The briefing's set-up, then the battle screen's activation.
     SetUpMissionWithGroups(game);
     InitZoneLanes(s);

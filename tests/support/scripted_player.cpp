@@ -19,8 +19,6 @@
 namespace kestrane {
 namespace {
 
-constexpr int kStepX[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-constexpr int kStepY[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 constexpr std::uint16_t kLand = 55500;
 constexpr int kMaxOrdersPerPhase = 10000;
 
@@ -198,43 +196,6 @@ int ScriptedPlayer::PlayPhase(const std::function<void()>& afterEach) {
         if (afterEach) afterEach();
     }
     return orders;
-}
-
-void PlaceTestUnit(Game& game, UnitId id, int classCode, int x, int y, int heading) {
-    GameState& s = game.state;
-    const UnitClassRecord& c = s.UnitClassTable[classCode];
-    const bool computer = IsComputerId(id);
-    UnitRecord& u = s.Units[id];
-    u = UnitRecord{};
-    u.RecordId = id;
-    u.Alive = 1;
-    u.TIP = static_cast<std::uint8_t>(classCode);
-    u.Speed = c.Speed;
-    u.RangeClass = c.RangeClass;
-    u.oklop = c.Armor;
-    u.PALJBA = c.DefaultFire;
-    u.HullKind = c.HullKind;
-    u.BMP = c.Picture;
-    u.VID = computer ? 0 : 1;
-    u.Heading = static_cast<std::uint8_t>(heading);
-    u.IME = "Unit " + std::to_string(id);
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    u.POZADINA = s.MapGrid(x, y);
-    s.MapGrid(x, y) = id;
-    if (classCode < 50 || classCode > 79) return;
-    const UnitId rearId = RearHalfOf(id);
-    UnitRecord& r = s.Units[rearId];
-    r = UnitRecord{};
-    r.RecordId = rearId;
-    r.Alive = 1;
-    r.TIP = u.TIP;
-    r.VID = u.VID;
-    r.Heading = u.Heading;
-    r.X = static_cast<std::uint8_t>(x - kStepX[heading]);
-    r.Y = static_cast<std::uint8_t>(y - kStepY[heading]);
-    r.POZADINA = s.MapGrid(r.X, r.Y);
-    s.MapGrid(r.X, r.Y) = rearId;
 }
 
 void BuildPracticeMission(Game& game, const PracticeMission& m) {

@@ -12,6 +12,7 @@
 
 #include "state/game.h"
 #include "support/fake_screen.h"
+#include "support/unit_placement.h"
 
 namespace kestrane {
 
@@ -57,10 +58,6 @@ struct PracticeMission {
     bool islands = true;
 };
 void BuildPracticeMission(Game& game, const PracticeMission& mission);
-
-// Fills a unit record of the class at (x, y) with the given heading and puts it (and the rear
-// half of a two-cell ship, behind it) on the map.
-void PlaceTestUnit(Game& game, UnitId id, int classCode, int x, int y, int heading = 0);
 
 // What is wrong with the state: a live unit not where MapGrid says, a rear half not beside its
 // front, a MapGrid unit word whose unit is dead or elsewhere, a list past its bound, a

@@ -1,0 +1,87 @@
+// Shared pieces of the in-game screens.
+#include "battle/in_game_common.h"
+
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
+#include "battle/game_pictures.h"
+#include "battle/message_dialog.h"
+#include "battle/palette.h"
+#include "battle/screen_common.h"
+#include "common/errors.h"
+#include "platform/dialogs.h"
+#include "platform/picture_files.h"
+
+namespace kestrane {
+
+BattleView* ActiveBattleView(Screens& screens) {
+    if (screens.battle != nullptr) return screens.battle;
+    return screens.game != nullptr ? dynamic_cast<BattleView*>(screens.game->screen) : nullptr;
+}
+
+GamePictures* ActivePictures(Screens& screens) {
+    BattleView* view = ActiveBattleView(screens);
+    return view != nullptr ? &view->Pictures() : nullptr;
+}
+
+void PlayEffect(Screens& screens, int code) {
+    if (BattleView* view = ActiveBattleView(screens)) view->PlaySoundEffect(code);
+}
+
+void ShowGameMessage(Screens& screens, std::uint8_t code) {
+    screens.game->state.MessageCode = code;
+    if (screens.message != nullptr)
+        screens.message->ShowModal();
+    else if (screens.game->screen != nullptr)
+        screens.game->screen->ShowMessageDialog();
+}
+
+void ShowPlainMessage(Screens& screens, const std::string& text) {
+    if (screens.services.dialogs != nullptr) screens.services.dialogs->ShowMessage(text);
+}
+
+bool AskYesNo(Screens& screens, const std::string& text) {
+    return screens.services.dialogs != nullptr && screens.services.dialogs->AskYesNo(text);
+}
+
+void Guarded(Screens& screens, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DataFileError& e) {
+        ShowPlainMessage(screens, e.what());
+    } catch (const RangeCheckError&) {
+        ShowPlainMessage(screens, RangeCheckError::kMessage);
+    }
+}
+
+QImage ScreenPicture(const Game& game, const std::string& relativePath) {
+    return platform::LoadPicture(DataFile(game, relativePath));
+}
+
+std::string MenuPicturePath(const Game& game, const std::string& name) {
+    return "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\" + name;
+}
+
+void StartBattleDeploymentPrompt(Screens& screens) {
+    if (screens.battle != nullptr) screens.battle->StartDeploymentPrompt();
+}
+
+void CloseBattleScreen(Screens& screens, bool hideFirst) {
+    if (screens.battle == nullptr) return;
+    if (hideFirst) screens.battle->hide();
+    screens.battle->Close();
+}
+
+void DrawHalfSizeUnit(platform::Canvas& canvas, const GamePictures& pictures, int x, int y,
+                      int pictureIndex) {
+    platform::Bitmap cell(CellSize, CellSize, kBlue);
+    pictures.PlayerUnitImages.Draw(cell.GetCanvas(), 0, 0, pictureIndex);
+    canvas.StretchDraw(x, y, x + CellSize / 2, y + CellSize / 2, cell.Image());
+}
+
+int ClassPictureCell(const GameState& s, int classCode, int heading) {
+    const int row = s.UnitClassTable[classCode].Picture;
+    if (classCode >= 107 && classCode <= 109) return row * 8 + 5 + (classCode - 107);
+    return row * 8 + heading;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,22 @@
+// Pictures of the menu, the splash and the tutorial.
+#include "frontend/front_end_common.h"
+
+#include "frontend/screen_support.h"
+
+namespace kestrane {
+
+void DrawPicture(const Game& game, platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
+    canvas.Draw(x, y, LoadDataPicture(game, relativePath));
+}
+
+void DrawTransparentPicture(const Game& game, platform::Canvas& canvas, int x, int y,
+                            const std::string& relativePath) {
+    const QImage picture = LoadDataPicture(game, relativePath);
+    canvas.DrawTransparent(x, y, picture, platform::AutoTransparentColor(picture));
+}
+
+std::string EditionPicture(const Game& game, const std::string& file) {
+    return "\\BMP\\MENI" + std::to_string(game.globals.Edition) + file;
+}
+
+}  // namespace kestrane

@@ -1,0 +1,153 @@
+// Air deployment and the group move through the battle screen's window: the prompt, the list,
+// picking, placing and the end of the deployment; a member's contact that stops the group.
+#include <gtest/gtest.h>
+
+#include "battle/battle_screen_fixture.h"
+#include "battle/map_orders.h"
+#include "battle/message_dialog.h"
+#include "battle/unit_panels.h"
+#include "engine/port_capture.h"
+#include "state/unit_creation.h"
+
+namespace kestrane {
+namespace {
+
+using namespace testing_support;
+
+class AirDeployment : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        screens().message = &message;
+        message.OnActivate = [this, shown = message.OnActivate] {
+            shownCodes.push_back(s().MessageCode);
+            if (shown) shown();
+        };
+        f.SetUpScenario(65);
+        f.Show();
+        ASSERT_EQ(shownCodes, std::vector<int>{1});  // the turn briefing
+        shownCodes.clear();
+    }
+    Screens& screens() { return f.screens; }
+    GameState& s() { return f.state(); }
+    const TForm1::Controls& w() { return f.form->Widgets(); }
+
+    // Bought as the purchase screen's FINISH makes them: alive, off the map.
+    std::vector<UnitId> Buy(int classCode, int count) {
+        std::vector<UnitId> made;
+        for (int slot = 1; slot <= 100 && static_cast<int>(made.size()) < count; ++slot)
+            if (s().Units[PlayerUnitId(slot)].Alive == 0 &&
+                CreateUnit(f.game, PlayerUnitId(slot), classCode, 0))
+                made.push_back(PlayerUnitId(slot));
+        int highest = 0, planes = 0;
+        for (int slot = 1; slot <= 100; ++slot)
+            if (s().Units[PlayerUnitId(slot)].Alive) {
+                highest = slot;
+                planes += s().Units[PlayerUnitId(slot)].TIP >= 80 && s().Units[PlayerUnitId(slot)].TIP <= 89;
+            }
+        s().BrBROD = static_cast<std::uint8_t>(highest);
+        s().BrAVION = static_cast<std::uint8_t>(planes);
+        s().AirDeploymentMode = 1;
+        return made;
+    }
+    // The prompt comes from the timer once the screen is active; closing the prompt uncovers
+    // the battle screen, which paints its list.
+    void AwaitPromptAndPaint() {
+        f.form->StartDeploymentPrompt();
+        for (int i = 0; i < 100 && shownCodes.empty(); ++i) QTest::qWait(5);
+        f.form->update();
+        QTest::qWait(20);
+    }
+    void PickRow(int row) {
+        QTest::mouseClick(f.window(), Qt::LeftButton, {},
+                          w().PBAVION->mapTo(f.form.get(), QPoint(60, (row - 1) * 23 + 10)));
+    }
+    std::vector<Cell> PlacementCells() {
+        std::vector<Cell> cells;
+        for (int j = 1; j <= 18; ++j)
+            for (int i = 1; i <= 18; ++i) {
+                const Cell c{s().ViewOriginX + i, s().ViewOriginY + j};
+                if (CanPlaceAircraft(f.game, c.x, c.y, 1)) cells.push_back(c);
+            }
+        return cells;
+    }
+    // The message dialog; the test notes the code of each showing.
+    BattleScreenFixture f;
+    TF70_PORUKA message{f.screens};
+    std::vector<int> shownCodes;
+    const std::vector<int>& Codes() const { return shownCodes; }
+};
+
+TEST_F(AirDeployment, ThreeFightersArePlacedAndTheThirdEndsTheDeployment) {
+    const std::vector<UnitId> fighters = Buy(80, 3);
+    ASSERT_EQ(fighters.size(), 3u);
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_GE(cells.size(), 3u) << "no free land beside an own port in the first view";
+    AwaitPromptAndPaint();
+    EXPECT_EQ(Codes(), std::vector<int>{52});
+    ASSERT_TRUE(w().PBAVION->isVisible());
+    EXPECT_FALSE(f.form->Panels().Panel().isVisible());
+    EXPECT_FALSE(w().btHQ->isEnabled());
+    EXPECT_EQ(s().UnitsToDeploy, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s().Units[fighters[i]].Y2, i + 1);
+        EXPECT_EQ(s().Units[fighters[i]].HullKind, 1);
+    }
+
+    // The last pick wins.
+    PickRow(2);
+    EXPECT_EQ(s().DeployingUnit, fighters[1]);
+    PickRow(1);
+    EXPECT_EQ(s().DeployingUnit, fighters[0]);
+    f.Shot("air_deployment");
+    PickRow(5);  // below the last row
+    EXPECT_EQ(s().DeployingUnit, fighters[0]);
+
+    // A refused cell: the placement rule, the unit stays listed.
+    const Cell water = f.OpenSea();
+    f.LeftClickCell(water.x, water.y);
+    EXPECT_EQ(s().MessageCode, 54);
+    EXPECT_EQ(s().Units[fighters[0]].X, 0);
+
+    for (int i = 0; i < 3; ++i) {
+        PickRow(i + 1);
+        ASSERT_EQ(s().DeployingUnit, fighters[i]);
+        f.LeftClickCell(cells[i].x, cells[i].y);
+        EXPECT_EQ(s().Units[fighters[i]].X, cells[i].x);
+        EXPECT_EQ(s().MapGrid(cells[i].x, cells[i].y), fighters[i]);
+        EXPECT_EQ(s().Units[fighters[i]].Done, 0);  // aircraft may still act
+        PickRow(i + 1);                             // a placed row picks nothing
+        EXPECT_EQ(s().DeployingUnit, 0);
+    }
+    EXPECT_EQ(s().AirDeploymentMode, 0);
+    EXPECT_EQ(s().UnitsToDeploy, 0);
+    EXPECT_EQ(Codes(), (std::vector<int>{52, 54, 51}));
+    EXPECT_FALSE(w().PBAVION->isVisible());
+    EXPECT_TRUE(f.form->Panels().Panel().isVisible());
+    EXPECT_TRUE(w().btHQ->isEnabled());
+    for (UnitId id : fighters) {
+        EXPECT_EQ(s().Units[id].Y2, 0);
+        EXPECT_EQ(s().Units[id].HullKind, 0);
+    }
+    const std::vector<std::string> p = f.Problems();
+    EXPECT_TRUE(p.empty()) << (p.empty() ? "" : p.front());
+}
+
+TEST_F(AirDeployment, APlacedBatteryHasActedAndRightClicksDoNothingMeanwhile) {
+    const std::vector<UnitId> bought = Buy(100, 2);
+    ASSERT_EQ(bought.size(), 2u);
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_FALSE(cells.empty());
+    AwaitPromptAndPaint();
+    const UnitId sel = s().GMARKobj;
+    const int x = s().Units[sel].X;
+    f.RightClickCell(x + 1, s().Units[sel].Y);
+    EXPECT_EQ(s().Units[sel].X, x);
+    PickRow(1);
+    f.LeftClickCell(cells[0].x, cells[0].y);
+    EXPECT_EQ(s().Units[bought[0]].Done, 1);
+    EXPECT_EQ(s().AirDeploymentMode, 1);
+    EXPECT_EQ(s().UnitsToDeploy, 1);
+}
+
+}  // namespace
+}  // namespace kestrane

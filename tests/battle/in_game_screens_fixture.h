@@ -1,0 +1,159 @@
+// The in-game screens over the battle screen of a default-data mission: headquarters, unit
+// purchase, technology centre, fleet overview, state dump and the message dialog in the
+// registry, with dialogs that answer as told, a front end that writes down what it is asked,
+// and a shell whose programs are recorded instead of started.
+#pragma once
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_screen_fixture.h"
+#include "battle/fleet_overview.h"
+#include "battle/headquarters.h"
+#include "battle/message_dialog.h"
+#include "battle/screenshots.h"
+#include "battle/state_dump.h"
+#include "battle/technology_centre.h"
+#include "battle/unit_purchase.h"
+#include "engine/port_capture.h"
+#include "platform/shell.h"
+#include "state/unit_creation.h"
+
+namespace kestrane::testing_support {
+
+class AnsweringDialogs : public platform::Dialogs {
+  public:
+    bool answer = false;
+    std::vector<std::string> messages, questions;
+    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
+        messages.push_back(text);
+    }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        return answer;
+    }
+    std::optional<std::string> AskOpenFile(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&,
+                                           const std::string&) override {
+        return {};
+    }
+};
+
+class RecordingRunner : public platform::ProcessRunner {
+  public:
+    std::vector<std::vector<std::string>> started;
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
+        std::vector<std::string> call{program};
+        call.insert(call.end(), args.begin(), args.end());
+        started.push_back(call);
+        return true;
+    }
+};
+
+struct InGameFixture {
+    BattleScreenFixture battle;
+    AnsweringDialogs dialogs;
+    RecordingFrontEnd frontEnd;
+    RecordingRunner runner;
+    platform::ShellServices shell{runner};
+    std::unique_ptr<TF70_PORUKA> message;
+    std::unique_ptr<TF95_HQ> hq;
+    std::unique_ptr<TF6_KUPI> purchase;
+    std::unique_ptr<TF_TECH> tech;
+    std::unique_ptr<TF90_FLOTA> fleet;
+    std::unique_ptr<TFservis> dump;
+    std::vector<int> messageCodes;  // what the message dialog showed
+
+    // A mission of the default data whose player holds a port with free land beside it.
+    explicit InGameFixture(std::uint16_t scenarioId = 65) {
+        Screens& r = battle.screens;
+        r.services.dialogs = &dialogs;
+        r.services.shell = &shell;
+        r.services.processes = &runner;
+        r.frontEnd = &frontEnd;
+        message = std::make_unique<TF70_PORUKA>(r);
+        hq = std::make_unique<TF95_HQ>(r);
+        purchase = std::make_unique<TF6_KUPI>(r);
+        tech = std::make_unique<TF_TECH>(r);
+        fleet = std::make_unique<TF90_FLOTA>(r);
+        dump = std::make_unique<TFservis>(r);
+        r.message = message.get();
+        r.hq = hq.get();
+        r.purchase = purchase.get();
+        r.tech = tech.get();
+        r.fleet = fleet.get();
+        r.dump = dump.get();
+        battle.SetUpScenario(scenarioId);
+        battle.Show();
+        // The message dialog closes itself in tests and notes its code.
+        message->OnActivate = [this] {
+            messageCodes.push_back(state().MessageCode);
+            QTimer::singleShot(0, [this] { message->Close(); });
+        };
+    }
+    ~InGameFixture() {
+        for (platform::Form* f : std::initializer_list<platform::Form*>{
+                 dump.get(), fleet.get(), tech.get(), purchase.get(), hq.get(), message.get()})
+            if (f->IsShowing()) f->Close();
+        state().AirDeploymentMode = 0;
+    }
+
+    GameState& state() { return battle.game.state; }
+    Game& game() { return battle.game; }
+
+    // Shows a form modally and runs `inside` once it is up; closes it when `inside` left it open.
+    static void RunModal(platform::Form& form, std::function<void()> inside) {
+        QTimer::singleShot(0, [&form, inside] {
+            inside();
+            if (form.IsShowing()) form.Close();
+        });
+        form.ShowModal();
+    }
+    // Runs `inside` once the next modal form is up (for buttons that open one).
+    static void WhenUp(std::function<void()> inside) { QTimer::singleShot(0, inside); }
+
+    static QPoint CentreIn(const platform::Form& form, const QWidget* w) {
+        return w->mapTo(&form, w->rect().center());
+    }
+    static void Click(platform::Form& form, const QWidget* w) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreIn(form, w));
+    }
+    static void ClickAt(platform::Form& form, QPoint p) {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+    }
+    // Selects row `row` of a grid: a click on its top row in view, Home, then Down.
+    static void SelectRow(platform::Form& form, platform::DrawGrid* grid, int headerHeight, int rowHeight,
+                          int row) {
+        ClickAt(form, grid->mapTo(&form, QPoint(grid->width() / 2, headerHeight + rowHeight / 2)));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Home);
+        for (int i = 1; i < row; ++i) QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    }
+    static QImage Grab(platform::Form& form) { return form.grab().toImage(); }
+
+    // Live player units of class c added in free slots until there are n of them.
+    void AddLiveUnits(int c, int n) {
+        GameState& s = state();
+        for (int slot = 1; slot <= s.BrBROD; ++slot)
+            if (s.Units[PlayerUnitId(slot)].Alive != 0 && s.Units[PlayerUnitId(slot)].TIP == c) --n;
+        for (int slot = 1; n > 0 && slot <= 89; ++slot) {
+            if (s.Units[PlayerUnitId(slot)].Alive != 0) continue;
+            CreateUnit(game(), PlayerUnitId(slot), static_cast<std::uint8_t>(c), 0);
+            s.BrBROD = std::max<std::uint8_t>(s.BrBROD, static_cast<std::uint8_t>(slot));
+            --n;
+        }
+    }
+    int LivePlayerUnits() {
+        int n = 0;
+        for (int slot = 1; slot <= 100; ++slot) n += state().Units[PlayerUnitId(slot)].Alive != 0 ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace kestrane::testing_support

@@ -1,0 +1,196 @@
+// What the battle screen's orders decide, headless: pixel rule, view origins, the view switch
+// rule, scroll limits, the selection rectangle, the formation of a group move, repair gains and
+// the deployment list.
+#include "battle/map_orders.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_player.h"
+#include "support/test_game.h"
+
+namespace kestrane {
+namespace {
+
+TEST(MapOrders, PixelRuleCountsPixelsBelowOneAsOneAndRoundsUp) {
+    struct Case {
+        int pixel, size, cell;
+    } cases[] = {{-7, 42, 1},   {0, 42, 1},    {1, 42, 1},  {42, 42, 1}, {43, 42, 2}, {755, 42, 18},
+                 {756, 42, 18}, {757, 42, 19}, {21, 21, 1}, {22, 21, 2}, {30, 30, 1}, {31, 30, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PixelToViewCell(c.pixel, c.size), c.cell) << c.pixel << "/" << c.size;
+}
+
+TEST(MapOrders, ScrollStripIndexNamesTheExposedColumn) {
+    EXPECT_EQ(ScrollStripIndex(-1), 0);
+    EXPECT_EQ(ScrollStripIndex(0), 0);
+    EXPECT_EQ(ScrollStripIndex(18), 17);
+}
+
+TEST(MapOrders, ViewSwitchIsOffOnMapsWithASideOf18_24Or30) {
+    struct Case {
+        int w, h;
+        bool enabled;
+    } cases[] = {{18, 96, false}, {96, 18, false}, {24, 40, false}, {40, 24, false}, {30, 30, false},
+                 {96, 96, true},  {40, 50, true},  {36, 36, true},  {100, 19, true}};
+    for (const Case& c : cases) EXPECT_EQ(ViewSwitchEnabled(c.w, c.h), c.enabled) << c.w << "x" << c.h;
+}
+
+TEST(MapOrders, StrategicViewCentresOnTheTacticalWindowWithinTheMap) {
+    GameState s;
+    s.MapWidth = s.MapHeight = 96;
+    const ViewOrigin strategic = StrategicOriginFrom(s, {5, 80});
+    EXPECT_EQ(strategic, (ViewOrigin{0, 60}));
+    EXPECT_EQ(TacticalOriginFrom(s, strategic), (ViewOrigin{9, 69}));
+    EXPECT_EQ(StrategicOriginFrom(s, {30, 30}), (ViewOrigin{21, 21}));
+    // Within the strategic limits the way back stays inside the tactical ones.
+    for (int x = 0; x <= 96 - 36; ++x) {
+        const ViewOrigin t = TacticalOriginFrom(s, {x, x});
+        EXPECT_GE(t.x, 0);
+        EXPECT_LE(t.x, 96 - 18);
+    }
+}
+
+TEST(MapOrders, MiniMapClickCentresTheWindowButNeverPastTheBorder) {
+    GameState s;
+    s.MapWidth = s.MapHeight = 96;
+    s.MiniMapScale = 2;
+    struct Case {
+        int px, py;
+        bool strategic;
+        ViewOrigin origin;
+    } cases[] = {{1, 1, false, {0, 0}},    {96, 96, false, {39, 39}},  {191, 191, false, {78, 78}},
+                 {191, 2, false, {78, 0}}, {191, 191, true, {60, 60}}, {96, 96, true, {30, 30}},
+                 {0, 0, true, {0, 0}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MiniMapJumpOrigin(s, c.px, c.py, c.strategic), c.origin) << c.px << "," << c.py;
+}
+
+TEST(MapOrders, ScrollingStopsAtTheMapBorders) {
+    GameState s;
+    s.MapWidth = 40;
+    s.MapHeight = 30;
+    s.ViewOriginX = 0;
+    s.ViewOriginY = 12;
+    EXPECT_FALSE(CanScroll(s, ScrollWest));
+    EXPECT_TRUE(CanScroll(s, ScrollEast));
+    EXPECT_TRUE(CanScroll(s, ScrollNorth));
+    EXPECT_FALSE(CanScroll(s, ScrollSouth));
+    s.ViewOriginX = 22;
+    EXPECT_FALSE(CanScroll(s, ScrollEast));
+    EXPECT_FALSE(CanScroll(s, ScrollNone));
+}
+
+class GroupOrders : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
+        for (int slot = 1; slot <= 100; ++slot) t.state().Units[PlayerUnitId(slot)] = UnitRecord{};
+    }
+    UnitId Put(int slot, int classCode, int x, int y) {
+        const UnitId id = PlayerUnitId(slot);
+        PlaceTestUnit(t.game, id, classCode, x, y, 2);
+        t.state().BrBROD = std::max<std::uint8_t>(t.state().BrBROD, static_cast<std::uint8_t>(slot));
+        return id;
+    }
+    void Group(std::initializer_list<UnitId> ids) {
+        int i = 0;
+        for (UnitId id : ids) t.state().GroupSelection[++i] = id;
+        t.state().GroupSelection[0] = static_cast<UnitId>(i);
+    }
+    TestGame t;
+};
+
+TEST_F(GroupOrders, RectangleTakesAtMost49UnactedNonAircraftInRowOrder) {
+    GameState& s = t.state();
+    s.BrBROD = 0;
+    int slot = 0;
+    for (int y = 10; y < 18; ++y)
+        for (int x = 10; x < 17; ++x) Put(++slot, 30, x, y);  // 56 ships
+    s.Units[PlayerUnitId(2)].Done = 1;
+    Put(60, 80, 20, 10);                    // an aircraft inside the rectangle
+    const UnitId big = Put(61, 60, 22, 9);  // a two-cell ship: front and rear in the rectangle
+    const std::vector<UnitId> taken = UnitsInRectangle(s, 5, 5, 30, 30);
+    ASSERT_EQ(taken.size(), 49u);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), PlayerUnitId(2)), 0);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), PlayerUnitId(60)), 0);
+    // Row 9 first: the two-cell ship by its front; then row 10 left to right.
+    EXPECT_EQ(taken[0], big);
+    EXPECT_EQ(taken[1], PlayerUnitId(1));
+    EXPECT_EQ(taken[2], PlayerUnitId(3));
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), big), 1);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), RearHalfOf(big)), 0);
+}
+
+TEST_F(GroupOrders, SquareGroupKeepsItsFormationAndTheNearestGoesFirst) {
+    GameState& s = t.state();
+    const UnitId a = Put(1, 30, 9, 9), b = Put(2, 30, 11, 9), c = Put(3, 30, 9, 11), d = Put(4, 30, 11, 11);
+    Group({a, b, c, d});
+    SortGroupByDistance(s, 50, 50);
+    SetFormationDestinations(s, 50, 50);
+    EXPECT_EQ(s.GroupSelection[1], d);
+    EXPECT_EQ(s.GroupSelection[4], a);
+    // b and c tie; the exchange sort leaves them as its swaps put them.
+    EXPECT_EQ(s.GroupSelection[2], c);
+    EXPECT_EQ(s.GroupSelection[3], b);
+    struct Goal {
+        UnitId id;
+        int x2, y2;
+    } goals[] = {{a, 49, 49}, {b, 51, 49}, {c, 49, 51}, {d, 51, 51}};
+    for (const Goal& g : goals) {
+        EXPECT_EQ(s.Units[g.id].X2, g.x2);
+        EXPECT_EQ(s.Units[g.id].Y2, g.y2);
+    }
+}
+
+TEST_F(GroupOrders, OffsetsThatWouldLeaveTheMapAimAtTheGoalsColumn) {
+    GameState& s = t.state();
+    const UnitId left = Put(1, 30, 20, 20), right = Put(2, 30, 24, 20), low = Put(3, 30, 22, 23);
+    Group({left, right, low});
+    SetFormationDestinations(s, 1, 96);
+    EXPECT_EQ(s.Units[left].X2, 1);   // 1 - 2 is off the map
+    EXPECT_EQ(s.Units[right].X2, 3);  // 1 + 2
+    EXPECT_EQ(s.Units[low].Y2, 96);   // 96 + 2 is off the map
+    EXPECT_EQ(s.Units[left].Y2, 95);  // 96 - 1
+}
+
+TEST_F(GroupOrders, RepairGivesNoMoreThanTheClassArmourLacks) {
+    GameState& s = t.state();
+    const UnitId id = Put(1, 30, 20, 20);
+    const int armour = s.ClassOf(s.Units[id]).Armor;
+    ASSERT_GE(armour, 3);
+    struct Case {
+        int oklop, kind, gain;
+    } cases[] = {
+        {armour - 2, 3, 2}, {armour - 5 >= 0 ? armour - 5 : 0, 3, 3}, {armour, 3, 0}, {armour - 1, 1, 1}};
+    for (const Case& c : cases) {
+        s.Units[id].oklop = static_cast<std::uint8_t>(c.oklop);
+        EXPECT_EQ(RepairAmount(s, id, c.kind), std::min(c.gain, armour - c.oklop)) << c.oklop;
+    }
+    s.Units[id].oklop = static_cast<std::uint8_t>(armour - 2);
+    EXPECT_EQ(RepairAmount(s, id, 3), 2);
+}
+
+TEST_F(GroupOrders, DeploymentListHoldsListedAircraftAndBatteriesInSlotOrder) {
+    GameState& s = t.state();
+    Put(1, 30, 20, 20);
+    const UnitId plane = Put(2, 80, 30, 30), battery = Put(3, 100, 31, 31);
+    Put(4, 81, 32, 32);  // not listed
+    s.Units[plane].HullKind = s.Units[battery].HullKind = 1;
+    EXPECT_EQ(DeploymentClickList(s), (std::vector<UnitId>{plane, battery}));
+    s.Units[plane].X = 0;
+    EXPECT_TRUE(WaitsForPlacement(s, plane));
+    EXPECT_FALSE(WaitsForPlacement(s, battery));
+    EXPECT_FALSE(WaitsForPlacement(s, PlayerUnitId(1)));
+}
+
+TEST(MapOrders, CellValuesNameTheFrontOfEachSidesUnits) {
+    EXPECT_EQ(PlayerUnitInCell(PlayerUnitId(5)), PlayerUnitId(5));
+    EXPECT_EQ(PlayerUnitInCell(RearHalfOf(PlayerUnitId(5))), PlayerUnitId(5));
+    EXPECT_EQ(PlayerUnitInCell(ComputerUnitId(5)), 0);
+    EXPECT_EQ(PlayerUnitInCell(120), 0);
+    EXPECT_EQ(ComputerUnitInCell(RearHalfOf(ComputerUnitId(7))), ComputerUnitId(7));
+    EXPECT_EQ(ComputerUnitInCell(PlayerUnitId(7)), 0);
+}
+
+}  // namespace
+}  // namespace kestrane

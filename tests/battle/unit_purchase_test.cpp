@@ -1,0 +1,188 @@
+// The unit purchase screen as a player meets it: rows chosen with the mouse and the arrow keys,
+// BUY UNIT and REMOVE UNIT, the warnings in the message dialog, FINISH from the battle and from
+// the headquarters, and the grid's pictures of what was bought.
+#include "battle/unit_purchase.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/image_checks.h"
+#include "battle/in_game_screens_fixture.h"
+#include "state/unit_creation.h"
+
+namespace kestrane {
+namespace {
+
+using namespace testing_support;
+
+struct PurchaseScreen : InGameFixture {
+    void Select(int row) { SelectRow(*purchase, purchase->DG1, 20, 42, row); }
+    void Buy() { Click(*purchase, purchase->btKUPI); }
+    void Remove() { Click(*purchase, purchase->btVRATI); }
+    int Price(int row) { return state().UnitClassTable[PurchaseRowClass(row)].Price; }
+    int Points() { return std::stoi(purchase->LbLOVA->Text()); }
+};
+
+TEST(UnitPurchase, BuyingAndRemovingMoveThePointsAndFinishMakesTheUnits) {
+    PurchaseScreen f;
+    GameState& s = f.state();
+    s.PlayerMoney = 1000;
+    const int before = f.LivePlayerUnits();
+    InGameFixture::RunModal(*f.purchase, [&] {
+        EXPECT_EQ(f.Points(), 1000);
+        EXPECT_EQ(f.purchase->DG1->Row(), 1);
+        f.Select(5);  // a destroyer
+        f.Buy();
+        f.Buy();
+        EXPECT_EQ(f.Points(), 1000 - 2 * f.Price(5));
+        f.Select(6);
+        f.Remove();  // nothing bought on this row
+        EXPECT_EQ(f.Points(), 1000 - 2 * f.Price(5));
+        f.Select(5);
+        f.Remove();
+        EXPECT_EQ(f.Points(), 1000 - f.Price(5));
+        EXPECT_EQ(s.PlayerMoney, 1000 - f.Price(5));
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+        EXPECT_FALSE(f.purchase->IsShowing());
+    });
+    EXPECT_EQ(f.LivePlayerUnits(), before + 1);
+    EXPECT_EQ(s.AirDeploymentMode, 0);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(UnitPurchase, RefusalsShowTheirWarningsAndKeepThePoints) {
+    const struct {
+        const char* name;
+        int restriction, row;
+        int money;
+        int message;
+        const char* box;
+    } cases[] = {
+        {"out of resources", 0, 5, 10, 57, nullptr},
+        {"no purchases", 1, 5, 1000, 251, nullptr},
+        {"storm: submarine", 2, 9, 1000, 252, nullptr},
+        {"no airfields: plane", 3, 27, 1000, 253, nullptr},
+        {"bad weather: carrier", 4, 35, 1000, 254, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseScreen f;
+        f.state().CurrentScenario.Restriction = static_cast<std::uint8_t>(c.restriction);
+        f.state().PlayerMoney = c.money;
+        InGameFixture::RunModal(*f.purchase, [&] {
+            f.Select(c.row);
+            f.Buy();
+            EXPECT_EQ(f.Points(), c.money);
+        });
+        EXPECT_EQ(f.messageCodes, std::vector<int>{c.message});
+        EXPECT_EQ(f.state().PlayerMoney, c.money);
+    }
+}
+
+TEST(UnitPurchase, ClassLimitSaysSoInAPlainBox) {
+    PurchaseScreen f;
+    f.AddLiveUnits(PurchaseRowClass(5), 20);
+    f.state().PlayerMoney = 1000;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        f.Select(5);
+        f.Buy();
+        EXPECT_EQ(f.Points(), 1000);
+    });
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"YOU CAN`T HAVE MORE UNITS OF THIS TYPE."});
+}
+
+TEST(UnitPurchase, FinishWithAircraftOnlyFromTheBattleStartsTheDeployment) {
+    PurchaseScreen f;
+    GameState& s = f.state();
+    ASSERT_TRUE(PortPlacementCells(s));
+    s.PlayerMoney = 1000;
+    f.purchase->Tag = 0;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        f.Select(27);  // a fighter
+        f.Buy();
+        f.Buy();
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+    });
+    EXPECT_EQ(s.AirDeploymentMode, 1);
+    EXPECT_EQ(UnitsWaitingForPlacement(s), 2);
+    EXPECT_FALSE(f.hq->IsShowing());
+    EXPECT_TRUE(f.frontEnd.calls.empty());
+}
+
+TEST(UnitPurchase, FinishWithNothingBoughtOnAnEmptyFleetStaysOpen) {
+    PurchaseScreen f;
+    for (int slot = 1; slot <= 100; ++slot) f.state().Units[PlayerUnitId(slot)].Alive = 0;
+    bool open = false;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+        open = f.purchase->IsShowing();
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"YOU MUST BUY SOMETHING."});
+}
+
+TEST(UnitPurchase, FinishBeforeTheFirstTurnGoesBackToTheBriefing) {
+    PurchaseScreen f;
+    f.state().GVREME = 0;
+    f.state().PlayerMoney = 1000;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        f.Select(1);
+        f.Buy();
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+    });
+    EXPECT_EQ(f.frontEnd.calls, std::vector<std::string>{"ShowObjective"});
+}
+
+TEST(UnitPurchase, GridShowsTheBoughtUnitsAndEachOpeningStartsAfresh) {
+    PurchaseScreen f;
+    f.state().PlayerMoney = 3000;
+    QImage shot, grid;
+    const int battleshipRow = ClassPurchaseRow(63);
+    InGameFixture::RunModal(*f.purchase, [&] {
+        f.Select(battleshipRow);
+        f.Buy();
+        f.Buy();
+        f.Select(27);
+        f.Buy();
+        f.Select(battleshipRow);
+        shot = InGameFixture::Grab(*f.purchase);
+        grid = f.purchase->DG1->grab().toImage();
+    });
+    SaveScreenshot(shot, "purchase_bought.png");
+    // The selected row is in view; grid columns 8..11 of it hold the two battleships.
+    const GamePictures& p = f.battle.form->Pictures();
+    const QImage front = p.PlayerUnitImages.Cell(f.state().UnitClassTable[63].Picture * 8);
+    int found = 0;
+    for (int y = 20; y + 42 <= grid.height(); ++y) {
+        int checked = 0;
+        if (CoveredPixelsMismatch(grid, 120 + 120 + 35 + 52 + 40 * 4 + 42, y, front, &checked) == 0 &&
+            checked > 0)
+            ++found;
+    }
+    EXPECT_GT(found, 0);
+    // A new visit lists nothing and keeps the points as they were left.
+    const std::int32_t money = f.state().PlayerMoney;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        EXPECT_TRUE(f.purchase->Purchases().Empty());
+        EXPECT_EQ(f.Points(), money);
+        f.purchase->DG1->ScrollTo(300, 0);
+        SaveScreenshot(InGameFixture::Grab(*f.purchase), "purchase_scrolled.png");
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+    });
+}
+
+TEST(UnitPurchase, MissingPictureIsReportedAndFinishStillWorks) {
+    PurchaseScreen f;
+    f.game().globals.Edition = 2;
+    bool closed = false;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        InGameFixture::Grab(*f.purchase);
+        InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+        closed = !f.purchase->IsShowing();
+    });
+    ASSERT_FALSE(f.dialogs.messages.empty());
+    EXPECT_NE(f.dialogs.messages[0].find("KRATKITIRP.jpg"), std::string::npos);
+    EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace kestrane

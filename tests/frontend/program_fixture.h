@@ -1,0 +1,81 @@
+// The whole program on the default data root with recording services: message boxes and file
+// dialogs are written down, started programs are recorded (and not started), sounds are not
+// played, the splash's desktop is the test's and its waits are only noted, and the end of the
+// message loop is counted instead of ending the test's own loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_screen.h"
+#include "front_end_fixture.h"
+#include "frontend/program.h"
+#include "frontend/splash_screen.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "support/default_mission.h"
+
+namespace kestrane::testing_support {
+
+struct RecordingRunner : platform::ProcessRunner {
+    struct Start {
+        std::string program;
+        std::vector<std::string> args;
+    };
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
+        starts.push_back({program, args});
+        return result;
+    }
+    std::vector<Start> starts;
+    bool result = true;
+};
+
+struct ProgramRig {
+    RecordingDialogs dialogs;
+    RecordingRunner runner;
+    platform::ShellServices shell{runner};
+    platform::SilentSoundPlayer sound;
+    ProgramServices services{&dialogs, &shell, &sound, &runner};
+    platform::ScreenFacts desktop{96, 1024, 768, 24};
+    std::vector<int> delays;
+    int loopEnds = 0;
+    std::unique_ptr<Program> program;
+
+    explicit ProgramRig(const std::string& dataRoot = DefaultDataRoot().string()) {
+        program = std::make_unique<Program>(dataRoot, &services);
+        program->EndLoop = [this] { ++loopEnds; };
+        Splash().QueryDesktop = [this] { return desktop; };
+        Splash().Delay = [this](int ms) { delays.push_back(ms); };
+        Battle().Sounds().delayMs = [](int) {};
+    }
+    ~ProgramRig() {
+        for (platform::Form* f = platform::Form::ActiveForm(); f; f = platform::Form::ActiveForm())
+            f->Close();
+    }
+
+    Screens& S() { return program->GetScreens(); }
+    Game& G() { return program->GetGame(); }
+    TF0_KARA& Splash() { return *S().splash; }
+    TForm1& Battle() { return *S().battle; }
+    platform::Form& Menu();
+
+    // The menu's first showing: the splash runs modally inside it and closes itself.
+    void StartMenu();
+    int Clicks() const;  // click sounds heard so far
+};
+
+inline void ClickWidget(QWidget& widget) {
+    Click(&widget);
+}
+
+// The centre of a menu button placed at (left, top).
+inline QPoint MenuButton(int left, int top) {
+    return {left + 85, top + 16};
+}
+
+}  // namespace kestrane::testing_support
