@@ -2,25 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QThread>
 
 #include "e2e/e2e_session.h"
+#include "e2e/screens.h"
 
 namespace kestrane::e2e {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The menu is up once the splash has gone and the screen holds the menu's picture and column.
-bool MenuShown(const QImage& screen) {
-    const Rgb column = PixelOf(screen, 20, 640);
-    return !Near(column, {0, 0, 0}, 4) && !Near(PixelOf(screen, 500, 400), {0, 0, 0}, 4);
-}
-
 TEST(StartAndExit, ExitGameFromTheMenuEndsTheProgramWithCodeZero) {
     Session session;
     session.StartGame();
     ASSERT_TRUE(session.WaitFor(MenuShown, 30s)) << session.GameLog();
-    session.WaitForStillScreen(1s, 20s);
     session.Screenshot("menu");
     session.Click(89, 504);  // EXIT GAME
     EXPECT_EQ(session.WaitForExit(10s), 0) << session.GameLog();
