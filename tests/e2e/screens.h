@@ -50,6 +50,22 @@ inline bool TurnMessageShown(const QImage& s) {
     return BattleShown(s) && Shows(s, {{600, 300, {226, 220, 198}}});
 }
 
+// Pixels of a colour along a row.
+inline int CountAlongRow(const QImage& s, int y, int x1, int x2, Rgb colour) {
+    int n = 0;
+    for (int x = x1; x < x2; ++x) n += Near(PixelOf(s, x, y), colour, 12) ? 1 : 0;
+    return n;
+}
+
+// The end of a mission: the result in red on the paper at the top, no briefing buttons.
+inline bool EndOfMissionShown(const QImage& s) {
+    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{844, 646, {250, 250, 250}}});
+}
+// "MISSION ABORTED", red and wide across the result line.
+inline bool AbortedShown(const QImage& s) {
+    return EndOfMissionShown(s) && CountAlongRow(s, 155, 385, 645, {255, 0, 0}) > 60;
+}
+
 // Buttons, as screen positions.
 namespace at {
 constexpr int MenuNewMission[] = {86, 66};
