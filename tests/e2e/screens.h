@@ -89,6 +89,8 @@ constexpr int TurnMessageSave[] = {379, 492};
 constexpr int HqExitToMenu[] = {kLeft + 668, kTop + 356};
 constexpr int HqExitToWindows[] = {kLeft + 668, kTop + 403};
 constexpr int EndOk[] = {878, 96};
+constexpr int ScrollNorth[] = {840, 610};
+constexpr int ScrollSouth[] = {840, 740};
 }  // namespace at
 
 }  // namespace kestrane::e2e
