@@ -15,7 +15,7 @@ namespace {
 using namespace testing_support;
 
 struct PurchaseScreen : InGameFixture {
-    void Select(int row) { SelectRow(*purchase, purchase->DG1, 20, 42, row); }
+    void Select(int row) { SelectRow(purchase->DG1, row); }
     void Buy() { Click(*purchase, purchase->btKUPI); }
     void Remove() { Click(*purchase, purchase->btVRATI); }
     int Price(int row) { return state().UnitClassTable[PurchaseRowClass(row)].Price; }
