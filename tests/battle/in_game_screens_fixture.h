@@ -27,41 +27,9 @@
 
 namespace kestrane::testing_support {
 
-class AnsweringDialogs : public platform::Dialogs {
-  public:
-    bool answer = false;
-    std::vector<std::string> messages, questions;
-    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string& text, const std::string&) override {
-        questions.push_back(text);
-        return answer;
-    }
-    std::optional<std::string> AskOpenFile(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-};
-
-class RecordingRunner : public platform::ProcessRunner {
-  public:
-    std::vector<std::vector<std::string>> started;
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
-        std::vector<std::string> call{program};
-        call.insert(call.end(), args.begin(), args.end());
-        started.push_back(call);
-        return true;
-    }
-};
-
 struct InGameFixture {
     BattleScreenFixture battle;
-    AnsweringDialogs dialogs;
+    RecordingDialogs dialogs;
     RecordingFrontEnd frontEnd;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
