@@ -15,6 +15,7 @@
 #include "state/saved_game.h"
 #include "state/tech_bonus.h"
 #include "state/unit_classes.h"
+#include "support/scenario_setup.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -46,12 +47,7 @@ std::unique_ptr<Loaded> SaveAndLoad(InGameFixture& f, const std::string& name) {
     EXPECT_TRUE(saver.messageBoxes.empty()) << (saver.messageBoxes.empty() ? "" : saver.messageBoxes[0]);
 
     auto l = std::make_unique<Loaded>();
-    l->t.game.data = game.data;
-    l->t.game.globals.GameDir = game.globals.GameDir;
-    BuildUnitClassTable(l->t.state());
-    BuildRangeStencils(l->t.state());
-    ResetGameState(l->t.state());
-    ResetCampaignState(l->t.state());
+    PrepareMenuState(l->t.game, game.globals.GameDir);
     l->t.screen.openAnswer = SaveFilePathFor(folder, name).string();
     l->ok = LoadGameFlow(l->t.game);
     EXPECT_TRUE(l->ok) << (l->t.screen.messageBoxes.empty() ? "" : l->t.screen.messageBoxes[0]);
