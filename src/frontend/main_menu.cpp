@@ -195,6 +195,7 @@ void TF2_MENI::SBtHELPClick() {
 
 void TF2_MENI::sbSKORClick() {
     PlayClick(screens_);
+    screens_.hallOfFame->ScoreTableMode = 1;
     screens_.hallOfFame->ShowModal();
 }
 

@@ -72,7 +72,8 @@ struct InGameFixture {
     std::vector<int> messageCodes;  // what the message dialog showed
 
     // A mission of the default data whose player holds a port with free land beside it.
-    explicit InGameFixture(std::uint16_t scenarioId = 65) {
+    // Shown: the battle screen up in turn 1; not shown: as at the mission briefing (turn 0).
+    explicit InGameFixture(std::uint16_t scenarioId = 65, bool shown = true) {
         Screens& r = battle.screens;
         r.services.dialogs = &dialogs;
         r.services.shell = &shell;
@@ -91,7 +92,7 @@ struct InGameFixture {
         r.fleet = fleet.get();
         r.dump = dump.get();
         battle.SetUpScenario(scenarioId);
-        battle.Show();
+        if (shown) battle.Show();
         // The message dialog closes itself in tests and notes its code.
         message->OnActivate = [this] {
             messageCodes.push_back(state().MessageCode);

@@ -35,8 +35,18 @@ struct RecordingRunner : platform::ProcessRunner {
     bool result = true;
 };
 
+// The load dialog answers with `openAnswer` (nothing: Cancel).
+struct ProgramDialogs : RecordingDialogs {
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
+                                           const std::string& filter) override {
+        RecordingDialogs::AskOpenFile(title, folder, filter);
+        return openAnswer;
+    }
+};
+
 struct ProgramRig {
-    RecordingDialogs dialogs;
+    ProgramDialogs dialogs;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
     platform::SilentSoundPlayer sound;
