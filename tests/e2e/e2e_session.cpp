@@ -102,6 +102,7 @@ void Session::StartGame() {
     env.insert("PATH", dir_.path() + "/bin:" + env.value("PATH"));
     env.insert("KESTRANE_E2E_STARTS", dir_.path() + "/starts");
     env.insert("XDG_RUNTIME_DIR", dir_.path());
+    env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");  // the settings of this run only
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     env.insert("PULSE_SERVER", "unix:" + dir_.path() + "/no-sound-server");  // silent, and no autospawn
     game_.setProcessEnvironment(env);
