@@ -74,9 +74,12 @@ inline bool MessageOverEndShown(const QImage& s) {
 inline bool NameEntryShown(const QImage& s) {
     return EndOfMissionShown(s) && Shows(s, {{500, 445, {0, 0, 128}}});
 }
-// The hall of fame: its grey heading row over the paper.
+// The hall of fame: its grey heading row and first row under the paper of the title.
 inline bool HallOfFameShown(const QImage& s) {
-    return Shows(s, {{500, 157, {192, 192, 192}}, {500, 170, {223, 221, 208}}, {200, 110, {219, 217, 204}}});
+    return Shows(s, {{500, 157, {192, 192, 192}},
+                     {700, 157, {192, 192, 192}},
+                     {700, 192, {192, 192, 192}},
+                     {300, 110, {216, 214, 203}}});
 }
 // The score submission: the silver boxes, the dark right column and the yellow notice.
 inline bool SubmissionShown(const QImage& s) {
