@@ -29,14 +29,30 @@ constexpr const char* kKeys[] = {"Return", "Escape", "space", "Tab",   "Up",   "
                                  "Right",  "Home",   "End",   "Prior", "Next", "BackSpace", "F1",
                                  "a",      "s",      "x",     "y",     "n",    "1",         "5"};
 
+// The fixed layout's buttons, so that the walk goes from screen to screen rather than staying
+// on the first; a third of the clicks aim at one of them.
+constexpr const int* kButtons[] = {
+    at::MenuNewMission,   at::MenuNewCampaign,    at::MenuDeathMatch, at::MenuLoadGame,
+    at::MenuHallOfFame,   at::DifficultyCadet,    at::DifficultyOk,   at::SelectionRow1,
+    at::SelectionStart,   at::BriefingProduction, at::BriefingOk,     at::PurchaseFirstRow,
+    at::PurchaseBuy,      at::PurchaseFinish,     at::BattleStand,    at::BattleHq,
+    at::TurnMessageSave,  at::HqExitToMenu,       at::EndOk,          at::HallOfFameOk,
+    at::HallOfFameSubmit, at::SubmitSend,         at::SubmitBack};
+
 // One chain of random events for a single xdotool run.
 QStringList RandomEvents(std::mt19937& random, int count) {
     std::uniform_int_distribution<int> kind(0, 99), px(0, 1023), py(0, 767);
     std::uniform_int_distribution<int> key(0, static_cast<int>(std::size(kKeys)) - 1);
+    std::uniform_int_distribution<int> button(0, static_cast<int>(std::size(kButtons)) - 1), jitter(-3, 3);
     QStringList chain;
     for (int i = 0; i < count; ++i) {
         const int k = kind(random);
         int x = px(random), y = py(random);
+        if (k >= 70) {
+            const int* b = kButtons[button(random)];
+            x = b[0] + jitter(random);
+            y = b[1] + jitter(random);
+        }
         while (
             std::any_of(std::begin(kExits), std::end(kExits), [&](const Area& a) { return a.Holds(x, y); })) {
             x = px(random);
@@ -74,37 +90,29 @@ void RandomWalk(Session& session, std::mt19937& random, const std::string& name,
         ASSERT_TRUE(session.GameRunning()) << name << ": the program ended in batch " << b << "\n"
                                            << session.GameLog();
         ASSERT_FALSE(session.GameWindows().empty()) << name << ": no window after batch " << b;
-        if (b % 4 == 3) session.Screenshot(name + "-" + std::to_string(b));
+        if (b % 3 == 2) session.Screenshot(name + "-" + std::to_string(b));
     }
     session.Screenshot(name + "-end");
     EXPECT_TRUE(session.Answers(20s)) << name << ": the program no longer paints";
 }
 
-// Legs that start on different screens, so that each is walked over: the menu (from which the
-// walk itself reaches the others), the battle screen, and the hall of fame.
-TEST(Robustness, RandomClicksAndKeysNeverEndHangOrHideTheProgram) {
+// From the menu the walk goes over whatever screens it reaches; from the battle screen it
+// stays where most of a game is played. Each walk is 1200 events.
+TEST(Robustness, RandomClicksAndKeysFromTheMenuNeverEndHangOrHideTheProgram) {
     std::mt19937 random(20261226);
-    {
-        Session session;
-        session.StartGame();
-        E2E_EXPECT_SCREEN(session, MenuShown, "robust-menu", 40s);
-        RandomWalk(session, random, "robust-from-menu", 16, 50);
-    }
-    {
-        Session battle;
-        battle.StartGame();
-        NewGameToBriefing(battle, at::MenuNewMission, 1);
-        BriefingToBattle(battle);
-        RandomWalk(battle, random, "robust-from-battle", 16, 50);
-    }
-    {
-        Session hall;
-        hall.StartGame();
-        E2E_EXPECT_SCREEN(hall, MenuShown, "robust-menu-2", 40s);
-        ClickAt(hall, at::MenuHallOfFame);
-        E2E_EXPECT_SCREEN(hall, HallOfFameShown, "robust-hall-of-fame", 10s);
-        RandomWalk(hall, random, "robust-from-hall", 8, 50);
-    }
+    Session session;
+    session.StartGame();
+    E2E_EXPECT_SCREEN(session, MenuShown, "robust-menu", 40s);
+    RandomWalk(session, random, "robust-from-menu", 24, 50);
+}
+
+TEST(Robustness, RandomClicksAndKeysInTheBattleNeverEndHangOrHideTheProgram) {
+    std::mt19937 random(19411207);
+    Session session;
+    session.StartGame();
+    NewGameToBriefing(session, at::MenuNewMission, 1);
+    BriefingToBattle(session);
+    RandomWalk(session, random, "robust-from-battle", 24, 50);
 }
 
 // A message box: a small window of the game's over the 800 by 600 screens.
