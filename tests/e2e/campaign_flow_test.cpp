@@ -34,7 +34,7 @@ TEST(CampaignFlow, TheFirstMissionWonAnnouncesAndBriefsTheNext) {
     session.Click(600, 300);
     ASSERT_TRUE(session.WaitFor([](const QImage& s) { return BattleShown(s) && !TurnMessageShown(s); }, 10s));
     ClickAt(session, at::BattleStand);
-    E2E_EXPECT_SCREEN(session, EndOfMissionShown, "campaign-end", 40s);
+    E2E_EXPECT_SCREEN(session, VictoryEndShown, "campaign-end", 40s);
     ClickAt(session, at::EndOk);
     E2E_EXPECT_SCREEN(session, MessageOverEndShown, "campaign-message-55", 10s);
     session.Click(600, 300);

@@ -37,7 +37,7 @@ void CopyTree(const QString& from, const QString& to) {
 
 }  // namespace
 
-Session::Session(int width, int height) {
+Session::Session(int width, int height) : originX_((width - 1024) / 2), originY_((height - 768) / 2) {
     const QString root = dir_.path();
     dataRoot_ = (root + "/data").toStdString();
     CopyTree(KESTRANE_DATA_ROOT, root + "/data");
@@ -190,15 +190,23 @@ bool Session::Answers(std::chrono::milliseconds timeout) {
 }
 
 void Session::MoveMouse(int x, int y) {
+    x += originX_;
+    y += originY_;
     Run("xdotool", {"mousemove", QString::number(x), QString::number(y)});
 }
 
 void Session::Click(int x, int y, int button) {
+    x += originX_;
+    y += originY_;
     Run("xdotool", {"mousemove", QString::number(x), QString::number(y), "sleep", "0.05", "click",
                     QString::number(button)});
 }
 
 void Session::Drag(int x1, int y1, int x2, int y2) {
+    x1 += originX_;
+    x2 += originX_;
+    y1 += originY_;
+    y2 += originY_;
     Run("xdotool", {"mousemove",
                     QString::number(x1),
                     QString::number(y1),
@@ -233,7 +241,7 @@ void Session::Type(const std::string& text) {
 QImage Session::Screenshot(const std::string& name) {
     const QString file = dir_.path() + "/screen.png";
     Run("import", {"-display", QString::fromStdString(display_), "-window", "root", "png24:" + file});
-    QImage image(file);
+    QImage image = QImage(file).copy(originX_, originY_, 1024, 768);
     if (!name.empty()) {
         QDir().mkpath(KESTRANE_BUILD_DIR "/e2e");
         image.save(QString(KESTRANE_BUILD_DIR "/e2e/") + QString::fromStdString(name) + ".png");

@@ -37,6 +37,8 @@ class Session {
     // Waits for the program to end; its exit code, or -1 when it did not end in time.
     int WaitForExit(std::chrono::milliseconds timeout);
 
+    // Positions are the game's fixed 1024 by 768 layout: on a larger desktop the game's screens
+    // stand centred, so input and screenshots are taken relative to that centred area.
     // Real input through the X server.
     void Click(int x, int y, int button = 1);
     void Drag(int x1, int y1, int x2, int y2);
@@ -44,7 +46,7 @@ class Session {
     void Key(const std::string& keys);  // xdotool key names, e.g. "Return", "alt+F4"
     void Type(const std::string& text);
 
-    // A screenshot of the whole screen; also saved as <build>/e2e/<name>.png when named.
+    // A screenshot of the layout's area; also saved as <build>/e2e/<name>.png when named.
     QImage Screenshot(const std::string& name = "");
     Rgb PixelAt(int x, int y);
     // Polls the screen until `ready` holds; false on timeout.
@@ -72,6 +74,7 @@ class Session {
     void WriteStandIn(const QString& path, const QString& name);
 
     QTemporaryDir dir_;
+    int originX_ = 0, originY_ = 0;  // where the centred 1024 by 768 layout starts
     std::string dataRoot_;
     std::string display_;
     QProcess xserver_;

@@ -145,6 +145,7 @@ TEST(Robustness, ASpoiltPictureAndASpoiltSavedGameAreReportedAndTheProgramGoesOn
     session.StartGame();
 
     E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-menu", 40s);
+    EXPECT_FALSE(MessageBoxShown(session, 300ms)) << "the menu uses neither spoilt file";
     ClickAt(session, at::MenuNewMission);
     ASSERT_TRUE(MessageBoxShown(session, 15s)) << "no message for the spoilt portrait";
     session.Screenshot("spoilt-picture-message");

@@ -58,8 +58,8 @@ inline bool TurnMessageShown(const QImage& s) {
 inline bool CountryTextShown(const QImage& s) {
     return Shows(s, {{150, 300, {192, 192, 192}}, {300, 500, {192, 192, 192}}, {850, 600, {192, 192, 192}}});
 }
-// The end of the mission: the result box and the two black loss tables.
-inline bool EndOfMissionShown(const QImage& s) {
+// The end of a won mission: the result box over the sky and the two black loss tables.
+inline bool VictoryEndShown(const QImage& s) {
     return Shows(s, {{330, 200, {44, 68, 102}}, {150, 460, {0, 0, 0}}, {560, 460, {0, 0, 0}}});
 }
 // A message of the message dialog over the end of the mission (the next campaign mission).
@@ -72,7 +72,7 @@ inline bool MessageOverEndShown(const QImage& s) {
 
 // The name field over the end of the mission.
 inline bool NameEntryShown(const QImage& s) {
-    return EndOfMissionShown(s) && Shows(s, {{500, 445, {0, 0, 128}}});
+    return VictoryEndShown(s) && Shows(s, {{500, 445, {0, 0, 128}}});
 }
 // The hall of fame: its grey heading row and first row under the paper of the title.
 inline bool HallOfFameShown(const QImage& s) {
@@ -92,6 +92,22 @@ inline bool InkIn(const QImage& s, int x1, int y1, int x2, int y2, Rgb colour, i
         for (int x = x1; x <= x2; ++x)
             if (Near(PixelOf(s, x, y), colour, tolerance)) return true;
     return false;
+}
+
+// Pixels of a colour along a row.
+inline int CountAlongRow(const QImage& s, int y, int x1, int x2, Rgb colour) {
+    int n = 0;
+    for (int x = x1; x < x2; ++x) n += Near(PixelOf(s, x, y), colour, 12) ? 1 : 0;
+    return n;
+}
+
+// The end of a mission: the result in red on the paper at the top, no briefing buttons.
+inline bool EndOfMissionShown(const QImage& s) {
+    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{844, 646, {250, 250, 250}}});
+}
+// "MISSION ABORTED", red and wide across the result line.
+inline bool AbortedShown(const QImage& s) {
+    return EndOfMissionShown(s) && CountAlongRow(s, 155, 385, 645, {255, 0, 0}) > 60;
 }
 
 // Buttons, as screen positions.
@@ -127,6 +143,8 @@ constexpr int SubmitMail[] = {kLeft + 120, kTop + 109};
 constexpr int SubmitComment1[] = {kLeft + 120, kTop + 296};
 constexpr int SubmitSend[] = {kLeft + 120, kTop + 420};
 constexpr int SubmitBack[] = {kLeft + 732, kTop + 535};
+constexpr int ScrollNorth[] = {840, 610};
+constexpr int ScrollSouth[] = {840, 740};
 }  // namespace at
 
 }  // namespace kestrane::e2e

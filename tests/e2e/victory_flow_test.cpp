@@ -29,7 +29,7 @@ TEST(VictoryFlow, AWonMissionEntersTheHallOfFameTheScoreFileAndTheMail) {
     ASSERT_TRUE(session.WaitFor([](const QImage& s) { return BattleShown(s) && !TurnMessageShown(s); }, 10s));
 
     ClickAt(session, at::BattleStand);  // the only ship stands: the only turn ends with the ports held
-    E2E_EXPECT_SCREEN(session, EndOfMissionShown, "victory-end", 40s);
+    E2E_EXPECT_SCREEN(session, VictoryEndShown, "victory-end", 40s);
     ClickAt(session, at::EndOk);
     E2E_EXPECT_SCREEN(session, NameEntryShown, "victory-name-entry", 10s);
     session.Type("Vanya Kord");

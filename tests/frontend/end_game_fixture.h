@@ -19,49 +19,16 @@
 #include "platform/picture_files.h"
 #include "platform/shell.h"
 #include "state/score_table.h"
+#include "support/recording_services.h"
 
 namespace kestrane::testing_support {
-
-class AnsweringDialogs : public platform::Dialogs {
-  public:
-    bool yes = true;
-    std::vector<std::string> messages, questions;
-    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string& text, const std::string&) override {
-        questions.push_back(text);
-        return yes;
-    }
-    std::optional<std::string> AskOpenFile(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-};
-
-struct RecordingRunner : platform::ProcessRunner {
-    bool StartDetached(const std::string& p, const std::vector<std::string>& a) override {
-        program = p;
-        args = a;
-        ++starts;
-        return result;
-    }
-    std::string program;
-    std::vector<std::string> args;
-    int starts = 0;
-    bool result = true;
-};
 
 struct EndGameScreens {
     DataCopy data;
     DefaultBattle battle;
     Game& game = battle.game;
     GameState& state = battle.game.state;
-    AnsweringDialogs dialogs;
+    RecordingDialogs dialogs;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
     Screens screens;
@@ -72,6 +39,7 @@ struct EndGameScreens {
     std::unique_ptr<TF85_KRAJ> end;
 
     EndGameScreens() {
+        dialogs.answer = true;
         game.data = DataRoot(data.root);
         game.globals.GameDir = data.root.string();
         screens.game = &game;

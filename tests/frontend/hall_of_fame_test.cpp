@@ -140,10 +140,10 @@ TEST(HallOfFame, TableButtonsSwitchAndClearTableEmptiesTheTableShown) {
         EXPECT_FALSE(AllSilver(Shown(*f.hall), flag));
         Click(button("MISSION"));
         EXPECT_EQ(f.hall->ScoreTableMode, Mission);
-        f.dialogs.yes = false;
+        f.dialogs.answer = false;
         Click(button("CLEAR TABLE"));
         EXPECT_EQ(LoadScoreTable(f.game, Mission), t) << "No keeps the table";
-        f.dialogs.yes = true;
+        f.dialogs.answer = true;
         Click(button("CLEAR TABLE"));
         EXPECT_EQ(LoadScoreTable(f.game, Mission), ScoreTable{});
         EXPECT_EQ(LoadScoreTable(f.game, DeathMatch), t) << "only the table shown";

@@ -333,3 +333,46 @@ TEST(MissionBriefing, EveryScenarioAndCampaignOfTheFileIsSetUp) {
 
 }  // namespace
 }  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+TEST(MissionBriefing, MissingPicturesAreNamedAndTheWayBackStaysOpen) {
+    struct Case {
+        const char* file;
+        std::uint8_t type;
+    };
+    for (const Case& c : {Case{"BMP/MENI0/tirp.JPG", 2}, Case{"BMP/MENI0/GOTOVnos.jpg", 3},
+                          Case{"BMP/MENI0/ZNAK.BMP", 1}, Case{"BMP/MR_MED.BMP", 3}}) {
+        FrontEnd f;
+        DataCopy data;
+        const ScenarioRecord r = FirstOfType(f.game, c.type);
+        f.game.data = DataRoot(data.root);
+        std::filesystem::remove(data / c.file);
+        f.state.Campaign.Missions[1].Result = 3;
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        auto named = [&] {
+            QCoreApplication::processEvents();
+            return std::any_of(f.Messages().begin(), f.Messages().end(),
+                               [&](const std::string& m) { return m.find(name) != std::string::npos; });
+        };
+        PlayThroughSelection(f, c.type, r.Id, [&] {
+            if (c.type == 3) {  // the country text, then the briefing with its medals
+                WhenModal([&] {
+                    f.briefing->grab();
+                    Click(f.briefing->SBTproduct);
+                });
+                Click(f.difficulty->Button1);
+                return;
+            }
+            f.briefing->grab();
+            Click(f.briefing->SBTproduct);
+        });
+        EXPECT_TRUE(named()) << name;
+        EXPECT_FALSE(f.briefing->IsShowing()) << name;
+        EXPECT_FALSE(f.selection->IsShowing()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support

@@ -7,6 +7,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "end_game_fixture.h"
 #include "frontend/score_mail.h"
@@ -47,7 +50,9 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
     bool checked = false;
     WhenActive(&s.form, [&] {
         EXPECT_EQ(s.form.focusWidget(), s.edits[0]) << "the nickname has the focus";
-        s.TypeInto(0, "Kay \"the Ace\"");
+        s.TypeInto(0, "Kay \"the Ace\" Jos");
+        QTest::sendKeyEvent(QTest::Click, s.form.windowHandle(), Qt::Key_unknown, QString::fromUtf8("\u00e9"),
+                            {});
         s.TypeInto(1, "kay@example.org?cc=x&y");
         s.TypeInto(2, "it's \"great\" & fun?");
         s.TypeInto(3, "$(id) `ls` ; rm -rf ~");
@@ -63,9 +68,9 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
     s.form.ShowModal();
     ASSERT_TRUE(checked);
     EXPECT_EQ(s.edits[4]->Text(), "two\nlines") << "pasted with its newline";
-    EXPECT_EQ(s.f.runner.program, "xdg-email");
+    EXPECT_EQ(s.f.runner.starts.back().program, "xdg-email");
     const std::string body =
-        "NICK NAME:Kay \"the Ace\" EMAIL:kay@example.org?cc=x&y Score included:MISSION "
+        "NICK NAME:Kay \"the Ace\" Jos\u00e9 EMAIL:kay@example.org?cc=x&y Score included:MISSION "
         "CAMPAIGN  c1:it's \"great\" & fun? c2:$(id) `ls` ; rm -rf ~ c3:two\nlines";
     const Args expected{"--utf8",
                         "--subject",
@@ -79,20 +84,29 @@ TEST(ScoreSubmission, SendHandsTheMailToTheMailProgramAsTyped) {
                         "--attach",
                         ScoreFilePath(s.f.game, 3).string(),
                         std::string("mailto:") + kDefaultScoreAddress};
-    EXPECT_EQ(s.f.runner.args, expected);
+    EXPECT_EQ(s.f.runner.starts.back().args, expected);
     EXPECT_TRUE(s.f.dialogs.messages.empty());
-    EXPECT_EQ(s.edits[0]->Text(), "Kay \"the Ace\"") << "the form keeps its contents";
+    EXPECT_EQ(s.edits[0]->Text(), "Kay \"the Ace\" Jos\xe9") << "the form keeps its contents";
 }
 
 TEST(ScoreSubmission, RecipientIsTheSetting) {
+    // The settings of a test folder, not the user's.
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const char* key = "ScoreSubmission/Address";
+    QSettings("Kestrane", "Kestrane").setValue(key, "hall@scores.example.net");
     SubmissionScreen s;
-    s.form.RecipientAddress = "hall@scores.example.net";
+    QSettings("Kestrane", "Kestrane").remove(key);
     WhenActive(&s.form, [&] {
         Click(s.ButtonNamed("SEND (VIA E-MAIL)"));
         s.form.Close();
     });
     s.form.ShowModal();
-    EXPECT_EQ(s.f.runner.args.back(), "mailto:hall@scores.example.net");
+    EXPECT_EQ(s.f.runner.starts.back().args.back(), "mailto:hall@scores.example.net");
+    EXPECT_EQ(SubmissionScreen().form.RecipientAddress, kDefaultScoreAddress)
+        << "the default without a setting";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeepsThem) {
@@ -105,8 +119,8 @@ TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeeps
         EXPECT_EQ(s.f.dialogs.messages, std::vector<std::string>{"Error while trying to send email"});
         for (int e = 0; e < 5; ++e)
             EXPECT_EQ(s.edits[static_cast<std::size_t>(e)]->Text(), "text" + std::to_string(e));
-        EXPECT_NE(s.f.runner.args[4].find(" Score included: c1:text2"), std::string::npos)
-            << s.f.runner.args[4];
+        EXPECT_NE(s.f.runner.starts.back().args[4].find(" Score included: c1:text2"), std::string::npos)
+            << s.f.runner.starts.back().args[4];
         Click(s.ButtonNamed("CLEAR"));
         for (platform::Edit* e : s.edits) EXPECT_EQ(e->Text(), "");
         for (platform::CheckBox* b : s.boxes) EXPECT_TRUE(b->Checked());
@@ -115,7 +129,8 @@ TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeeps
         Click(s.ButtonNamed("BACK"));
     });
     s.form.ShowModal();
-    EXPECT_EQ(s.f.runner.args[4], "NICK NAME: EMAIL: Score included:MISSION DEATH-M CAMPAIGN  c1: c2: c3:");
+    EXPECT_EQ(s.f.runner.starts.back().args[4],
+              "NICK NAME: EMAIL: Score included:MISSION DEATH-M CAMPAIGN  c1: c2: c3:");
     EXPECT_FALSE(s.form.IsShowing());
 }
 

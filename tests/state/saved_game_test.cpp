@@ -540,6 +540,14 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
              PutWord(RecordAt(b, 51), 44, 60000);
          },
          "holds cell code 60000, which is not a tile code"},
+        {"last-seen entry past the count on a cell, with a unit id",
+         [](auto& b, const auto&) {
+             RecordAt(b, 50)[2] = 0;
+             RecordAt(b, 60)[2] = 3;
+             RecordAt(b, 60)[3] = 3;
+             PutWord(RecordAt(b, 60), 44, 60400);
+         },
+         "last-seen entry 10 holds cell code 60400"},
         {"two live units on one cell",
          [](auto& b, const auto& s) {
              const UnitId a = FirstLiveUnit(s, false), other = FirstLiveUnit(s, true);
