@@ -97,7 +97,7 @@ void RandomWalk(Session& session, std::mt19937& random, const std::string& name,
 }
 
 // From the menu the walk goes over whatever screens it reaches; from the battle screen it
-// stays where most of a game is played. Each walk is 1200 events.
+// stays where most of a game is played (1200 events each).
 TEST(Robustness, RandomClicksAndKeysFromTheMenuNeverEndHangOrHideTheProgram) {
     std::mt19937 random(20261226);
     Session session;
@@ -113,6 +113,17 @@ TEST(Robustness, RandomClicksAndKeysInTheBattleNeverEndHangOrHideTheProgram) {
     NewGameToBriefing(session, at::MenuNewMission, 1);
     BriefingToBattle(session);
     RandomWalk(session, random, "robust-from-battle", 24, 50);
+}
+
+// The hall of fame and the score submission, with their text fields and the mail program.
+TEST(Robustness, RandomClicksAndKeysInTheHallOfFameNeverEndHangOrHideTheProgram) {
+    std::mt19937 random(19450902);
+    Session session;
+    session.StartGame();
+    E2E_EXPECT_SCREEN(session, MenuShown, "robust-hall-menu", 40s);
+    ClickAt(session, at::MenuHallOfFame);
+    E2E_EXPECT_SCREEN(session, HallOfFameShown, "robust-hall-of-fame", 10s);
+    RandomWalk(session, random, "robust-from-hall", 12, 50);
 }
 
 // A message box: a small window of the game's over the 800 by 600 screens.
