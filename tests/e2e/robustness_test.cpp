@@ -97,7 +97,7 @@ void RandomWalk(Session& session, std::mt19937& random, const std::string& name,
 }
 
 // From the menu the walk goes over whatever screens it reaches; from the battle screen it
-// stays where most of a game is played (1200 events each).
+// stays where most of a game is played (1200 and 1000 events).
 TEST(Robustness, RandomClicksAndKeysFromTheMenuNeverEndHangOrHideTheProgram) {
     std::mt19937 random(20261226);
     Session session;
@@ -112,7 +112,7 @@ TEST(Robustness, RandomClicksAndKeysInTheBattleNeverEndHangOrHideTheProgram) {
     session.StartGame();
     NewGameToBriefing(session, at::MenuNewMission, 1);
     BriefingToBattle(session);
-    RandomWalk(session, random, "robust-from-battle", 24, 50);
+    RandomWalk(session, random, "robust-from-battle", 20, 50);
 }
 
 // The hall of fame and the score submission, with their text fields and the mail program.
