@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <random>
 
 #include "e2e/e2e_session.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
 
 #include "e2e/derived_data.h"
 #include "e2e/e2e_session.h"
