@@ -476,7 +476,7 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
     static const BadSave cases[] = {
         {"truncated in the fixed records", [](auto& b, const auto&) { b.resize(40 * 64); },
          "inside the 91 fixed records"},
-        {"truncated inside the units", [](auto& b, const auto&) { b.resize(b.size() - 64); },
+        {"truncated inside the units", [](auto& b, const auto&) { b.erase(b.end() - 64, b.end()); },
          "before the record of unit"},
         {"not whole records", [](auto& b, const auto&) { b.pop_back(); },
          "not a whole number of 64-byte records"},
