@@ -43,8 +43,8 @@ Form::~Form() {
 
 void Form::SetClientSize(int width, int height) {
     setFixedSize(width, height);
-    image_ = QImage(width, height, QImage::Format_RGB32);
-    image_.fill(color_);
+    image_ = QImage();
+    if (showing_) MakeCanvasImage();
 }
 
 void Form::SetBorderless(bool borderless) {
@@ -74,6 +74,14 @@ void Form::Activate() {
     if (OnActivate) OnActivate();
 }
 
+// A hidden form holds no canvas image: every paint fills it afresh, and a program has many
+// hidden screens.
+void Form::MakeCanvasImage() {
+    if (!image_.isNull() && image_.size() == size()) return;
+    image_ = QImage(width(), height(), QImage::Format_RGB32);
+    image_.fill(color_);
+}
+
 void Form::ShowModeless() {
     // A form shown over a modal one would be blocked by it: it takes the modality while shown,
     // as a new window over a modal one answers the player.
@@ -84,6 +92,7 @@ void Form::ShowModeless() {
     Forget(this);
     shownForms.push_back(this);
     showing_ = true;
+    MakeCanvasImage();
     show();
     Activate();
 }
@@ -111,6 +120,7 @@ void Form::Close(int result) {
     showing_ = false;
     Forget(this);
     hide();
+    image_ = QImage();
     if (modalOverModal_) {
         setWindowModality(Qt::NonModal);
         modalOverModal_ = false;
@@ -126,6 +136,7 @@ void Form::paintEvent(QPaintEvent* event) {
     PaintScope scope;
     if (!presenting_) {
         inPaint_ = true;
+        MakeCanvasImage();
         image_.fill(color_);
         if (OnPaint) OnPaint();
         inPaint_ = false;

@@ -52,6 +52,7 @@ class Form : public QWidget {
 
   private:
     void Activate();
+    void MakeCanvasImage();
 
     QImage image_;
     Canvas canvas_{&image_};
