@@ -11,6 +11,7 @@
 #include "engine/turn_sequence.h"
 #include "state/move_area.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -104,7 +105,7 @@ UnitPath ReferenceFindPath(const GameState& s, int sx, int sy, int tx, int ty, i
 std::vector<std::uint8_t> ReferenceMoveArea(const GameState& s, UnitId unit) {
     const UnitRecord& u = s.Units[unit];
     std::vector<std::uint8_t> grid(21 * 21, 0);
-    const bool aircraft = u.TIP >= 80 && u.TIP <= 89;
+    const bool aircraft = AircraftClasses.Has(u.TIP);
     std::queue<std::pair<int, int>> frontier;  // cell and its level
     frontier.push({u.X * 128 + u.Y, 0});
     while (!frontier.empty()) {

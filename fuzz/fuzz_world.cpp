@@ -11,6 +11,7 @@
 #include "state/scenario_file.h"
 #include "state/scenario_record.h"
 #include "state/unit_classes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -68,7 +69,7 @@ void Place(GameState& s, UnitId id, int cls, int x, int y) {
     u.PALJBA = 2;
     u.POZADINA = s.MapGrid(x, y);
     s.MapGrid(x, y) = id;
-    if (cls < 50 || cls > 79) return;
+    if (!TwoCellClasses.Has(cls)) return;
     UnitRecord& r = s.Units[RearHalfOf(id)];
     r.TIP = u.TIP;
     r.X = static_cast<std::uint8_t>(x - 1);

@@ -23,6 +23,19 @@ target_link_libraries(kestrane_battle PUBLIC kestrane_engine kestrane_platform)
 
 kestrane_test_binary(battle_tests DIR battle QT DATA LABEL qt LIBS kestrane_battle kestrane_test_support)
 
+# The whole mission in the battle screen also on a real X server: a 1024 by 768 desktop (edge
+# scrolling) and a larger one (the direction panels).
+find_program(KESTRANE_XVFB_RUN xvfb-run)
+if(KESTRANE_XVFB_RUN AND TARGET battle_tests)
+  foreach(size 1024x768 1280x1024)
+    add_test(NAME battle_whole_mission_xvfb_${size}
+             COMMAND ${KESTRANE_XVFB_RUN} -a -s "-screen 0 ${size}x24" $<TARGET_FILE:battle_tests>
+                     --gtest_filter=WholeMissionInTheBattleScreen.*)
+    set_tests_properties(battle_whole_mission_xvfb_${size} PROPERTIES LABELS qt TIMEOUT 300
+                         ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:;QTEST_FUNCTION_TIMEOUT=30000")
+  endforeach()
+endif()
+
 # Battle drawing benchmarks (Google Benchmark, offscreen Qt).
 file(GLOB battle_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/battle/*.cpp)
 if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
@@ -30,8 +43,9 @@ if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
   if(benchmark_FOUND)
     add_executable(bench_battle ${battle_bench_srcs})
     target_include_directories(bench_battle PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
-    target_link_libraries(bench_battle PRIVATE kestrane_battle benchmark::benchmark)
-    target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+    target_link_libraries(bench_battle PRIVATE kestrane_battle kestrane_test_support Qt6::Test benchmark::benchmark)
+    target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
+                                                    KESTRANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endif()
 

@@ -1,6 +1,6 @@
-// Battle drawing benchmarks on the offscreen platform: the tactical redraw, the strategic view,
-// the redraw of one scroll step (the view shifted by a column and the new column composed) and
-// the start-up picture loading, on a staged default-data battle.
+// Battle drawing benchmarks on the offscreen platform: the tactical redraw, the strategic view
+// and the start-up picture loading, on a staged default-data battle (the battle screen's own
+// paint, scroll step and selecting click are in battle_screen_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,34 +47,6 @@ void BM_DrawOverviewMap(benchmark::State& state) {
     g.viewSwitchCaption = "STR";
 }
 BENCHMARK(BM_DrawOverviewMap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// One scroll step to the east: the view moves by a cell, the kept 17 columns are copied over and
-// only the new column is composed, then the view is shown.
-void BM_ScrollStepRedraw(benchmark::State& state) {
-    BattleGraphics& g = Battle().view.Graphics();
-    g.viewSwitchCaption = "STR";
-    GameState& s = Battle().game.state;
-    const int ox = s.ViewOriginX;
-    RedrawMapView(g);
-    platform::Canvas& view = g.pictures.ViewBitmap.GetCanvas();
-    int step = 0;
-    for (auto _ : state) {
-        s.ViewOriginX = ox + (step++ & 1);
-        view.CopyRect(0, 0, 17 * 42, 756, view, 42, 0, 18 * 42, 756);
-        for (int j = 1; j <= MapViewRows; ++j) {
-            const int x = s.ViewOriginX + MapViewCols, y = s.ViewOriginY + j;
-            const std::uint16_t v = s.MapGrid(x, y);
-            if (IsUnitId(v))
-                DrawUnit(g, v);
-            else
-                DrawTerrainCell(g, v, x, y);
-            view.Draw(17 * 42, (j - 1) * 42, g.pictures.CellBitmap.Image());
-        }
-        g.mapView->GetCanvas().Draw(0, 0, g.pictures.ViewBitmap.Image());
-    }
-    s.ViewOriginX = ox;
-}
-BENCHMARK(BM_ScrollStepRedraw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadGameGraphics(benchmark::State& state) {
     Game& game = Battle().game;

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <filesystem>
 
 #include "battle/cell_drawing.h"
 #include "battle/map_orders.h"
@@ -18,6 +19,7 @@
 #include "common/errors.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
+#include "platform/picture_files.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
 
@@ -247,8 +249,8 @@ void TForm1::SetUpBattle() {
 void TForm1::FormPaint() {
     GameState& s = game_.state;
     platform::Canvas& canvas = GetCanvas();
-    canvas.Draw(760, 0, LoadGamePicture(game_, "\\BMP\\MENI\\backmain1024.BMP"));
-    canvas.Draw(758, 597, LoadGamePicture(game_, "\\BMP\\MENI\\label1024.BMP"));
+    canvas.Draw(760, 0, pictures_.Get(game_, "\\BMP\\MENI\\backmain1024.BMP"));
+    canvas.Draw(758, 597, pictures_.Get(game_, "\\BMP\\MENI\\label1024.BMP"));
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
@@ -282,6 +284,22 @@ void TForm1::FormPaint() {
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
+}
+
+// The file is looked at on every paint; it is read and decoded again only when it changed.
+const QImage& TForm1::PaintPictures::Get(const Game& game, const std::string& relativePath) {
+    const std::filesystem::path path = game.data.Resolve(relativePath);
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    Entry& e = entries[relativePath];
+    if (ec || e.image.isNull() || e.time != time || e.size != size) {
+        e.image = QImage();  // a file that went bad is reported again at every paint
+        e.image = platform::LoadPicture(path.string());
+        e.time = time;
+        e.size = size;
+    }
+    return e.image;
 }
 
 // ---- Timers and buttons ------------------------------------------------------------------

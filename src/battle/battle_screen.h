@@ -6,7 +6,10 @@
 // map_orders.h, without any drawing.
 #pragma once
 
+#include <QImage>
 #include <array>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,8 +78,12 @@ class TForm1 : public platform::Form, public BattleView {
     int ScrollDirectionNow() const { return scrollDirection_; }
     // 1 while the selected unit is shown without its selection mark.
     int BlinkPhase() const { return blinkPhase_; }
-    // One scroll step as the scroll timer runs it (for the benchmark, which cannot wait 30 ms).
-    void ScrollStepNow() { T1SKROLTimer(); }
+    // One scroll step in a direction as the scroll timer runs it (for the benchmark, which
+    // measures a step without the timer's 30 ms).
+    void ScrollStepNow(int direction) {
+        scrollDirection_ = direction;
+        T1SKROLTimer();
+    }
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -149,7 +156,19 @@ class TForm1 : public platform::Form, public BattleView {
     void sbtSTRClick();
     void TblinkTimer();
 
+    // The right column's pictures of the paint, decoded again only when their files change.
+    struct PaintPictures {
+        struct Entry {
+            std::filesystem::file_time_type time;
+            std::uintmax_t size = 0;
+            QImage image;
+        };
+        std::map<std::string, Entry> entries;
+        const QImage& Get(const Game& game, const std::string& relativePath);
+    };
+
     Screens& screens_;
+    PaintPictures pictures_;
     Controls c_;
     std::unique_ptr<UnitPanels> panels_;
     platform::Timer T1SKROL_;

@@ -1,8 +1,6 @@
 // BattleView: the map's screen operations on the battle screen's paint boxes.
 #include "battle/battle_view.h"
 
-#include <QCoreApplication>
-
 #include "battle/cell_drawing.h"
 #include "battle/map_labels.h"
 #include "battle/map_view.h"
@@ -34,7 +32,7 @@ void BattleView::DelayMs(int milliseconds) {
 }
 
 void BattleView::ProcessPendingMessages() {
-    QCoreApplication::processEvents();
+    platform::ProcessPendingEvents();
 }
 
 bool BattleView::IsBattleScreenActive() const {

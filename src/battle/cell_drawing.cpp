@@ -24,7 +24,7 @@ bool OnGrid(int x, int y) {
 }
 
 // A filled box whose outline has the fill colour: (x1, y1) to (x2, y2), right and bottom out.
-void FilledBox(Canvas& c, int x1, int y1, int x2, int y2, QColor colour) {
+void FilledBox(Canvas& c, int x1, int y1, int x2, int y2, platform::Color colour) {
     c.SetPenColor(colour);
     c.SetBrushColor(colour);
     c.FillRect(x1, y1, x2, y2);
@@ -112,7 +112,7 @@ void DrawCornerPieces(BattleGraphics& g, int x, int y) {
 // Every pure green pixel of the composed cell shows the land texture of the cell's place.
 void LayJungleTexture(BattleGraphics& g, int x, int y) {
     GamePictures& p = g.pictures;
-    const QImage& tile = p.JungleImages.Cell(((x + 5) % 6) + 6 * ((y + 5) % 6));
+    const platform::Picture& tile = p.JungleImages.Cell(((x + 5) % 6) + 6 * ((y + 5) % 6));
     if (tile.isNull()) return;
     // In place: the cell bitmap is composed for every land cell of the overview.
     p.CellBitmap.GetCanvas().ShowThroughKey(tile, kGreen);
@@ -160,7 +160,7 @@ LastSeenMarker LastSeenMarkerTile(int tileBase) {
 
 void DrawTerrainCell(BattleGraphics& g, std::uint16_t code, int x, int y) {
     Canvas& c = g.cell();
-    const QColor pen = c.PenColor();
+    const platform::Color pen = c.PenColor();
     if (code == 0) {
         g.pictures.SeaTileImages.Draw(c, 0, 0, g.Strategic() ? kPlainSea : TerrainTileVariant(g, x, y));
         DrawLabelPiece(g, x, y);
@@ -199,7 +199,7 @@ void DrawUnitClassIcon(BattleGraphics& g, UnitId id, int heading) {
     Canvas& c = g.cell();
     list.Draw(c, at.x, at.y, cls.IconIndex);
     if (s.SonarClasses.test(u.TIP)) {
-        const QColor pen = c.PenColor(), brush = c.BrushColor();
+        const platform::Color pen = c.PenColor(), brush = c.BrushColor();
         FilledBox(c, at.x + 1, at.y + 10, at.x + 7, at.y + 12, kYellow);
         c.SetPenColor(pen);
         c.SetBrushColor(brush);
@@ -228,8 +228,8 @@ void DrawUnitBars(BattleGraphics& g, UnitId id) {
     }
     const int x0 = (CellSize - s.UnitClassTable[u.TIP].Armor * pitch) / 2;
     Canvas& c = g.cell();
-    const QColor pen = c.PenColor(), brush = c.BrushColor();
-    const QColor colour = IsPlayerUnit(id) ? kNavy : kRed;
+    const platform::Color pen = c.PenColor(), brush = c.BrushColor();
+    const platform::Color colour = IsPlayerUnit(id) ? kNavy : kRed;
     for (int i = 1; i <= armour; ++i) {
         const int left = x0 + (i - 1) * (w + 1);
         FilledBox(c, left, y, left + w, y + 2, colour);

@@ -1,7 +1,6 @@
 // Game pictures: cutting the picture sheets into the lists the drawing reads.
 #include "battle/game_pictures.h"
 
-#include <QPainter>
 #include <cctype>
 
 #include "common/errors.h"
@@ -36,31 +35,27 @@ void Step(const std::function<void()>& step) {
 
 // Copies the cell at (x, y) of the sheet into a blank work cell and appends it. The 42-pixel
 // lists start from the blank cell picture, the others from plain white.
-void AppendCell(PictureList& list, const QImage& sheet, int x, int y, const QImage& blank) {
+void AppendCell(PictureList& list, const platform::Picture& sheet, int x, int y,
+                const platform::Picture& blank) {
     const bool useBlank =
         !blank.isNull() && blank.width() == list.CellWidth() && blank.height() == list.CellHeight();
-    if (!useBlank) {
+    if (useBlank)
+        list.AppendCutOver(sheet, x, y, blank);
+    else
         list.AppendCut(sheet, x, y);
-        return;
-    }
-    QImage cell = blank.convertToFormat(QImage::Format_RGB32);
-    {
-        QPainter p(&cell);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), sheet, QRect(x, y, list.CellWidth(), list.CellHeight()));
-    }
-    list.Append(cell);
 }
 
 // Every cell of the sheet, row by row.
-void AppendGrid(PictureList& list, const QImage& sheet, const GridSheet& layout, const QImage& blank) {
+void AppendGrid(PictureList& list, const platform::Picture& sheet, const GridSheet& layout,
+                const platform::Picture& blank) {
     for (int i = 0; i < layout.count(); ++i) {
         const CellRect r = layout.cell(i);
         AppendCell(list, sheet, r.x, r.y, blank);
     }
 }
 
-void AppendSheet(PictureList& list, const Game& game, const GridSheet& layout, const QImage& blank) {
+void AppendSheet(PictureList& list, const Game& game, const GridSheet& layout,
+                 const platform::Picture& blank) {
     AppendGrid(list, LoadGamePicture(game, SheetPath(layout.file)), layout, blank);
 }
 
@@ -84,21 +79,22 @@ StripRow TwoCellRow(const GameState& s, int p) {
     return {};
 }
 
-void AppendStripRow(PictureList& list, const QImage& strip, const StripRow& row, const QImage& blank) {
+void AppendStripRow(PictureList& list, const platform::Picture& strip, const StripRow& row,
+                    const platform::Picture& blank) {
     for (int h = 0; h < kUnitHeadings; ++h) {
         const CellRect r = StripCellRect(row.block, row.rear ? RearHalfCells[h] : FrontHalfCells[h]);
         AppendCell(list, strip, r.x, r.y, blank);
     }
 }
 
-void AppendUnitRows(const Game& game, PictureList& list, bool computer, const QImage& strip,
-                    const QImage& blank, const std::function<void()>& step) {
+void AppendUnitRows(const Game& game, PictureList& list, bool computer, const platform::Picture& strip,
+                    const platform::Picture& blank, const std::function<void()>& step) {
     const GameState& s = game.state;
     const UnitSheetSteps* steps = computer ? kComputerSheetSteps : kPlayerSheetSteps;
     int p = 0;
     for (int k = 0; k < 3; ++k) {
         const GridSheet layout = UnitGrid(kUnitSheets[k], computer);
-        const QImage sheet = LoadGamePicture(game, SheetPath(layout.file));
+        const platform::Picture sheet = LoadGamePicture(game, SheetPath(layout.file));
         if (steps[k].afterLoad) Step(step);
         for (int r = 0; r < layout.rows; ++r, ++p) {
             const StripRow row = TwoCellRow(s, p);
@@ -120,7 +116,8 @@ void AppendUnitRows(const Game& game, PictureList& list, bool computer, const QI
     }
 }
 
-void AppendCornerPieces(const GameState& s, PictureList& list, const QImage& strip, const QImage& blank) {
+void AppendCornerPieces(const GameState& s, PictureList& list, const platform::Picture& strip,
+                        const platform::Picture& blank) {
     for (int q = 0; q < s.LargeShipClassCount; ++q)
         for (const StripCell& c : CornerPieceCells) {
             const CellRect r = StripCellRect(q, c);
@@ -129,7 +126,7 @@ void AppendCornerPieces(const GameState& s, PictureList& list, const QImage& str
 }
 
 // Side views: two bands of 3 rows (8 and 6 columns), appended column by column.
-void AppendSideViews(PictureList& list, const QImage& sheet) {
+void AppendSideViews(PictureList& list, const platform::Picture& sheet) {
     for (int i = 0; i < kSideViewCount; ++i) {
         const CellRect r = SideViewCell(i);
         list.AppendCut(sheet, r.x, r.y);
@@ -144,7 +141,7 @@ bool IsPlainName(const std::string& s) {
 
 }  // namespace
 
-QImage LoadGamePicture(const Game& game, const std::string& relativePath) {
+platform::Picture LoadGamePicture(const Game& game, const std::string& relativePath) {
     return platform::LoadPicture(game.data.Resolve(relativePath).string());
 }
 
@@ -159,7 +156,7 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
 
     g.BlankCell = LoadGamePicture(game, SheetPath(kBlankCellFile));
     Step(step);
-    const QImage& blank = g.BlankCell;
+    const platform::Picture& blank = g.BlankCell;
     AppendSheet(g.SeaTileSource, game, kSeaSheet, blank);
     Step(step);
     AppendSheet(g.MapSymbolImages, game, kSymbolSheet, blank);
@@ -181,10 +178,10 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
         if (kIcons[k].step) Step(step);
     }
 
-    const QImage playerStrip = LoadGamePicture(game, SheetPath(kStripFiles[0]));
+    const platform::Picture playerStrip = LoadGamePicture(game, SheetPath(kStripFiles[0]));
     Step(step);
     AppendUnitRows(game, g.PlayerUnitImages, false, playerStrip, blank, step);
-    const QImage computerStrip = LoadGamePicture(game, SheetPath(kStripFiles[1]));
+    const platform::Picture computerStrip = LoadGamePicture(game, SheetPath(kStripFiles[1]));
     Step(step);
     AppendUnitRows(game, g.ComputerUnitImages, true, computerStrip, blank, step);
 
@@ -208,7 +205,7 @@ void LoadGameGraphics(const Game& game, GamePictures& g, const std::function<voi
 }
 
 void LoadTextureImages(const Game& game, GamePictures& g, int region) {
-    const QImage sheet = LoadGamePicture(game, SheetPath(kTextureFile));
+    const platform::Picture sheet = LoadGamePicture(game, SheetPath(kTextureFile));
     PictureList textures(CellSize, CellSize, true);
     if (region >= 1 && TextureCell(region, 0).y + CellSize <= sheet.height())
         for (int t = 0; t < kTexturesPerRegion; ++t) {
@@ -222,7 +219,7 @@ void LoadJungleTileset(const Game& game, GamePictures& g, const std::string& suf
     const std::string path = "\\BMP\\jungle" + suffix + ".BMP";
     // The suffix comes from the scenario file; it names a file in BMP and nothing else.
     if (!IsPlainName(suffix)) throw DataFileError(path, "the tile-set name is not a plain file name");
-    const QImage sheet = LoadGamePicture(game, path);
+    const platform::Picture sheet = LoadGamePicture(game, path);
     g.JungleImages.Clear();
     AppendGrid(g.JungleImages, sheet, kJungleSheet, g.BlankCell);
 }
@@ -235,7 +232,7 @@ void RebuildTerrainImages(GamePictures& g) {
 void CreateViewBitmaps(GamePictures& g) {
     g.ViewBitmap.SetSize(MapViewCols * CellSize, MapViewRows * CellSize);
     g.CellBitmap.SetSize(CellSize, CellSize);
-    g.CellBitmap.GetCanvas().SetBrushColor(QColor(255, 0, 0));
+    g.CellBitmap.GetCanvas().SetBrushColor(platform::Color(255, 0, 0));
 }
 
 }  // namespace kestrane

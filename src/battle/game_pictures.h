@@ -3,7 +3,6 @@
 // bitmaps of the map view. Drawing reads these lists; nothing here draws on the screen.
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <string>
 
@@ -41,14 +40,14 @@ struct GamePictures {
     List TextureImages{42, 42, true};
     List MapLabelImages{42, 42, true};
 
-    QImage BlankCell;  // "\BMP\0.BMP", the 42-pixel work cell
+    platform::Picture BlankCell;  // "\BMP\0.BMP", the 42-pixel work cell
     platform::Bitmap ViewBitmap;
     platform::Bitmap CellBitmap;
 };
 
 // A picture of the data root by its game path ("\BMP\MR_POZ.BMP"); throws DataFileError naming
 // the file when it is missing, truncated or not a picture.
-QImage LoadGamePicture(const Game& game, const std::string& relativePath);
+platform::Picture LoadGamePicture(const Game& game, const std::string& relativePath);
 
 // Fills every start-up list from the picture files, calling `progressStep` 17 times along the
 // way. A bad file stops the loading there; the lists filled so far stay.

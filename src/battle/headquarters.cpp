@@ -16,6 +16,7 @@
 #include "engine/fleet_tables.h"
 #include "engine/mission_rules.h"
 #include "platform/shell.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -176,7 +177,7 @@ void TF95_HQ::DrawUnitRow(UnitId id, int x, int y) {
     c.TextOut(x + 20, y, u.IME.str());
     if (GamePictures* pictures = ActivePictures(screens_)) {
         DrawHalfSizeUnit(c, *pictures, x + 141, y, ClassPictureCell(s, u.TIP, 0));
-        if (u.TIP >= 50 && u.TIP <= 79)
+        if (TwoCellClasses.Has(u.TIP))
             DrawHalfSizeUnit(c, *pictures, x + 120, y, (s.ClassOf(u).Picture + 1) * 8);
     }
     DrawBar(c, x + 172, y, u.PALJBA, kRed);

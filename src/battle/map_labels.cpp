@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/palette.h"
 #include "platform/canvas.h"
 
 namespace kestrane {
@@ -156,9 +157,9 @@ int AlignInCellY(int height, int position) {
     return AlignIn(CellSize, height, AlignOf(kAlignY, position));
 }
 
-QColor OwnerColour(int code, QColor fallback) {
-    constexpr QRgb kColours[4] = {qRgb(192, 192, 192), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 255, 255)};
-    return code >= 0 && code <= 3 ? QColor(kColours[code]) : fallback;
+platform::Color OwnerColour(int code, platform::Color fallback) {
+    const platform::Color kColours[4] = {kSilver, kBlue, kRed, kAqua};
+    return code >= 0 && code <= 3 ? kColours[code] : fallback;
 }
 
 void DrawMapLabels(Game& game, GamePictures& pictures, int region) {
@@ -172,7 +173,7 @@ void DrawMapLabels(Game& game, GamePictures& pictures, int region) {
         for (int i = 0; i < table.count; ++i) {
             const Label& label = table.labels[i];
             if (label.x == 0) continue;
-            c.SetBrushColor(Qt::white);
+            c.SetBrushColor(kWhite);
             c.FillRect(0, 0, strip.Width(), CellSize);
             c.SetBrushStyle(platform::BrushStyle::Clear);
             platform::FontSpec font = platform::FontSpec::Points("ARIAL", label.size, true);
@@ -182,10 +183,10 @@ void DrawMapLabels(Game& game, GamePictures& pictures, int region) {
             const int w = c.TextWidth(text), h = c.TextHeight(text);
             const int n = (w + 1) / CellSize + 1;
             const int x0 = AlignInCellX(w, n, kCentre), y0 = AlignInCellY(h, kCentre);
-            font.Color = Qt::black;
+            font.Color = kBlack;
             c.SetFont(font);
             c.TextOut(x0 + 1, y0 + 1, text);
-            font.Color = OwnerColour(label.colour, Qt::black);
+            font.Color = OwnerColour(label.colour, kBlack);
             c.SetFont(font);
             c.TextOut(x0, y0, text);
             for (int k = 1; k <= n; ++k) {

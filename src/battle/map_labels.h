@@ -3,8 +3,6 @@
 // (feature 900 + piece), so that the terrain drawing shows them with the cells.
 #pragma once
 
-#include <QColor>
-
 #include "battle/game_pictures.h"
 
 namespace kestrane {
@@ -18,6 +16,6 @@ int AlignInCellX(int width, int n, int position);
 int AlignInCellY(int height, int position);
 
 // 0 silver, 1 blue, 2 red, 3 aqua; anything else the default.
-QColor OwnerColour(int code, QColor fallback);
+platform::Color OwnerColour(int code, platform::Color fallback);
 
 }  // namespace kestrane

@@ -14,6 +14,7 @@
 #include "engine/unit_movement.h"
 #include "state/move_area.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -94,7 +95,7 @@ void TForm1::PlaceDeployingUnit(int x, int y) {
     u.X = static_cast<std::uint8_t>(x);
     u.Y = static_cast<std::uint8_t>(y);
     u.POZADINA = s.MapGrid(x, y);
-    if (u.TIP >= 100 && u.TIP <= 109) u.Done = 1;
+    if (BatteryClasses.Has(u.TIP)) u.Done = 1;
     s.MapGrid(x, y) = id;
     DrawMiniMapCell(x, y, x, y);
     RedrawCell(id);

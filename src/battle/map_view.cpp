@@ -51,7 +51,7 @@ void DrawRangeCircleAfterRedraw(BattleGraphics& g) {
 }
 
 // A rectangle of the mini-map in copy mode; the outline only costs a figure when it differs.
-void MiniMapRect(Canvas& c, int x1, int y1, int x2, int y2, QColor fill, QColor outline) {
+void MiniMapRect(Canvas& c, int x1, int y1, int x2, int y2, platform::Color fill, platform::Color outline) {
     c.SetPenMode(platform::PenMode::Copy);
     c.SetBrushStyle(platform::BrushStyle::Solid);
     c.SetBrushColor(fill);
@@ -62,12 +62,12 @@ void MiniMapRect(Canvas& c, int x1, int y1, int x2, int y2, QColor fill, QColor 
         c.Rectangle(x1, y1, x2, y2);
 }
 
-QColor LandColour(const GameState& s) {
+platform::Color LandColour(const GameState& s) {
     const std::string set = s.CurrentScenario.TileSet.str();
-    if (set == "1") return Qt::white;
-    if (set == "2") return QColor(128, 128, 0);
-    if (set == "6") return QColor(128, 128, 128);
-    return QColor(0, 128, 0);
+    if (set == "1") return kWhite;
+    if (set == "2") return platform::Color(128, 128, 0);
+    if (set == "6") return platform::Color(128, 128, 128);
+    return platform::Color(0, 128, 0);
 }
 
 bool IsMajorPort(int portKind) {
@@ -152,7 +152,7 @@ void DrawMiniMap(BattleGraphics& g) {
         for (int y = 1; y <= s.MapHeight; ++y) {
             const unsigned v = s.MapGrid(x, y);
             if (!IsUnitId(v)) continue;
-            QColor colour;
+            platform::Color colour;
             if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200))
                 colour = kNavy;
             else if (v >= 60091 && v <= 60099)
@@ -174,7 +174,7 @@ void DrawMiniMapViewFrame(BattleGraphics& g, int ox, int oy) {
     const int scale = s.MiniMapScale;
     Canvas& c = g.miniMap->GetCanvas();
     const platform::PenMode mode = c.GetPenMode();
-    const QColor pen = c.PenColor();
+    const platform::Color pen = c.PenColor();
     const platform::BrushStyle brush = c.GetBrushStyle();
     c.SetPenMode(platform::PenMode::NotXor);
     c.SetPenColor(kRed);
@@ -193,11 +193,11 @@ void DrawMiniMapCell(BattleGraphics& g, int x, int y, int x2, int y2) {
     const int scale = s.MiniMapScale;
     if (x != 0 && y != 0 && OnGrid(x, y)) {
         const TerrainInfo t = DecodeTerrainCell(s, x, y);
-        QColor fill = kBlue;
+        platform::Color fill = kBlue;
         if (t.IsLand) fill = LandColour(s);
         if (t.PortKind == 1 || t.PortKind == 3) fill = kNavy;
         if (t.PortKind == 2 || t.PortKind == 4) fill = kRed;
-        QColor outline = fill;
+        platform::Color outline = fill;
         if (scale == 4 && t.PortKind != 0) {
             outline = IsMajorPort(t.PortKind) ? kYellow : kSilver;
         } else if (scale != 4) {
@@ -213,7 +213,7 @@ void DrawMiniMapCell(BattleGraphics& g, int x, int y, int x2, int y2) {
         MiniMapRect(c, scale * (x - 1), scale * (y - 1), scale * x, scale * y, fill, outline);
     }
     if ((x2 != 0 || y2 != 0) && OnGrid(x2, y2)) {
-        const QColor colour = s.MapGrid(x2, y2) < 60200 ? kNavy : kRed;
+        const platform::Color colour = s.MapGrid(x2, y2) < 60200 ? kNavy : kRed;
         MiniMapRect(c, scale * (x2 - 1), scale * (y2 - 1), scale * x2, scale * y2, colour, colour);
     }
 }
@@ -229,10 +229,10 @@ void DrawRangeCircle(BattleGraphics& g, UnitId id) {
     const int px = (u.X - 1 - s.ViewOriginX) * CellSize, py = (u.Y - 1 - s.ViewOriginY) * CellSize;
     Canvas& c = g.mapView->GetCanvas();
     const platform::PenMode mode = c.GetPenMode();
-    const QColor pen = c.PenColor();
+    const platform::Color pen = c.PenColor();
     const platform::BrushStyle brush = c.GetBrushStyle();
     c.SetPenMode(platform::PenMode::NotXor);
-    c.SetPenColor(Qt::black);
+    c.SetPenColor(kBlack);
     c.SetBrushStyle(platform::BrushStyle::Clear);
     c.Ellipse(px - r, py - r, px + CellSize + r, py + CellSize + r);
     c.SetPenMode(mode);

@@ -3,14 +3,15 @@
 
 #include <array>
 
+#include "battle/palette.h"
 #include "state/rounding.h"
 
 namespace kestrane {
 
 void DrawFormFrame(platform::Canvas& canvas, int width, int height) {
-    const QColor oldColor = canvas.PenColor();
+    const platform::Color oldColor = canvas.PenColor();
     const int oldWidth = canvas.PenWidth();
-    canvas.SetPenColor(Qt::black);
+    canvas.SetPenColor(kBlack);
     canvas.SetPenWidth(1);
     canvas.MoveTo(0, height);
     canvas.LineTo(0, 0);

@@ -103,11 +103,18 @@ void TForm1::ScrollViewStep(int ox, int oy, int a, int b) {
     if (circle) drawCircle();
 
     MapView().GetCanvas().Draw(0, 0, pictures.ViewBitmap.Image());
+    // Cleared as a black-outlined white rectangle over the whole bitmap, filled directly.
+    const int bw = bitmap.Width(), bh = bitmap.Height();
     bitmap.SetPenMode(platform::PenMode::Copy);
-    bitmap.SetPenColor(Qt::black);
-    bitmap.SetBrushColor(Qt::white);
     bitmap.SetBrushStyle(platform::BrushStyle::Solid);
-    bitmap.Rectangle(0, 0, bitmap.Width(), bitmap.Height());
+    bitmap.SetBrushColor(Qt::white);
+    bitmap.FillRect(1, 1, bw - 1, bh - 1);
+    bitmap.SetBrushColor(Qt::black);
+    for (const QRect& edge :
+         {QRect(0, 0, bw, 1), QRect(0, bh - 1, bw, 1), QRect(0, 0, 1, bh), QRect(bw - 1, 0, 1, bh)})
+        bitmap.FillRect(edge.left(), edge.top(), edge.right() + 1, edge.bottom() + 1);
+    bitmap.SetBrushColor(Qt::white);
+    bitmap.SetPenColor(Qt::black);
 }
 
 void TForm1::SetViewSwitchCaption(const std::string& caption) {

@@ -7,7 +7,9 @@
 namespace kestrane {
 
 namespace {
+// Refilled only when the state has changed, so that a paint does not start the lists afresh.
 void Fill(platform::ListBox& box, const std::vector<std::string>& lines) {
+    if (box.Lines() == lines) return;
     box.setUpdatesEnabled(false);
     box.Clear();
     for (const std::string& line : lines) box.AddLine(line);

@@ -1,6 +1,8 @@
 // Technology centre: layout, list cells, the description panel and the purchase.
 #include "battle/technology_centre.h"
 
+#include <algorithm>
+
 #include "battle/game_pictures.h"
 #include "battle/in_game_common.h"
 #include "battle/palette.h"
@@ -82,6 +84,8 @@ void TF_TECH::FormActivate() {
 void TF_TECH::ShowPoints() {
     lbPare->SetText(" Available Production Points: " + std::to_string(screens_.game->state.PlayerMoney) +
                     " PP ");
+    // As wide as its text, which a large number of points makes wider than the laid-out box.
+    lbPare->resize(std::max(188, lbPare->sizeHint().width()), 16);
 }
 
 void TF_TECH::ChooseKind(int kind) {

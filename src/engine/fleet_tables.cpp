@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "state/unit_families.h"
+
 namespace kestrane {
 
 namespace {
@@ -67,14 +69,16 @@ const FleetBox& FleetBoxSpec(int box) {
 }
 
 int FleetBoxOfClass(int c) {
-    if (c >= 70 && c <= 79) return 1;
-    if (c >= 60 && c <= 69) return 2;
-    if (c >= 50 && c <= 59) return 3;
-    if (c >= 40 && c <= 49) return 4;
-    if (c >= 20 && c <= 30) return 5;
-    if (c >= 10 && c <= 19) return 6;
-    if (c >= 80 && c <= 89) return 7;
-    if ((c >= 1 && c <= 9) || (c >= 90 && c <= 99)) return 8;
+    constexpr struct {
+        ClassRange classes;
+        int box;
+    } kBoxOfClasses[] = {
+        {CarrierClasses, 1},  {{60, 69}, 2},         {{50, 59}, 3},
+        {{40, 49}, 4},        {{20, 30}, 5},         {SubmarineClasses, 6},
+        {AircraftClasses, 7}, {TransportClasses, 8}, {AuxiliaryClasses, 8},
+    };
+    for (const auto& b : kBoxOfClasses)
+        if (b.classes.Has(c)) return b.box;
     return 0;
 }
 
@@ -113,7 +117,7 @@ LossCell LossCellOfClass(const GameState& s, int c) {
     if (c == 90) return {12, 3};
     if (c == 93) return {12, 2};
     if (c == 96) return {12, 1};
-    if (c < 0 || c > 150 || (c >= 100 && c <= 109)) return {};
+    if (c < 0 || c > 150 || BatteryClasses.Has(c)) return {};
     const std::string code = s.UnitClassTable[c].Code.str();
     if (code.empty()) return {};
     for (int r = 1; r <= LossRows; ++r)

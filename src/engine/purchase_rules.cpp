@@ -6,6 +6,7 @@
 
 #include "engine/port_capture.h"
 #include "state/unit_creation.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -45,11 +46,11 @@ std::uint8_t RestrictionWarning(int restriction, int c) {
         case NoPurchases:
             return 251;
         case NoSubmarines:
-            return c >= 10 && c <= 19 ? 252 : 0;
+            return SubmarineClasses.Has(c) ? 252 : 0;
         case NoPlanes:
             return IsPlaneClass(c) ? 253 : 0;
         case NoPlanesNoCarriers:
-            return c >= 70 && c <= 89 ? 254 : 0;
+            return AirStrikeClasses.Has(c) ? 254 : 0;
         default:
             return 0;
     }
@@ -135,7 +136,7 @@ PurchaseResult ChangePurchase(const GameState& s, std::int32_t& playerMoney, Pur
             put(2 * k + 8, static_cast<std::uint16_t>((row + 1) * 8));
             put(2 * k + 9, static_cast<std::uint16_t>(row * 8));
         } else {
-            const int cell = c >= 107 && c <= 109 ? 5 + (c - 107) : 0;
+            const int cell = RadarClasses.Has(c) ? 5 + (c - RadarClasses.lo) : 0;
             put(k + 8, static_cast<std::uint16_t>(row * 8 + cell));
         }
         ++count;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/screens.h"
+#include "frontend/front_end_rules.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -33,7 +34,7 @@ class TF130_TEKST : public platform::Form {
     void Button1Click();
     void LoadRankInsignia();
     void DrawLevelChart();
-    void DrawLevelChartItem(const struct ChartItem& item);
+    void DrawLevelChartItem(const ChartItem& item);
     void LoadCountryText();
 
     Screens& screens_;

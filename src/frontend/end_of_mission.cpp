@@ -123,7 +123,13 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(scre
     SBtOK->OnClick = [this] { SBtOKClick(); };
     SBttOK2->OnClick = [this] { SBttOK2Click(); };
     QObject::connect(edIME, &QLineEdit::returnPressed, this, [this] { edIMEKeyPress(); });
-    OnActivate = [this] { FormActivate(); };
+    // Once per showing: coming back from the hall of fame is no new result page.
+    OnActivate = [this] {
+        if (activated_) return;
+        activated_ = true;
+        FormActivate();
+    };
+    OnClose = [this] { activated_ = false; };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this](int, int) { FormClick(); };
 }

@@ -50,6 +50,7 @@ class TF85_KRAJ : public platform::Form {
     std::uint8_t ResultPageShown = 0;
     platform::PictureList ResultMedalImages{70, 100, true};
     bool medalsLoaded_ = false;
+    bool activated_ = false;
 };
 
 }  // namespace kestrane

@@ -5,6 +5,7 @@
 
 #include "common/errors.h"
 #include "engine/tech_centre_rules.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 
@@ -76,7 +77,7 @@ ChartPlacement PlaceChartItem(const GameState& state, const ChartItem& item) {
         p.kind = ChartPlacement::Kind::Unit;
         p.x = ChartColumnLeft(n) + 28 * (item.a - 1);
         p.y = 42 * (item.b - 1) + kChartTop;
-        p.cell = picture * 8 + ((item.c >= 107 && item.c <= 109) ? item.c - 102 : 6);
+        p.cell = picture * 8 + (RadarClasses.Has(item.c) ? item.c - 102 : 6);
         if (IsTwoCellClass(item.c)) p.rearCell = picture * 8 + 14;
         return p;
     }

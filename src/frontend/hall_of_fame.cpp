@@ -63,6 +63,7 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
     btCAM->OnClick = [this] { btCAMClick(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { ScoreTableMode = DeathMatch; };
 }
 
 void TF88_SKOR::FormActivate() {
@@ -177,7 +178,6 @@ void TF88_SKOR::btCAMClick() {
 
 void TF88_SKOR::btOKClick() {
     PlayClick(screens_);
-    ScoreTableMode = DeathMatch;
     Close();
 }
 

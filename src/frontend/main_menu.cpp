@@ -8,6 +8,7 @@
 #include "battle/headquarters.h"
 #include "battle/message_dialog.h"
 #include "battle/screen_common.h"
+#include "battle/sound_effects.h"
 #include "battle/state_dump.h"
 #include "battle/technology_centre.h"
 #include "battle/unit_purchase.h"
@@ -117,7 +118,10 @@ void TF2_MENI::FormActivate() {
         if (g.FixedLayout[g.Edition] == 1) CheckDesktopAfterSplash();
     }
     if (g.GameDataLoaded == 0) {
-        RunGuarded(screens_, [&] { LoadGameGraphics(*screens_.game, screens_.battle->Pictures()); });
+        RunGuarded(screens_, [&] {
+            LoadGameGraphics(*screens_.game, screens_.battle->Pictures());
+            PreloadSoundEffects(*screens_.game, screens_.battle->Sounds());
+        });
         g.GameDataLoaded = 1;
     }
 }
@@ -195,6 +199,7 @@ void TF2_MENI::SBtHELPClick() {
 
 void TF2_MENI::sbSKORClick() {
     PlayClick(screens_);
+    screens_.hallOfFame->ScoreTableMode = 1;
     screens_.hallOfFame->ShowModal();
 }
 

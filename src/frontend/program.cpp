@@ -2,6 +2,7 @@
 #include "frontend/program.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "battle/battle_screen.h"
 #include "battle/battle_view.h"
@@ -91,9 +92,17 @@ void Program::CreateScreens() {
     screens_.options = Create<TF_OPT>();
 }
 
+void Program::CentreScreens() {
+    for (const auto& form : forms_)
+        if (form.get() != static_cast<platform::Form*>(screens_.options)) form->CenterOnScreen();
+}
+
 int Program::Run() {
     // Only the program's own exit ends the loop, never a window that happens to be the last.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The display-mode switch changes the desktop after the screens were placed on it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::geometryChanged, screen, [this] { CentreScreens(); });
     screens_.menu->ShowModeless();
     // The menu's first activation may already have ended the program (a signal during the
     // loading, a desktop that could not be switched); there is no loop left to run then.

@@ -41,6 +41,8 @@ class Program : public FrontEndScreens {
 
   private:
     void CreateScreens();
+    // Every screen but the options (which has its own place) centred on the desktop again.
+    void CentreScreens();
     template <class Screen>
     Screen* Create();
 

@@ -53,7 +53,7 @@ TFSUBMIT::TFSUBMIT(Screens& screens)
     ShadowedText(this, 9, 80, "Enter your contact e-mail (optional)", 13);
     ShadowedText(this, 9, 126, "Submit:", 13);
     ShadowedText(this, 11, 266, "Add comment:", 13);
-    ShadowedText(this, 237, 44, "Your nick-name will appear on the web score page", 12);
+    ShadowedText(this, 237, 44, "It will appear on the web score page", 12);
     ShadowedText(this, 238, 102, "If you want to contact with other players", 12);
     ShadowedText(this, 240, 190, "Choose the score table you want to send", 12);
     ShadowedText(this, 240, 264, "Comment regarding the score or the game", 12);

@@ -9,6 +9,7 @@
 #include "battle/headquarters.h"
 #include "battle/message_dialog.h"
 #include "battle/screen_common.h"
+#include "battle/sound_effects.h"
 #include "battle/state_dump.h"
 #include "battle/technology_centre.h"
 #include "battle/unit_purchase.h"
@@ -91,8 +92,7 @@ void TF0_KARA::FormActivate() {
     paintEnabled_ = false;
     LBverzija->SetText(g.VersionStrings[g.Edition]);
     // The taskbar refresh of the original desktop has no counterpart here: another program's
-    // windows are never touched. The splash only comes to the front.
-    raise();
+    // windows are never touched. Showing the splash has already brought it to the front.
     g.SplashShown = 1;
     CheckScreenResolution();
     ProgressBar1->setMinimum(1);
@@ -156,6 +156,7 @@ void TF0_KARA::SizeSecondaryForms() {
 void TF0_KARA::Timer1Timer() {
     if (!IsActive() || !isEnabled()) return;
     setEnabled(false);
+    Timer1->SetEnabled(false);  // later ticks would do nothing
     screens_.game->globals.GameDataLoaded = 1;
     lBLOAD->show();
     ProgressBar1->show();
@@ -163,6 +164,7 @@ void TF0_KARA::Timer1Timer() {
     RunGuarded(screens_, [this] {
         LoadGameGraphics(*screens_.game, screens_.battle->Pictures(),
                          [this] { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); });
+        PreloadSoundEffects(*screens_.game, screens_.battle->Sounds());
     });
     Delay(2500);
     Close();

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/picture_files.h"
 
@@ -146,7 +147,19 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
     QRect area = RectLTRB(x1, y1, x2, y2).normalized();
-    {
+    const QImage::Format format = target_->format();
+    const bool direct =
+        brushColor_.alpha() == 255 && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                                       format == QImage::Format_ARGB32_Premultiplied);
+    if (direct) {
+        // An opaque fill of 32-bit pixels, written straight: the mini-map fills thousands of cells.
+        const QRect clipped = area.intersected(target_->rect());
+        const QRgb value = brushColor_.rgba();
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(target_->scanLine(y)) + clipped.left();
+            std::fill(line, line + clipped.width(), value);
+        }
+    } else {
         QPainter p(target_);
         p.fillRect(area, brushColor_);
     }

@@ -16,6 +16,11 @@
 
 namespace kestrane::platform {
 
+// The layer's colour and in-memory picture. Code above the platform layer names these, never
+// the toolkit's classes, and draws only through Canvas, Bitmap and PictureList.
+using Color = QColor;
+using Picture = QImage;
+
 enum class PenMode { Copy, Xor, NotXor };
 enum class BrushStyle { Solid, Clear };
 

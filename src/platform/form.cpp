@@ -150,4 +150,8 @@ void Form::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
 }  // namespace kestrane::platform

@@ -63,4 +63,7 @@ class Form : public QWidget {
     bool presenting_ = false;
 };
 
+// One pass over the pending window messages (input, paints, timers), then back to the caller.
+void ProcessPendingEvents();
+
 }  // namespace kestrane::platform

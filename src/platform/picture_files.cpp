@@ -100,10 +100,14 @@ bool ReadRows(JpegSession& s, unsigned char* base, qsizetype stride) {
 std::vector<unsigned char> ReadWholeFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw DataFileError(path, "file not found");
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataFileError(path, "cannot be opened");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) throw DataFileError(path, "file is empty");
+    // One read of the whole file: the screens load their pictures at every paint.
+    const std::streamoff size = in.tellg();
+    if (size <= 0) throw DataFileError(path, "file is empty");
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw DataFileError(path, "cannot be read");
     return bytes;
 }
 

@@ -42,6 +42,16 @@ void PictureList::AppendCut(const QImage& sheet, int x, int y, QColor blank) {
     if (transparent_) masked_.push_back(Masked(cell));
 }
 
+void PictureList::AppendCutOver(const QImage& sheet, int x, int y, const QImage& background) {
+    QImage cell = background.convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter p(&cell);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), sheet, QRect(x, y, cellWidth_, cellHeight_));
+    }
+    Append(cell);
+}
+
 void PictureList::Append(const QImage& picture, QColor blank) {
     AppendCut(picture, 0, 0, blank);
 }

@@ -25,6 +25,9 @@ class PictureList {
     void Append(const QImage& picture, QColor blank = Qt::white);
     // Appends the cell whose top-left corner lies at (x, y) of the sheet.
     void AppendCut(const QImage& sheet, int x, int y, QColor blank = Qt::white);
+    // The same cell laid over a copy of `background` (a picture of the cell's size), which
+    // shows where the cell runs off the sheet.
+    void AppendCutOver(const QImage& sheet, int x, int y, const QImage& background);
     // Appends cols by rows cells row by row, cell (c, r) at (x0 + c * pitchX, y0 + r * pitchY).
     void AppendSheet(const QImage& sheet, int cols, int rows, int pitchX, int pitchY, int x0 = 0, int y0 = 0);
     void Clear();

@@ -2,6 +2,7 @@
 #include "platform/wave_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -91,11 +92,16 @@ PcmSound DecodeWave(std::string_view bytes, const std::string& name) {
 }
 
 PcmSound LoadWaveFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw DataFileError(path, "missing or not a file");
     std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) throw DataFileError(path, "cannot be read");
-    if (!in.good() && bytes.empty()) throw DataFileError(path, "missing or empty");
+    try {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) throw DataFileError(path, "cannot be read");
+    } catch (const std::ios_base::failure&) {
+        throw DataFileError(path, "cannot be read");
+    }
     return DecodeWave(bytes, path);
 }
 

@@ -225,14 +225,15 @@ void ApplyRecords(GameState& s, const SavedGame& g) {
 void CheckLoadedState(const std::string& file, const SavedGame& g, const GameState& s) {
     auto refuse = [&](const std::string& reason) { throw DataFileError(file, reason); };
     auto at = [](int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+    // Every entry on a cell puts its code into the map; those within the count also lend their base.
     const int markers = std::min<int>(g.LastSeen[0].x, MaxSavedLastSeenCount);
-    for (int i = 1; i <= markers; ++i) {
+    for (int i = 0; i < SavedLastSeenEntries; ++i) {
         const SavedLastSeen& e = g.LastSeen[static_cast<std::size_t>(i)];
         if (e.x * e.y == 0) continue;
         if (!IsTileCode(e.CellCode))
             refuse("last-seen entry " + std::to_string(i) + " holds cell code " + std::to_string(e.CellCode) +
                    ", which is not a tile code");
-        if (!IsTileBase(e.TileBase))
+        if (i >= 1 && i <= markers && !IsTileBase(e.TileBase))
             refuse("last-seen entry " + std::to_string(i) + " holds tile base " + std::to_string(e.TileBase));
     }
     for (const SavedUnit& su : g.Units) {

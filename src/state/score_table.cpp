@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "common/errors.h"
 #include "state/byte_codec.h"
 #include "state/campaign.h"
+#include "state/file_contents.h"
 #include "state/rounding.h"
 #include "state/saved_game.h"
 
@@ -22,11 +21,8 @@ constexpr std::size_t kPlayerName = 0, kNation = 16, kGameId = 18, kGameName = 2
 constexpr std::uint8_t kLastMode = 3, kLastNation = 8;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError(path.string(), "the file cannot be opened");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw DataFileError(path.string(), "the file cannot be read");
-    return bytes;
+    const std::string bytes = ReadFileContents(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 void EncodeRecord(const ScoreRecord& r, std::span<std::uint8_t> out) {

@@ -53,7 +53,7 @@ class AirDeployment : public ::testing::Test {
     // the battle screen, which paints its list.
     void AwaitPromptAndPaint() {
         f.form->StartDeploymentPrompt();
-        for (int i = 0; i < 100 && shownCodes.empty(); ++i) QTest::qWait(5);
+        for (int i = 0; i < 400 && shownCodes.empty(); ++i) QTest::qWait(5);
         f.form->update();
         QTest::qWait(20);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -27,16 +28,6 @@ class QuickBattleScreen : public TForm1 {
     using TForm1::TForm1;
     long pausedMs = 0;
     void DelayMs(int ms) override { pausedMs += ms; }
-};
-
-class RecordingFrontEnd : public FrontEndScreens {
-  public:
-    std::vector<std::string> calls;
-    void ShowEndOfMission() override { calls.push_back("ShowEndOfMission"); }
-    void ShowObjective() override { calls.push_back("ShowObjective"); }
-    void ShowTutorial() override { calls.push_back("ShowTutorial"); }
-    void CloseCurtain() override { calls.push_back("CloseCurtain"); }
-    void ExitProgram() override { calls.push_back("ExitProgram"); }
 };
 
 struct BattleScreenFixture {
@@ -176,8 +167,8 @@ struct BattleScreenFixture {
         return id;
     }
 
-    // Closes every modal screen shown over the battle screen by a click on it, as the player
-    // closes the message dialog; counts them.
+    // Closes every modal screen shown over the battle screen by a key, as the player closes
+    // the message dialog (a click might land on its SAVE GAME button); counts them.
     int modalsClosed = 0;
     QTimer modalCloser;
     void CloseModalsByClicking() {
@@ -186,10 +177,21 @@ struct BattleScreenFixture {
             platform::Form* top = platform::Form::ActiveForm();
             if (top == nullptr || top == form.get() || !top->IsModal()) return;
             ++modalsClosed;
-            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
-                              QPoint(top->width() / 2, top->height() / 2));
+            QTest::keyClick(top->windowHandle(), Qt::Key_Space);
         });
         modalCloser.start();
+    }
+
+    // The battle screen with the modal screen shown over it, as the player sees both.
+    void ShotWithModal(const std::string& name, platform::Form& modal) {
+        QPixmap shot = form->screen()->grabWindow(form->winId());
+        if (shot.isNull()) shot = form->grab();
+        QPixmap over = modal.screen()->grabWindow(modal.winId());
+        if (over.isNull()) over = modal.grab();
+        QPainter p(&shot);
+        p.drawPixmap(modal.geometry().topLeft() - form->geometry().topLeft(), over);
+        p.end();
+        shot.save(QString::fromStdString(ShotPath(name)));
     }
 
     // Consistency of the running game, headless checks of the game harness.

@@ -147,16 +147,16 @@ TEST(Headquarters, ExitsAskFirstAndNoLeavesEverythingAsItWas) {
 TEST(Headquarters, HelpOpensThePageInTheBrowserAndSaysSoWhenItIsMissing) {
     InGameFixture f;
     InGameFixture::RunModal(*f.hq, [&] { InGameFixture::Click(*f.hq, f.hq->btHELP); });
-    ASSERT_EQ(f.runner.started.size(), 1u);
-    ASSERT_EQ(f.runner.started[0].size(), 2u);
-    EXPECT_EQ(f.runner.started[0][0], "xdg-open");
-    EXPECT_EQ(f.runner.started[0][1].rfind("file://", 0), 0u);
-    EXPECT_NE(f.runner.started[0][1].find("/help0/help.htm"), std::string::npos);
+    ASSERT_EQ(f.runner.starts.size(), 1u);
+    ASSERT_EQ(f.runner.starts[0].args.size(), 1u);
+    EXPECT_EQ(f.runner.starts[0].program, "xdg-open");
+    EXPECT_EQ(f.runner.starts[0].args[0].rfind("file://", 0), 0u);
+    EXPECT_NE(f.runner.starts[0].args[0].find("/help0/help.htm"), std::string::npos);
 
     f.game().globals.Edition = 2;  // no help pages for it
-    f.runner.started.clear();
+    f.runner.starts.clear();
     InGameFixture::RunModal(*f.hq, [&] { InGameFixture::Click(*f.hq, f.hq->btHELP); });
-    EXPECT_TRUE(f.runner.started.empty());
+    EXPECT_TRUE(f.runner.starts.empty());
     EXPECT_EQ(std::count_if(f.dialogs.messages.begin(), f.dialogs.messages.end(),
                             [](const std::string& m) { return m.find("help.htm") != std::string::npos; }),
               1);

@@ -25,41 +25,9 @@
 
 namespace kestrane::testing_support {
 
-class AnsweringDialogs : public platform::Dialogs {
-  public:
-    bool answer = false;
-    std::vector<std::string> messages, questions;
-    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string& text, const std::string&) override {
-        questions.push_back(text);
-        return answer;
-    }
-    std::optional<std::string> AskOpenFile(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&, const std::string&,
-                                           const std::string&) override {
-        return {};
-    }
-};
-
-class RecordingRunner : public platform::ProcessRunner {
-  public:
-    std::vector<std::vector<std::string>> started;
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
-        std::vector<std::string> call{program};
-        call.insert(call.end(), args.begin(), args.end());
-        started.push_back(call);
-        return true;
-    }
-};
-
 struct InGameFixture {
     BattleScreenFixture battle;
-    AnsweringDialogs dialogs;
+    RecordingDialogs dialogs;
     RecordingFrontEnd frontEnd;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
@@ -72,7 +40,8 @@ struct InGameFixture {
     std::vector<int> messageCodes;  // what the message dialog showed
 
     // A mission of the default data whose player holds a port with free land beside it.
-    explicit InGameFixture(std::uint16_t scenarioId = 65) {
+    // Shown: the battle screen up in turn 1; not shown: as at the mission briefing (turn 0).
+    explicit InGameFixture(std::uint16_t scenarioId = 65, bool shown = true) {
         Screens& r = battle.screens;
         r.services.dialogs = &dialogs;
         r.services.shell = &shell;
@@ -91,7 +60,7 @@ struct InGameFixture {
         r.fleet = fleet.get();
         r.dump = dump.get();
         battle.SetUpScenario(scenarioId);
-        battle.Show();
+        if (shown) battle.Show();
         // The message dialog closes itself in tests and notes its code.
         message->OnActivate = [this] {
             messageCodes.push_back(state().MessageCode);

@@ -104,5 +104,46 @@ TEST_F(LabelRegionTest, PiecesAreNumberedInTableOrderAndHungOnTheirCells) {
     colours(s.MapFeatures(19, 40) - 900, qRgb(0, 255, 255) & 0xFFFFFF);   // Strait of Sicily
 }
 
+TEST_F(LabelRegionTest, SeaNamesAreWrittenInItalicsAndLandNamesUpright) {
+    DrawMapLabels(game, pictures, 6);
+    // The first piece of a centred label as it looks in the upright or the italic face.
+    auto firstPiece = [](const std::string& text, int size, QColor colour, bool italic) {
+        platform::FontSpec font = platform::FontSpec::Points("ARIAL", size, true);
+        font.Italic = italic;
+        platform::Bitmap measure(10, 10);
+        measure.GetCanvas().SetFont(font);
+        const int w = measure.GetCanvas().TextWidth(text), h = measure.GetCanvas().TextHeight(text);
+        const int n = (w + 1) / 42 + 1;
+        platform::Bitmap strip(42 * n, 42);
+        platform::Canvas& c = strip.GetCanvas();
+        c.SetBrushColor(Qt::white);
+        c.FillRect(0, 0, 42 * n, 42);
+        c.SetBrushStyle(platform::BrushStyle::Clear);
+        const int x0 = AlignInCellX(w, n, 8), y0 = AlignInCellY(h, 8);
+        font.Color = Qt::black;
+        c.SetFont(font);
+        c.TextOut(x0 + 1, y0 + 1, text);
+        font.Color = colour;
+        c.SetFont(font);
+        c.TextOut(x0, y0, text);
+        return strip.Image().copy(0, 0, 42, 42);
+    };
+    const struct {
+        const char* text;
+        int size, x, y;
+        QColor colour;
+        bool italic;
+    } cases[] = {
+        {"Strait of Sicily", 9, 19, 40, QColor(0, 255, 255), true},
+        {"Vis", 9, 31, 6, QColor(192, 192, 192), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QImage piece = pictures.MapLabelImages.Cell(game.state.MapFeatures(c.x, c.y) - 900);
+        EXPECT_TRUE(SameImage(piece, firstPiece(c.text, c.size, c.colour, c.italic)));
+        EXPECT_FALSE(SameImage(piece, firstPiece(c.text, c.size, c.colour, !c.italic)));
+    }
+}
+
 }  // namespace
 }  // namespace kestrane

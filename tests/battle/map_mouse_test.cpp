@@ -193,6 +193,69 @@ TEST_F(MapMouse, RightClickOnAnEnemyFiresOnlyInsideTheFireTargetWait) {
     ExpectConsistent();
 }
 
+TEST_F(MapMouse, InsideTheFireTargetWaitNoOtherOrderIsTaken) {
+    const Cell c = f.OpenSeaBlock();
+    const UnitId shooter = f.PlaceOwn(30, c);
+    const Cell otherCell =
+        f.OpenSea([&](Cell d) { return std::abs(d.x - c.x) > 2 || std::abs(d.y - c.y) > 2; });
+    const UnitId other = f.PlaceOwn(30, otherCell);
+    f.LeftClickCell(c.x, c.y);
+    ASSERT_EQ(s().GMARKobj, shooter);
+    const Cell beside{c.x + 1, c.y};
+    const UnitId enemy = f.PlaceEnemy(30, beside, false);
+    const int armour = s().Units[enemy].oklop;
+    int waits = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (s().GameMode != 2) return;
+        if (++waits == 1) {
+            // Orders that would start another action inside this one.
+            EXPECT_FALSE(w().btHQ->isEnabled());
+            EXPECT_FALSE(w().BtREPAIR->isEnabled());
+            f.Click(w().btSTAND);
+            f.LeftClickCell(otherCell.x, otherCell.y);
+            f.RightClickCell(c.x, c.y + 1);  // a cell of the move area
+            f.RightClickCell(otherCell.x, otherCell.y);
+            EXPECT_EQ(s().GMARKobj, shooter);
+            EXPECT_EQ(s().GameMode, 2);
+            EXPECT_EQ(s().Units[other].Done, 0);
+            EXPECT_EQ(s().Units[shooter].X, c.x);
+            EXPECT_EQ(s().Units[enemy].oklop, armour);
+        }
+        f.RightClickCell(beside.x, beside.y);
+    });
+    answer.start(5);
+    f.Click(w().btSTAND);
+    answer.stop();
+    ASSERT_GE(waits, 1);
+    EXPECT_EQ(s().Units[shooter].Done, 1);
+    EXPECT_EQ(s().Units[other].Done, 0);
+    EXPECT_EQ(s().Units[other].X, otherCell.x);
+    // One shot per wait: each of the player's target clicks hit once.
+    const int fire = s().ClassOf(s().Units[shooter]).DefaultFire;
+    EXPECT_LE(waits, fire);
+    ExpectConsistent();
+}
+
+TEST_F(MapMouse, WhileAModalScreenIsOpenTheMapTakesNoOrder) {
+    const UnitId sel = s().GMARKobj;
+    const int x = s().Units[sel].X, y = s().Units[sel].Y;
+    platform::Form modal(300, 200);
+    QTimer::singleShot(0, [&] {
+        f.Click(f.form->Widgets().btSTAND);
+        f.RightClickCell(x + 1, y);
+        QTest::keyClick(f.window(), Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(s().Units[sel].Done, 0);
+        EXPECT_EQ(s().GameOver, 0);
+        modal.Close();
+    });
+    f.modalCloser.stop();
+    modal.ShowModal();
+    EXPECT_EQ(s().Units[sel].Done, 0);
+    EXPECT_EQ(s().Units[sel].X, x);
+    EXPECT_TRUE(f.form->IsShowing());
+}
+
 TEST_F(MapMouse, RepairAddsWhatTheArmourLacksAndLogsIt) {
     const Cell c = f.OpenSeaBlock();
     const UnitId ship = f.PlaceOwn(30, c);

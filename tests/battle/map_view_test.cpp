@@ -336,17 +336,25 @@ TEST(MiniMapFrameTest, UnitSquaresBySideAndSlot) {
 TEST(MiniMapFrameTest, AtScaleFourAPortIsOneCellWithItsKindsOutline) {
     MiniMapFixture f(18, 18);
     GameState& s = f.game.state;
-    s.MapGrid(3, 5) = 3900;  // own ordinary port
-    s.MapGrid(6, 5) = 3800;  // enemy major port
-    s.Ports[0].x = 2;
+    s.MapGrid(3, 5) = 3900;   // own ordinary port
+    s.MapGrid(6, 5) = 3800;   // enemy major port
+    s.MapGrid(9, 5) = 4000;   // enemy ordinary port
+    s.MapGrid(12, 5) = 3700;  // own major port
+    s.Ports[0].x = 4;
     s.Ports[1].x = 3, s.Ports[1].y = 5;
     s.Ports[2].x = 6, s.Ports[2].y = 5;
+    s.Ports[3].x = 9, s.Ports[3].y = 5;
+    s.Ports[4].x = 12, s.Ports[4].y = 5;
     DrawMiniMap(f.g);
     const QImage& img = f.box.Image();
     const struct {
         int x;
         QRgb outline, fill;
-    } cases[] = {{3, kSilver, kNavy}, {6, kYellow, 0xFF0000}, {4, kBlue, kBlue} /* no ring at scale 4 */};
+    } cases[] = {{3, kSilver, kNavy},
+                 {6, kYellow, 0xFF0000},
+                 {9, kSilver, 0xFF0000},
+                 {12, kYellow, kNavy},
+                 {4, kBlue, kBlue} /* no ring at scale 4 */};
     for (const auto& c : cases) {
         EXPECT_EQ(PixelAt(img, 4 * (c.x - 1), 4 * 4), c.outline) << c.x;
         EXPECT_EQ(PixelAt(img, 4 * (c.x - 1) + 3, 4 * 4 + 3), c.outline) << c.x;

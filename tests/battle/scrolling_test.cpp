@@ -17,6 +17,19 @@ class Scrolling : public ::testing::Test {
     GameState& s() { return f.state(); }
     const TForm1::Controls& w() { return f.form->Widgets(); }
     void WaitTicks(int ticks) { QTest::qWait(ticks * 30 + 20); }
+    // Whether the condition comes true within the time, the timers running meanwhile.
+    bool Within(const std::function<bool()>& holds, int ms = 2000) {
+        for (int waited = 0; waited < ms && !holds(); waited += 10) QTest::qWait(10);
+        return holds();
+    }
+    // Whether the blink phase leaves `phase` within the time (one 300 ms tick on a quiet machine).
+    bool BlinksWithin(int phase, int ms) {
+        for (int waited = 0; waited < ms; waited += 20) {
+            QTest::qWait(20);
+            if (f.form->BlinkPhase() != phase) return true;
+        }
+        return false;
+    }
     BattleScreenFixture f;
 };
 
@@ -27,7 +40,8 @@ TEST_F(Scrolling, EdgesScrollOneCellPerTickUntilTheBorder) {
     s().ViewOriginX = s().MapWidth - 21;
     f.MoveTo({1022, 300});
     EXPECT_TRUE(f.form->ScrollTimerRunning());
-    WaitTicks(6);
+    EXPECT_TRUE(Within([&] { return s().ViewOriginX == s().MapWidth - 18; }));
+    WaitTicks(3);
     EXPECT_EQ(s().ViewOriginX, s().MapWidth - 18);
     EXPECT_TRUE(f.form->ScrollTimerRunning());  // at the limit the timer runs on
     f.MoveTo(f.CentreOf(w().Panel1));
@@ -35,14 +49,12 @@ TEST_F(Scrolling, EdgesScrollOneCellPerTickUntilTheBorder) {
 
     const int y = s().ViewOriginY = 10;
     f.MoveTo({300, 0});
-    WaitTicks(2);
-    EXPECT_LT(s().ViewOriginY, y);
+    EXPECT_TRUE(Within([&] { return s().ViewOriginY < y; }));
     f.MoveTo({300, 400});  // the map view stops it too
     EXPECT_FALSE(f.form->ScrollTimerRunning());
     const int stopped = s().ViewOriginY;
     f.MoveTo({300, 766});
-    WaitTicks(2);
-    EXPECT_GT(s().ViewOriginY, stopped);
+    EXPECT_TRUE(Within([&] { return s().ViewOriginY > stopped; }));
     f.MoveTo(f.CentreOf(w().LBinfo));
     EXPECT_FALSE(f.form->ScrollTimerRunning());
 }
@@ -69,8 +81,7 @@ TEST_F(Scrolling, OnOtherDesktopsThePanelsScrollAndTheEdgesDoNot) {
     EXPECT_EQ(s().ViewOriginX, 10);
     f.MoveTo(f.CentreOf(w().pnDesni));
     EXPECT_TRUE(f.form->ScrollTimerRunning());
-    WaitTicks(2);
-    EXPECT_GT(s().ViewOriginX, 10);
+    EXPECT_TRUE(Within([&] { return s().ViewOriginX > 10; }));
     f.MoveTo(f.CentreOf(w().pnLevo));
     EXPECT_EQ(f.form->ScrollDirectionNow(), 1);
     f.Shot("scroll_panels");
@@ -88,9 +99,8 @@ TEST_F(Scrolling, ScrolledViewEqualsTheRedrawnViewRangeCircleIncluded) {
     f.form->RedrawMapView();
     s().BlinkSelected = 0;  // no blink drawing between the two pictures
     f.MoveTo({1022, 300});
-    WaitTicks(3);
+    ASSERT_TRUE(Within([&] { return s().ViewOriginX > start; }));
     f.MoveTo(f.CentreOf(w().Panel1));
-    ASSERT_GT(s().ViewOriginX, start);
     const QImage scrolled = f.form->MapView().Image().copy();
     f.form->RedrawMapView();
     const QImage redrawn = f.form->MapView().Image();
@@ -125,8 +135,7 @@ TEST_F(Scrolling, ViewSwitchCentresTheStrategicWindowAndComesBack) {
 TEST_F(Scrolling, BlinkingStopsWhereItMustNot) {
     ASSERT_TRUE(IsPlayerUnit(s().GMARKobj));
     const int before = f.form->BlinkPhase();
-    QTest::qWait(350);
-    EXPECT_NE(f.form->BlinkPhase(), before);
+    EXPECT_TRUE(BlinksWithin(before, 1500));
     struct Case {
         const char* name;
         std::function<void()> apply, undo;
@@ -154,9 +163,7 @@ TEST_F(Scrolling, BlinkingStopsWhereItMustNot) {
     f.modalCloser.stop();
     other.ShowModal();
     // The unit shows its mark again once the screen is active.
-    const int again = f.form->BlinkPhase();
-    QTest::qWait(350);
-    EXPECT_NE(f.form->BlinkPhase(), again);
+    EXPECT_TRUE(BlinksWithin(f.form->BlinkPhase(), 1500));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
 #include "state/unit_classes.h"
+#include "state/unit_families.h"
 
 namespace kestrane {
 namespace {
@@ -380,20 +381,20 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
         }
         for (const auto& [c, n] : mineN) {
             if (row.Restriction == 2) {
-                EXPECT_FALSE(c >= 10 && c <= 19) << "no submarines";
+                EXPECT_FALSE(SubmarineClasses.Has(c)) << "no submarines";
             }
             if (row.Restriction == 3 || row.Restriction == 4) {
-                EXPECT_FALSE(c >= 80 && c <= 89) << "no planes";
+                EXPECT_FALSE(AircraftClasses.Has(c)) << "no planes";
             }
             if (row.Restriction == 4) {
-                EXPECT_FALSE(c >= 70 && c <= 79) << "no carriers";
+                EXPECT_FALSE(CarrierClasses.Has(c)) << "no carriers";
             }
-            if (c >= 80 && c <= 89) {
+            if (AircraftClasses.Has(c)) {
                 EXPECT_GT(map->CountPorts(1, 1) + map->CountPorts(1, 2), 0) << "planes need a port";
             }
         }
         for (const auto& [c, n] : theirN)
-            if (c >= 80 && c <= 89) {
+            if (AircraftClasses.Has(c)) {
                 EXPECT_GT(map->CountPorts(2, 1) + map->CountPorts(2, 2), 0) << "planes need a port";
             }
         for (int special : {row.SpecialClass1, row.SpecialClass2})

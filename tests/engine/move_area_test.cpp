@@ -8,6 +8,7 @@
 
 #include "state/random.h"
 #include "state/tile_codes.h"
+#include "state/unit_families.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -86,7 +87,9 @@ TEST_F(MoveAreaTest, BorderAndOverlayCellsFromTheFirstCodeUpAreNeverInAShipsArea
     ShowMoveArea(t.game, kShip, true);
     for (const Case& c : cases) {
         EXPECT_EQ(Marked(20 + c.dx, 20 + c.dy), c.inArea) << "display, code " << c.code;
-        if (!c.inArea) EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+        if (!c.inArea) {
+            EXPECT_EQ(s.MapGrid(20 + c.dx, 20 + c.dy), c.code);
+        }
     }
 }
 
@@ -239,7 +242,7 @@ TEST(MoveAreaOracle, GridModeMatchesTheFrontierSearchOnRandomMaps) {
         search.unitY = u.Y;
         search.width = s.MapWidth;
         search.height = s.MapHeight;
-        search.aircraft = u.TIP >= 80 && u.TIP <= 89;
+        search.aircraft = AircraftClasses.Has(u.TIP);
         search.lists[0][0] = MoveAreaCell{u.X, u.Y};
         search.counts[0] = 1;
         search.next = 1;

@@ -15,6 +15,7 @@
 #include "state/saved_game.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
+#include "state/unit_families.h"
 #include "support/game_harness.h"
 #include "support/saved_game_checks.h"
 #include "support/scenario_setup.h"
@@ -51,7 +52,7 @@ void ExpectGroupsRebuilt(const GameState& s) {
         std::vector<UnitId> members;
         for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
             const UnitRecord& u = s.Units[ComputerUnitId(slot)];
-            if (u.Alive && u.GRUPA == g && (u.TIP < 100 || u.TIP > 109) && members.size() < 4)
+            if (u.Alive && u.GRUPA == g && !BatteryClasses.Has(u.TIP) && members.size() < 4)
                 members.push_back(ComputerUnitId(slot));
         }
         const GroupRecord& r = s.Groups[g];

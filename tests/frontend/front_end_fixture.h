@@ -16,6 +16,7 @@
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
+#include "frontend/mission_picture.h"
 
 namespace kestrane::testing_support {
 
@@ -27,22 +28,34 @@ struct FrontEnd {
     std::unique_ptr<TF130_TEKST> difficulty;
     std::unique_ptr<TF04_SIDE> selection;
     std::unique_ptr<TF08_UVOD> briefing;
+    std::unique_ptr<TF_JPG> picture;
 
     FrontEnd() {
         difficulty = std::make_unique<TF130_TEKST>(screens);
         selection = std::make_unique<TF04_SIDE>(screens);
         briefing = std::make_unique<TF08_UVOD>(screens);
+        picture = std::make_unique<TF_JPG>(screens);
         screens.difficulty = difficulty.get();
         screens.selection = selection.get();
         screens.briefing = briefing.get();
+        screens.missionPicture = picture.get();
     }
     ~FrontEnd() {
-        for (platform::Form* f :
-             std::initializer_list<platform::Form*>{briefing.get(), selection.get(), difficulty.get()})
+        for (platform::Form* f : std::initializer_list<platform::Form*>{picture.get(), briefing.get(),
+                                                                        selection.get(), difficulty.get()})
             f->Close();
     }
 
     std::vector<std::string>& Messages() { return battle.dialogs.messages; }
+
+    // Clicks the mission picture away once it is shown; `shown` tells whether it was.
+    void ClickPictureAway(bool& shown) {
+        shown = false;
+        QTimer::singleShot(0, [this, &shown] {
+            shown = picture->IsShowing();
+            if (shown) QTest::mouseClick(picture->windowHandle(), Qt::LeftButton, {}, QPoint(400, 560));
+        });
+    }
 };
 
 inline void Click(QWidget* widget) {

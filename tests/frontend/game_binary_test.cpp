@@ -43,10 +43,11 @@ TEST(GameBinary, RunsFromAnyFolderAndLeavesOnSigterm) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kestrane-no-data-here";
     std::filesystem::create_directories(folder);
     // The game gets time for its splash and loading; the signal waits for the loop in any case.
-    const ShellRun run = RunShell("cd '" + folder.string() +
-                             "' && env -u QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS=disabled: xvfb-run -a -s "
-                             "'-screen 0 1024x768x24' sh -c '\"" +
-                             kBinary + "\" & p=$!; sleep 5; kill -TERM $p; wait $p'");
+    const ShellRun run =
+        RunShell("cd '" + folder.string() +
+                 "' && env -u QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS=disabled: xvfb-run -a -s "
+                 "'-screen 0 1024x768x24' sh -c '\"" +
+                 kBinary + "\" & p=$!; sleep 5; kill -TERM $p; wait $p'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("no game data"), std::string::npos) << run.output;
     std::filesystem::remove_all(folder);

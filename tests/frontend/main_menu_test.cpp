@@ -5,13 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 
+#include "engine/mission_start.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/exit_signals.h"
 #include "frontend/game_selection.h"
+#include "frontend/mission_briefing.h"
+#include "frontend/mission_picture.h"
 #include "platform/picture_files.h"
 #include "program_fixture.h"
+#include "state/resets.h"
+#include "state/saved_game.h"
+#include "state/saved_game_codec.h"
+#include "state/scenario_file.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane::testing_support {
 namespace {
@@ -80,6 +89,57 @@ TEST(MainMenu, LoadThenCancelChangesNothingButTheCaptionAndTheClassTable) {
     EXPECT_EQ(rig.Clicks(), 1);
 }
 
+TEST(MainMenu, ABrokenSavedGameIsNamedAndTheMenuStaysAsItWas) {
+    ProgramRig rig;
+    rig.StartMenu();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kestrane-broken.sav";
+    std::ofstream(file, std::ios::binary) << "not a saved game";
+    rig.dialogs.openAnswer = file.string();
+    GameState& s = rig.G().state;
+    s.ScenarioId = 77;
+    ClickAt(&rig.Menu(), MenuButton(2, 205));
+    ASSERT_EQ(rig.dialogs.messages.size(), 1u);
+    EXPECT_NE(rig.dialogs.messages[0].find("kestrane-broken.sav"), std::string::npos)
+        << rig.dialogs.messages[0];
+    EXPECT_EQ(s.ScenarioId, 77);
+    EXPECT_EQ(s.LoadedGame, 0);
+    EXPECT_FALSE(rig.S().briefing->IsShowing());
+    EXPECT_TRUE(rig.Menu().IsActive());
+    std::filesystem::remove(file);
+}
+
+TEST(MainMenu, ALoadedGameGoesThroughItsBriefingIntoTheBattle) {
+    ProgramRig rig;
+    rig.StartMenu();
+    TurnMessageReader reader(rig.S());
+    Game& game = rig.G();
+    TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, 40)));
+    SetUpMissionWithGroups(game);
+    game.state.GVREME = 3;
+    const std::uint16_t money = game.state.PlayerMoney = 777;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kestrane-menu-load.sav";
+    WriteSavedGameFile(file, EncodeSavedGame(CaptureSavedGame(game.state)));
+    ResetGameState(game.state);
+    rig.dialogs.openAnswer = file.string();
+    bool briefingModal = false;
+    WhenModal([&] {
+        briefingModal = rig.S().briefing->IsModal();
+        EXPECT_EQ(game.state.LoadedGame, 1);
+        Click(rig.S().briefing->SBTok);
+    });
+    ClickAt(&rig.Menu(), MenuButton(2, 205));
+    EXPECT_TRUE(briefingModal);
+    EXPECT_FALSE(rig.S().missionPicture->IsShowing());
+    EXPECT_TRUE(rig.Battle().IsShowing());
+    EXPECT_EQ(game.state.ScenarioId, 40);
+    EXPECT_GE(game.state.GVREME, 3) << "the loaded game goes on from its turn";
+    EXPECT_EQ(game.state.PlayerMoney, money);
+    EXPECT_EQ(game.state.GameOver, 0);
+    EXPECT_FALSE(rig.G().globals.CurtainShown) << "no backdrop for a loaded game";
+    EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
+    std::filesystem::remove(file);
+}
+
 TEST(MainMenu, NewGamesPutUpTheBackdropAndOpenTheDifficultyScreen) {
     const struct {
         QPoint button;
@@ -146,7 +206,7 @@ TEST(MainMenu, EveryWayOutEndsTheLoopWithoutTouchingAnUnchangedDesktop) {
             case Way::Terminate:
             case Way::Interrupt:
                 std::raise(way == Way::Terminate ? SIGTERM : SIGINT);
-                QTRY_COMPARE_WITH_TIMEOUT(rig.loopEnds, 1, 2000);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return rig.loopEnds == 1; }, 2000));
                 break;
         }
         EXPECT_EQ(rig.loopEnds, 1);
@@ -162,7 +222,7 @@ TEST(MainMenu, ASignalAfterADisplaySwitchPutsTheStartUpModeBack) {
     ASSERT_EQ(rig.G().globals.DisplayModeChanged, 1);
     ExitSignals exitSignals([&] { rig.program->ExitProgram(); });
     std::raise(SIGTERM);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.loopEnds, 1, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.loopEnds == 1; }, 2000));
     ASSERT_EQ(rig.runner.starts.size(), 2u);
     EXPECT_EQ(rig.runner.starts[1].args, (std::vector<std::string>{"/w1920", "/h1080", "/b24"}));
     rig.program->ExitProgram();

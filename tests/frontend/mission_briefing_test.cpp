@@ -9,8 +9,10 @@
 
 #include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
+#include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/resets.h"
+#include "state/restriction_texts.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {
@@ -45,7 +47,7 @@ void PlayThroughSelection(FrontEnd& f, std::uint8_t type, std::uint16_t id,
 TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) {
     FrontEnd f;
     const ScenarioRecord r = FirstOfType(f.game, 2);
-    bool shown = false;
+    bool shown = false, pictureShown = false;
     PlayThroughSelection(f, 2, r.Id, [&] {
         shown = true;
         TF08_UVOD& b = *f.briefing;
@@ -61,9 +63,12 @@ TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) 
         EXPECT_FALSE(b.lbKSC->isVisible());
         EXPECT_TRUE(b.SBTproduct->isVisible());
         Save(b, "briefing_mission.png");
+        f.ClickPictureAway(pictureShown);
         Click(b.SBTok);
     });
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(pictureShown) << "OK shows the mission picture first";
+    EXPECT_FALSE(f.picture->IsShowing());
     EXPECT_FALSE(f.briefing->IsShowing());
     EXPECT_TRUE(f.battle.form->IsShowing()) << "OK shows the battle screen";
     EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
@@ -176,9 +181,30 @@ TEST(MissionBriefing, ALoadedGameSetsNothingUpAndOkResumesTheBattle) {
     EXPECT_EQ(s.MissionInitialised, 0) << "a loaded game is not set up again";
     EXPECT_EQ(f.briefing->LBvreme->Text(), "4. TURN");
     EXPECT_EQ(f.briefing->lbPP->Text(), std::to_string(money) + " PP");
+    bool pictureShown = true;
+    f.ClickPictureAway(pictureShown);
     Click(f.briefing->SBTok);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pictureShown) << "a game saved after its first turn goes straight to the battle";
     EXPECT_EQ(s.LoadedGame, 0);
     EXPECT_FALSE(f.briefing->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+}
+
+TEST(MissionBriefing, ALoadedGameSavedDuringItsFirstTurnShowsTheMissionPicture) {
+    FrontEnd f;
+    f.battle.SetUpScenario(FirstOfType(f.game, 1).Id);
+    GameState& s = f.state;
+    s.GVREME = 0;
+    s.LoadedGame = 1;
+    s.MissionInitialised = 0;
+    f.briefing->ShowModeless();
+    bool pictureShown = false;
+    f.ClickPictureAway(pictureShown);
+    Click(f.briefing->SBTok);
+    EXPECT_TRUE(pictureShown);
+    EXPECT_EQ(s.MissionInitialised, 0);
+    EXPECT_EQ(s.LoadedGame, 0);
     EXPECT_TRUE(f.battle.form->IsShowing());
 }
 
@@ -248,7 +274,10 @@ TEST(MissionBriefing, ACampaignGoesFromTheSelectionThroughItsCountryTextToTheBri
             EXPECT_EQ(s.CurrentScenario.Id, campaign.CampaignMissions[0]);
             EXPECT_EQ(f.briefing->LbIMEkamp->Text(), campaign.Name.str().substr(0, 15));
             EXPECT_EQ(f.briefing->lbLEV->Text(), "CADET");
+            bool pictureShown = false;
+            f.ClickPictureAway(pictureShown);
             Click(f.briefing->SBTok);
+            EXPECT_TRUE(pictureShown);
         });
         Click(f.difficulty->Button1);
     });
@@ -300,6 +329,49 @@ TEST(MissionBriefing, EveryScenarioAndCampaignOfTheFileIsSetUp) {
     }
     EXPECT_EQ(briefed, expected);
     EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
+}
+
+}  // namespace
+}  // namespace kestrane::testing_support
+
+namespace kestrane::testing_support {
+namespace {
+
+TEST(MissionBriefing, MissingPicturesAreNamedAndTheWayBackStaysOpen) {
+    struct Case {
+        const char* file;
+        std::uint8_t type;
+    };
+    for (const Case& c : {Case{"BMP/MENI0/tirp.JPG", 2}, Case{"BMP/MENI0/GOTOVnos.jpg", 3},
+                          Case{"BMP/MENI0/ZNAK.BMP", 1}, Case{"BMP/MR_MED.BMP", 3}}) {
+        FrontEnd f;
+        DataCopy data;
+        const ScenarioRecord r = FirstOfType(f.game, c.type);
+        f.game.data = DataRoot(data.root);
+        std::filesystem::remove(data / c.file);
+        f.state.Campaign.Missions[1].Result = 3;
+        const std::string name = std::filesystem::path(c.file).filename().string();
+        auto named = [&] {
+            QCoreApplication::processEvents();
+            return std::any_of(f.Messages().begin(), f.Messages().end(),
+                               [&](const std::string& m) { return m.find(name) != std::string::npos; });
+        };
+        PlayThroughSelection(f, c.type, r.Id, [&] {
+            if (c.type == 3) {  // the country text, then the briefing with its medals
+                WhenModal([&] {
+                    f.briefing->grab();
+                    Click(f.briefing->SBTproduct);
+                });
+                Click(f.difficulty->Button1);
+                return;
+            }
+            f.briefing->grab();
+            Click(f.briefing->SBTproduct);
+        });
+        EXPECT_TRUE(named()) << name;
+        EXPECT_FALSE(f.briefing->IsShowing()) << name;
+        EXPECT_FALSE(f.selection->IsShowing()) << name;
+    }
 }
 
 }  // namespace

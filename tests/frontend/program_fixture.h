@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
+#include "battle/message_dialog.h"
 #include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
@@ -22,21 +23,18 @@
 
 namespace kestrane::testing_support {
 
-struct RecordingRunner : platform::ProcessRunner {
-    struct Start {
-        std::string program;
-        std::vector<std::string> args;
-    };
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
-        starts.push_back({program, args});
-        return result;
+// The load dialog answers with `openAnswer` (nothing: Cancel).
+struct ProgramDialogs : RecordingDialogs {
+    std::optional<std::string> openAnswer;
+    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
+                                           const std::string& filter) override {
+        RecordingDialogs::AskOpenFile(title, folder, filter);
+        return openAnswer;
     }
-    std::vector<Start> starts;
-    bool result = true;
 };
 
 struct ProgramRig {
-    RecordingDialogs dialogs;
+    ProgramDialogs dialogs;
     RecordingRunner runner;
     platform::ShellServices shell{runner};
     platform::SilentSoundPlayer sound;
@@ -72,6 +70,19 @@ struct ProgramRig {
 inline void ClickWidget(QWidget& widget) {
     Click(&widget);
 }
+
+// The battle's first turn may put up its turn message; the player reads it and closes it.
+struct TurnMessageReader {
+    explicit TurnMessageReader(Screens& screens) {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&screens] {
+            auto* message = static_cast<platform::Form*>(screens.message);
+            if (message->IsModal() && message->IsActive()) message->Close();
+        });
+        timer.start();
+    }
+    QTimer timer;
+};
 
 // The centre of a menu button placed at (left, top).
 inline QPoint MenuButton(int left, int top) {

@@ -68,6 +68,12 @@ TEST(SplashScreen, DesktopDecidesTheHelperAndItsArgumentsAndTheRestoreAtExit) {
         }
         // The desktop kept its size here, as when the helper cannot switch: the scroll panels show.
         EXPECT_EQ(g.ScreenNot1024x768, switched ? 1 : 0);
+        const TForm1::Controls& battle = rig.Battle().Widgets();
+        for (const platform::Panel* scroll : {battle.pnGore, battle.pnLevo, battle.pnDesni, battle.pnDole})
+            EXPECT_EQ(!scroll->isHidden(), switched);
+        if (switched) {
+            EXPECT_TRUE(battle.helpPages[0]->isHidden()) << "the quick help makes room";
+        }
 
         rig.program->ExitProgram();
         EXPECT_EQ(rig.loopEnds, 1);

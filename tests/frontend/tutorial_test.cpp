@@ -38,6 +38,9 @@ TEST(Tutorial, NextAndBackThroughTheSevenPagesWithTheirSounds) {
         EXPECT_TRUE(next->isEnabled());
         EXPECT_FALSE(back->isEnabled()) << "the first page shows BACK disabled";
         Save(tutorial, "tutorial_page0.png");
+        ClickAt(&tutorial, QPoint(1 + 6 * 107 + 50, 41 + 10));  // the "victory" tab
+        EXPECT_EQ(tutorial.findChild<QTabBar*>()->currentIndex(), 0) << "only the buttons change the page";
+        EXPECT_EQ(tutorial.ActivePage(), 0);
         for (const auto& step : steps) {
             const int before = rig.Clicks();
             ClickWidget(*step.press);

@@ -48,6 +48,18 @@ TEST(PictureList, CellReachingPastTheSheetIsPaddedWithTheBlankCell) {
     EXPECT_EQ(list.Cell(0).pixel(3, 3), qRgb(1, 2, 3));
 }
 
+TEST(PictureList, CellCutOverABackgroundShowsItOnlyPastTheSheet) {
+    QImage background(kCell, kCell, QImage::Format_RGB32);
+    for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) background.setPixel(x, y, qRgb(x, y, 7));
+    PictureList list(kCell, kCell, true);
+    list.AppendCutOver(Sheet(1, 1), 2, 2, background);
+    EXPECT_EQ(list.Cell(0).pixel(0, 0), CellColour(0));
+    EXPECT_EQ(list.Cell(0).pixel(1, 1), CellColour(0));
+    EXPECT_EQ(list.Cell(0).pixel(2, 3), qRgb(2, 3, 7)) << "the background's own pixel, not a fill";
+    EXPECT_EQ(list.Cell(0).pixel(3, 0), qRgb(3, 0, 7));
+}
+
 TEST(PictureList, TransparentListLetsPureWhiteShowTheSurface) {
     const QColor ground(7, 7, 7);
     for (bool transparent : {true, false}) {

@@ -316,6 +316,9 @@ TEST(WaveFile, DecodesPcmAndRefusesWhatItCannotPlay) {
         {"RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x03\0\x01\0\x22\x56\0\0\0\0\0\0\x02\0\x10\0"s,
          "not uncompressed PCM"},
     };
+    const std::string folder = dir.path().toStdString();
+    EXPECT_THROW(LoadWaveFile(folder), kestrane::DataFileError) << "a folder in place of a sound";
+    EXPECT_THROW(LoadWaveFile(folder + "/missing.wav"), kestrane::DataFileError);
     for (const Case& c : cases) {
         try {
             DecodeWave(c.bytes, "x.wav");

@@ -540,6 +540,14 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
              PutWord(RecordAt(b, 51), 44, 60000);
          },
          "holds cell code 60000, which is not a tile code"},
+        {"last-seen entry past the count on a cell, with a unit id",
+         [](auto& b, const auto&) {
+             RecordAt(b, 50)[2] = 0;
+             RecordAt(b, 60)[2] = 3;
+             RecordAt(b, 60)[3] = 3;
+             PutWord(RecordAt(b, 60), 44, 60400);
+         },
+         "last-seen entry 10 holds cell code 60400"},
         {"two live units on one cell",
          [](auto& b, const auto& s) {
              const UnitId a = FirstLiveUnit(s, false), other = FirstLiveUnit(s, true);
@@ -578,6 +586,51 @@ TEST_F(SavedGameRoundTrip, FilesThatBreakTheLayoutAreRefusedAndTheStateStaysAsIt
         EXPECT_NE(box.find(c.reason), std::string::npos) << box;
         EXPECT_TRUE(Snapshot(l.state()) == before);
         EXPECT_EQ(l.screen.Count("LoadTextureImages"), 0);
+    }
+}
+
+TEST_F(SavedGameRoundTrip, OnlyUnitsThatCanWaitForPlacementMayBeOffTheMap) {
+    // A live one-cell unit of the side turned into the class and taken off the map in the file.
+    auto firstOneCellUnit = [&](bool computer) -> UnitId {
+        for (int slot = 1; slot <= SideSlotCount; ++slot) {
+            const UnitId id = computer ? ComputerUnitId(slot) : PlayerUnitId(slot);
+            const UnitRecord& u = s().Units[id];
+            if (u.Alive && u.X != 0 && !SavedWithRearHalf(u.TIP)) return id;
+        }
+        return 0;
+    };
+    const std::vector<std::uint8_t> bytes = ReadBytes(Save());
+    const struct {
+        const char* what;
+        bool computer;
+        std::uint8_t classCode;
+        bool loads;
+    } cases[] = {
+        {"the player's fighter", false, 80, true}, {"the player's battery", false, 103, true},
+        {"the player's radar", false, 108, true},  {"a computer plane set-up could not base", true, 86, true},
+        {"a computer battery", true, 103, false},  {"the player's destroyer", false, 43, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> spoilt = bytes;
+        const UnitId id = firstOneCellUnit(c.computer);
+        std::uint8_t* record = UnitRecordIn(spoilt, id);
+        record[40] = c.classCode;
+        record[2] = record[3] = 0;
+        const fs::path file = dir.path() / "off.sav";
+        WriteBytes(file, spoilt);
+        TestGame l;
+        ASSERT_EQ(Load(l, file), c.loads) << (l.screen.messageBoxes.empty() ? "" : l.screen.messageBoxes[0]);
+        if (c.loads) {
+            EXPECT_EQ(l.state().Units[id].X, 0);
+            EXPECT_EQ(l.state().Units[id].Alive, 1);
+        } else {
+            ASSERT_EQ(l.screen.messageBoxes.size(), 1u);
+            EXPECT_NE(
+                l.screen.messageBoxes[0].find("unit " + std::to_string(id) + " at (0, 0) lies outside map"),
+                std::string::npos)
+                << l.screen.messageBoxes[0];
+        }
     }
 }
 

@@ -236,6 +236,14 @@ TEST_F(ScoreFiles, UnreadableTablesAreReportedAndNeverOverwrittenByAnInsert) {
     } catch (const DataFileError& e) {
         EXPECT_NE(e.file().find("SK1.OBJ"), std::string::npos) << e.file();
     }
+    std::filesystem::create_directories(ScoreFilePath(t_.game, DeathMatch));  // a folder in its place
+    try {
+        LoadScoreTable(t_.game, DeathMatch);
+        ADD_FAILURE();
+    } catch (const DataFileError& e) {
+        EXPECT_NE(e.file().find("SK1.OBJ"), std::string::npos) << e.file();
+        EXPECT_EQ(e.reason(), "is a folder, not a file");
+    }
     // Clearing repairs it.
     ClearScoreTable(t_.game, Mission);
     EXPECT_EQ(LoadScoreTable(t_.game, Mission), ScoreTable{});

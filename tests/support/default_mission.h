@@ -17,32 +17,13 @@
 #include "platform/sound.h"
 #include "state/scenario_file.h"
 #include "state/startup.h"
+#include "support/recording_services.h"
 #include "support/scenario_setup.h"
 
 namespace kestrane::testing_support {
 
 struct Cell {
     int x = 0, y = 0;
-};
-
-class RecordingDialogs : public platform::Dialogs {
-  public:
-    std::vector<std::string> messages;
-    void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
-                                           const std::string&) override {
-        fileDialogs.push_back("open " + title + " | " + folder);
-        return {};
-    }
-    std::optional<std::string> AskSaveFile(const std::string& title, const std::string& folder,
-                                           const std::string& name, const std::string&) override {
-        fileDialogs.push_back("save " + title + " | " + folder + " " + name);
-        return {};
-    }
-    std::vector<std::string> fileDialogs;
 };
 
 // The operations of the battle screen form are not drawn here; they are written down.

@@ -222,7 +222,7 @@ void BuildPracticeMission(Game& game, const PracticeMission& m) {
             if (!free(x, y)) continue;
             const int cls = kPlayerClasses[slot % std::size(kPlayerClasses)];
             PlaceTestUnit(game, PlayerUnitId(++slot), cls, x, y, 0);
-            if (cls >= 80 && cls <= 89) ++aircraft;
+            if (AircraftClasses.Has(cls)) ++aircraft;
         }
     // One battery on the first island cell: it spins and fires at the start of each turn.
     if (m.islands && slot < m.playerUnits)
@@ -264,7 +264,7 @@ std::vector<std::string> ConsistencyProblems(const GameState& s) {
         const UnitRecord& u = s.Units[id];
         if (!alive(id) || u.X == 0 || u.Y == 0) continue;
         if (!OnMap(s, u.X, u.Y) || s.MapGrid(u.X, u.Y) != id) say("live unit not where MapGrid says", id);
-        if (IsRearHalfId(id) || u.TIP < 50 || u.TIP > 79) continue;
+        if (IsRearHalfId(id) || !TwoCellClasses.Has(u.TIP)) continue;
         const UnitRecord& r = s.Units[RearHalfOf(id)];
         if (r.X == 0 || std::max(std::abs(r.X - u.X), std::abs(r.Y - u.Y)) != 1)
             say("rear half not beside its front", id);
