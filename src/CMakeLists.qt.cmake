@@ -89,7 +89,7 @@ kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platf
 
 # End-to-end tests: the real program under a private X server, driven by X input events.
 if(TARGET kestrane)
-  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui)
+  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state)
   if(TARGET e2e_tests)
     add_dependencies(e2e_tests kestrane)
   endif()

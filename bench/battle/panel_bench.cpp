@@ -2,9 +2,9 @@
 // and of a hovered enemy, composed and shown on ISPIS, on a default-data mission.
 #include <benchmark/benchmark.h>
 
-#include "support/default_mission.h"
 #include "battle/unit_panels.h"
 #include "state/unit_classes.h"
+#include "support/default_mission.h"
 
 namespace kestrane {
 namespace {

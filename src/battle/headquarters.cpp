@@ -2,6 +2,7 @@
 // the button sound. What the roster lists and where lives in fleet_tables.
 #include "battle/headquarters.h"
 
+#include <QTimer>
 #include <filesystem>
 
 #include "battle/battle_view.h"
@@ -24,6 +25,13 @@ namespace {
 
 constexpr int kButtonSound = 253;
 constexpr int kButtonWidth = 187, kButtonHeight = 33;
+
+// The screens shown modally over this one open once the button's click has been delivered: a
+// nested loop started inside the mouse release lets the window system hand that release to this
+// form again when the player clicks on the screen above, which would close it.
+void Deferred(QObject* form, std::function<void()> action) {
+    QTimer::singleShot(0, form, std::move(action));
+}
 
 platform::FontSpec ButtonFont(QColor color) {
     platform::FontSpec f = platform::FontSpec::Pixels("Courier New", 16, true);
@@ -64,14 +72,16 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
         return b;
     };
     btBUY = button(573, 22, kButtonWidth, " UNIT PRODUCTION", kNavy, "Purchase new units",
-                   [this] { btBUYClick(); });
-    sbtTECH = button(574, 66, 185, "TECHNOLOGY", kNavy, nullptr, [this] { sbtTECHClick(); });
+                   [this] { Deferred(this, [this] { btBUYClick(); }); });
+    sbtTECH = button(574, 66, 185, "TECHNOLOGY", kNavy, nullptr,
+                     [this] { Deferred(this, [this] { sbtTECHClick(); }); });
     BTobj = button(573, 109, kButtonWidth, "OBJECTIVE", Qt::black,
                    "Mission objective, victory conditions, quick help", [this] { BTobjClick(); });
     btORDER = button(574, 152, kButtonWidth, "ORDER OF BATTLE", Qt::black, nullptr, [this] { ShowFleet(1); });
     btLOSSES = button(574, 200, kButtonWidth, "DESTROYED UNITS", Qt::black,
                       "List of friendly/enemy destroyed units", [this] { ShowFleet(2); });
-    sbtTUTOR = button(575, 247, kButtonWidth, "TUTORIAL", Qt::black, nullptr, [this] { sbtTUTORClick(); });
+    sbtTUTOR = button(575, 247, kButtonWidth, "TUTORIAL", Qt::black, nullptr,
+                      [this] { Deferred(this, [this] { sbtTUTORClick(); }); });
     btHELP = button(575, 293, kButtonWidth, "HELP", Qt::black, nullptr, [this] { btHELPClick(); });
     btEND = button(575, 341, kButtonWidth, "EXIT TO MENU", Qt::black, "QUIT THE GAME AND BACK TO MENU",
                    [this] { btENDClick(); });

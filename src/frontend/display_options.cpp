@@ -2,7 +2,6 @@
 #include "frontend/display_options.h"
 
 #include "battle/battle_screen.h"
-#include "frontend/front_end_common.h"
 #include "frontend/screen_support.h"
 
 namespace kestrane {

@@ -2,26 +2,18 @@
 #include "frontend/main_menu.h"
 
 #include "battle/battle_screen.h"
-#include "battle/battle_view.h"
-#include "battle/fleet_overview.h"
 #include "battle/game_pictures.h"
-#include "battle/headquarters.h"
 #include "battle/message_dialog.h"
 #include "battle/screen_common.h"
 #include "battle/sound_effects.h"
-#include "battle/state_dump.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
 #include "engine/load_game_flow.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/display_mode.h"
 #include "frontend/display_options.h"
-#include "frontend/end_of_mission.h"
 #include "frontend/game_selection.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/mission_briefing.h"
-#include "frontend/score_submission.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
 #include "platform/shell.h"
@@ -135,10 +127,6 @@ void TF2_MENI::CheckDesktopAfterSplash() {
     if (!fits) screens_.battle->ShowQuickHelpPage(0);
 }
 
-void TF2_MENI::SetBattleViewCaption() {
-    screens_.battle->SetViewSwitchCaption("STR");
-}
-
 void TF2_MENI::FormPaint() {
     const Game& game = *screens_.game;
     lbVERZIJA->setText(platform::FromLatin1(game.globals.VersionStrings[game.globals.Edition]));
@@ -155,7 +143,7 @@ void TF2_MENI::StartNewGame(std::uint8_t gameType) {
     GameState& s = screens_.game->state;
     screens_.game->globals.CurtainShown = 1;
     screens_.curtain->ShowModeless();
-    SetBattleViewCaption();
+    screens_.battle->SetViewSwitchCaption("STR");
     s.GameOver = 0;
     s.GameType = gameType;
     if (gameType != 3) s.ScenarioSlot = 1;
@@ -185,7 +173,7 @@ void TF2_MENI::SBtCAMPClick() {
 
 void TF2_MENI::SBtLOADClick() {
     PlayClick(screens_);
-    SetBattleViewCaption();
+    screens_.battle->SetViewSwitchCaption("STR");
     if (!LoadGameFlow(*screens_.game)) return;
     screens_.briefing->ShowModal();
 }

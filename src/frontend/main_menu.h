@@ -27,7 +27,6 @@ class TF2_MENI : public platform::Form {
     void FormPaint();
     void CheckDesktopAfterSplash();
     void StartNewGame(std::uint8_t gameType);
-    void SetBattleViewCaption();
 
     void BTsSCENClick();
     void SBtCAMPClick();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "battle/screens.h"
-#include "frontend/front_end_common.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -75,6 +75,12 @@ void Form::Activate() {
 }
 
 void Form::ShowModeless() {
+    // A form shown over a modal one would be blocked by it: it takes the modality while shown,
+    // as a new window over a modal one answers the player.
+    if (windowModality() == Qt::NonModal && activeForm && activeForm->IsModal()) {
+        setWindowModality(Qt::ApplicationModal);
+        modalOverModal_ = true;
+    }
     Forget(this);
     shownForms.push_back(this);
     showing_ = true;
@@ -105,6 +111,10 @@ void Form::Close(int result) {
     showing_ = false;
     Forget(this);
     hide();
+    if (modalOverModal_) {
+        setWindowModality(Qt::NonModal);
+        modalOverModal_ = false;
+    }
     if (OnClose) OnClose();
     if (loop_)
         loop_->quit();

@@ -64,37 +64,49 @@ TEST(Headquarters, SoundSwitchSilencesEverySoundUntilTickedAgain) {
 TEST(Headquarters, ButtonsOpenTheirScreens) {
     InGameFixture f;
     GameState& s = f.state();
+    int tag = -1;
     InGameFixture::RunModal(*f.hq, [&] {
-        InGameFixture::Click(*f.hq, f.hq->btLOSSES);
-        EXPECT_EQ(s.FleetViewMode, 2);
-        EXPECT_TRUE(f.fleet->IsShowing());
-        f.fleet->Close();
-        InGameFixture::Click(*f.hq, f.hq->btORDER);
-        EXPECT_EQ(s.FleetViewMode, 1);
-        EXPECT_TRUE(f.fleet->IsShowing());
-        f.fleet->Close();
         InGameFixture::Click(*f.hq, f.hq->BTobj);
         InGameFixture::Click(*f.hq, f.hq->sbtTUTOR);
+        InGameFixture::Settle();
         EXPECT_EQ(f.frontEnd.calls, (std::vector<std::string>{"ShowObjective", "ShowTutorial"}));
-        bool techShown = false;
-        InGameFixture::WhenUp([&] {
-            techShown = f.tech->IsShowing();
-            f.tech->Close();
+    });
+    InGameFixture::RunModal(*f.hq, [&] {
+        InGameFixture::Click(*f.hq, f.hq->btRETURN);
+        EXPECT_FALSE(f.hq->IsShowing());
+    });
+    for (const auto& [button, mode] : {std::pair{f.hq->btLOSSES, 2}, std::pair{f.hq->btORDER, 1}}) {
+        InGameFixture::RunModal(*f.hq, [&, button = button, mode = mode] {
+            InGameFixture::Click(*f.hq, button);
+            EXPECT_EQ(s.FleetViewMode, mode);
+            EXPECT_TRUE(f.fleet->IsShowing());
+            f.fleet->Close();
+        });
+    }
+    // The screens shown modally over the headquarters, each from a fresh opening of it.
+    bool techShown = false;
+    InGameFixture::RunModal(*f.hq, [&] {
+        InGameFixture::WhenShown(*f.tech, [&] {
+            techShown = true;
+            InGameFixture::Click(*f.tech, f.tech->btKraj);
         });
         InGameFixture::Click(*f.hq, f.hq->sbtTECH);
-        EXPECT_TRUE(techShown);
-        int tag = -1;
-        InGameFixture::WhenUp([&] {
+        InGameFixture::Settle();
+    });
+    EXPECT_TRUE(techShown);
+    EXPECT_FALSE(f.tech->IsShowing());
+    EXPECT_TRUE(f.battle.form->IsShowing());
+    // UNIT PRODUCTION opens the purchase screen as the headquarters' (tag 100); FINISH closes it.
+    InGameFixture::RunModal(*f.hq, [&] {
+        InGameFixture::WhenShown(*f.purchase, [&] {
             tag = f.purchase->Tag;
             InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
         });
         InGameFixture::Click(*f.hq, f.hq->btBUY);
-        EXPECT_EQ(tag, 100);
-        EXPECT_FALSE(f.purchase->IsShowing());
-        EXPECT_TRUE(f.hq->IsShowing());
-        InGameFixture::Click(*f.hq, f.hq->btRETURN);
-        EXPECT_FALSE(f.hq->IsShowing());
+        InGameFixture::Settle();
     });
+    EXPECT_EQ(tag, 100);
+    EXPECT_FALSE(f.purchase->IsShowing());
     EXPECT_TRUE(f.battle.form->IsShowing());
 }
 

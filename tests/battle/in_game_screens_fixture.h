@@ -4,6 +4,8 @@
 // and a shell whose programs are recorded instead of started.
 #pragma once
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -87,22 +89,42 @@ struct InGameFixture {
     }
     // Runs `inside` once the next modal form is up (for buttons that open one).
     static void WhenUp(std::function<void()> inside) { QTimer::singleShot(0, inside); }
+    // Runs `inside` once `form` is up: the headquarters opens its screens after the click.
+    static void WhenShown(platform::Form& form, std::function<void()> inside) {
+        QTimer::singleShot(1, [&form, inside] {
+            if (form.IsShowing() && form.windowHandle() != nullptr && form.windowHandle()->isExposed())
+                inside();
+            else
+                WhenShown(form, inside);
+        });
+    }
+    // Lets the headquarters' deferred buttons run (and the screens they show come and go).
+    static void Settle() { QTest::qWait(20); }
 
     static QPoint CentreIn(const platform::Form& form, const QWidget* w) {
         return w->mapTo(&form, w->rect().center());
     }
-    static void Click(platform::Form& form, const QWidget* w) {
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, CentreIn(form, w));
+    // A click on a control: the mouse event goes to the control itself. Hit-testing through the
+    // window picks the wrong one of the overlapping windows now and then offscreen, where there
+    // is no window stack.
+    static void Click(platform::Form& form, QWidget* w) {
+        EXPECT_TRUE(form.isAncestorOf(w));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
     static void ClickAt(platform::Form& form, QPoint p) {
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
     }
-    // Selects row `row` of a grid: a click on its top row in view, Home, then Down.
-    static void SelectRow(platform::Form& form, platform::DrawGrid* grid, int headerHeight, int rowHeight,
-                          int row) {
-        ClickAt(form, grid->mapTo(&form, QPoint(grid->width() / 2, headerHeight + rowHeight / 2)));
-        QTest::keyClick(form.windowHandle(), Qt::Key_Home);
-        for (int i = 1; i < row; ++i) QTest::keyClick(form.windowHandle(), Qt::Key_Down);
+    // Selects row `row` of a grid by its keys: Home, then Down.
+    static void SelectRow(platform::DrawGrid* grid, int row) {
+        // Key presses delivered to the grid at once: through the window system of the offscreen
+        // platform they can arrive late, after the next click.
+        auto press = [grid](Qt::Key key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(grid, &event);
+        };
+        press(Qt::Key_Home);
+        for (int i = 1; i < row; ++i) press(Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), row);
     }
     static QImage Grab(platform::Form& form) { return form.grab().toImage(); }
 

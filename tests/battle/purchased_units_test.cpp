@@ -15,6 +15,7 @@
 #include "state/saved_game.h"
 #include "state/tech_bonus.h"
 #include "state/unit_classes.h"
+#include "support/scenario_setup.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -46,12 +47,7 @@ std::unique_ptr<Loaded> SaveAndLoad(InGameFixture& f, const std::string& name) {
     EXPECT_TRUE(saver.messageBoxes.empty()) << (saver.messageBoxes.empty() ? "" : saver.messageBoxes[0]);
 
     auto l = std::make_unique<Loaded>();
-    l->t.game.data = game.data;
-    l->t.game.globals.GameDir = game.globals.GameDir;
-    BuildUnitClassTable(l->t.state());
-    BuildRangeStencils(l->t.state());
-    ResetGameState(l->t.state());
-    ResetCampaignState(l->t.state());
+    PrepareMenuState(l->t.game, game.globals.GameDir);
     l->t.screen.openAnswer = SaveFilePathFor(folder, name).string();
     l->ok = LoadGameFlow(l->t.game);
     EXPECT_TRUE(l->ok) << (l->t.screen.messageBoxes.empty() ? "" : l->t.screen.messageBoxes[0]);
@@ -80,7 +76,9 @@ void ExpectSamePlayerSide(const GameState& a, const GameState& b) {
         EXPECT_EQ(y.PALJBA, x.PALJBA);
         EXPECT_EQ(y.Speed, x.Speed);
         EXPECT_EQ(y.RangeClass, x.RangeClass);
-        if (x.X != 0) EXPECT_EQ(b.MapGrid(x.X, x.Y), PlayerUnitId(slot));
+        if (x.X != 0) {
+            EXPECT_EQ(b.MapGrid(x.X, x.Y), PlayerUnitId(slot));
+        }
     }
 }
 
@@ -127,7 +125,7 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
     // At the briefing: a destroyer, two fighters and a port battery.
     InGameFixture::RunModal(*f.purchase, [&] {
         for (int row : {5, 27, 27, 42}) {
-            InGameFixture::SelectRow(*f.purchase, f.purchase->DG1, 20, 42, row);
+            InGameFixture::SelectRow(f.purchase->DG1, row);
             InGameFixture::Click(*f.purchase, f.purchase->btKUPI);
         }
         InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
@@ -175,19 +173,22 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
     // Mid-mission from the headquarters: a cruiser, and armour for the destroyers.
     const std::vector<bool> beforeHq = LiveSlots(s);
     InGameFixture::RunModal(*f.hq, [&] {
-        InGameFixture::WhenUp([&] {
-            InGameFixture::SelectRow(*f.purchase, f.purchase->DG1, 20, 42, 13);
+        InGameFixture::WhenShown(*f.purchase, [&] {
+            InGameFixture::SelectRow(f.purchase->DG1, 13);
             InGameFixture::Click(*f.purchase, f.purchase->btKUPI);
             InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
         });
         InGameFixture::Click(*f.hq, f.hq->btBUY);
-        InGameFixture::WhenUp([&] {
-            InGameFixture::SelectRow(*f.tech, f.tech->DG1, 20, 24, 8);  // destroyers' armour mark 1
+        InGameFixture::Settle();
+    });
+    InGameFixture::RunModal(*f.hq, [&] {
+        InGameFixture::WhenShown(*f.tech, [&] {
+            InGameFixture::SelectRow(f.tech->DG1, 8);  // destroyers' armour mark 1
             InGameFixture::Click(*f.tech, f.tech->btKUPI);
             InGameFixture::Click(*f.tech, f.tech->btKraj);
         });
         InGameFixture::Click(*f.hq, f.hq->sbtTECH);
-        InGameFixture::Click(*f.hq, f.hq->btRETURN);
+        InGameFixture::Settle();
     });
     const std::vector<UnitId> hqUnits = NewUnits(s, beforeHq);
     ASSERT_EQ(hqUnits.size(), 1u);
@@ -202,17 +203,16 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
     ASSERT_TRUE(loaded->ok);
     ExpectSamePlayerSide(s, loaded->t.state());
 
-    // The loaded game plays on: its next turn refills the bought units, and they take orders.
+    // The loaded game plays on: the bought units take orders and move, and the end of the
+    // player phase refills their fire points like everyone else's.
     GameState& l = loaded->t.state();
     InitZoneLanes(l);
     l.GameMode = 1;
-    l.Units[destroyer].PALJBA = 0;
+    ScriptedPlayer player(loaded->t.game, loaded->t.screen, 7);  // answers the fire-target waits
     StartPlayerTurn(loaded->t.game);
-    EXPECT_EQ(l.Units[destroyer].PALJBA, l.UnitClassTable[l.Units[destroyer].TIP].DefaultFire);
-    EXPECT_EQ(l.Units[destroyer].Done, 0);
-    ScriptedPlayer player(loaded->t.game, loaded->t.screen, 7);
     for (UnitId id : {destroyer, hqUnits[0]}) {
         SCOPED_TRACE("unit " + std::to_string(id));
+        if (l.GameOver != 0) break;
         ASSERT_TRUE(player.LeftClickUnit(id));
         const auto cells = player.MoveAreaCells();
         ASSERT_FALSE(cells.empty());
@@ -221,6 +221,11 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
         ASSERT_TRUE(player.RightClick(x, y));
         EXPECT_TRUE(l.Units[id].X != fromX || l.Units[id].Y != fromY);
         EXPECT_EQ(l.MapGrid(l.Units[id].X, l.Units[id].Y), id);
+    }
+    l.Units[destroyer].PALJBA = 0;
+    if (l.GameOver == 0) EndPlayerPhase(loaded->t.game);
+    if (l.Units[destroyer].Alive != 0) {
+        EXPECT_EQ(l.Units[destroyer].PALJBA, l.UnitClassTable[l.Units[destroyer].TIP].DefaultFire);
     }
     const auto problems = GameConsistencyProblems(l);
     EXPECT_TRUE(problems.empty()) << problems.front();

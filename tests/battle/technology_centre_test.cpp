@@ -18,7 +18,7 @@ struct TechScreen : InGameFixture {
             for (int k = 1; k <= 5; ++k) state().TechBonusTable[1][c][k] = 0;
         state().CurrentScenario.Restriction = 0;
     }
-    void Select(int row) { SelectRow(*tech, tech->DG1, 20, 24, row); }
+    void Select(int row) { SelectRow(tech->DG1, row); }
     // The row of a category's mark in the list shown.
     int RowOf(int category, int mark) {
         const auto& list = tech->TechList();

@@ -7,6 +7,8 @@
 
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
+#include "battle/palette.h"
+#include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {
@@ -15,7 +17,7 @@ namespace {
 using namespace testing_support;
 
 struct PurchaseScreen : InGameFixture {
-    void Select(int row) { SelectRow(*purchase, purchase->DG1, 20, 42, row); }
+    void Select(int row) { SelectRow(purchase->DG1, row); }
     void Buy() { Click(*purchase, purchase->btKUPI); }
     void Remove() { Click(*purchase, purchase->btVRATI); }
     int Price(int row) { return state().UnitClassTable[PurchaseRowClass(row)].Price; }
@@ -182,6 +184,35 @@ TEST(UnitPurchase, MissingPictureIsReportedAndFinishStillWorks) {
     ASSERT_FALSE(f.dialogs.messages.empty());
     EXPECT_NE(f.dialogs.messages[0].find("KRATKITIRP.jpg"), std::string::npos);
     EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace kestrane
+
+namespace kestrane {
+namespace {
+
+using namespace testing_support;
+
+// Range class 2 with radar bonus 1 reads "2+1": two aqua boxes of 3 pixels and a yellow one.
+TEST(UnitPurchase, RangeColumnShowsTheRadarBonusAsAYellowBox) {
+    PurchaseScreen f;
+    const int row = 13, cls = PurchaseRowClass(row);
+    ASSERT_EQ(f.state().UnitClassTable[cls].RangeClass, 2);
+    f.state().TechBonusTable[1][5][BonusRadar] = 1;
+    QImage grid;
+    InGameFixture::RunModal(*f.purchase, [&] {
+        f.purchase->DG1->ScrollTo(0, (row - 1) * 42);  // the row at the top
+        grid = f.purchase->DG1->grab().toImage();
+    });
+    SaveScreenshot(grid, "purchase_range_bonus.png");
+    const int left = 120 + 120 + 35 + 52 + 40, top = 20;
+    const QRgb aqua = kAqua.rgb() & 0x00FFFFFFu, yellow = kYellow.rgb() & 0x00FFFFFFu;
+    EXPECT_EQ(PixelAt(grid, left + 2 + 1, top + 22), aqua);
+    EXPECT_EQ(PixelAt(grid, left + 7 + 1, top + 22), aqua);
+    EXPECT_EQ(PixelAt(grid, left + 12 + 1, top + 22), yellow);
+    EXPECT_EQ(PixelAt(grid, left + 12, top + 22), aqua);  // its outline
+    EXPECT_NE(PixelAt(grid, left + 17 + 1, top + 22), yellow);
 }
 
 }  // namespace

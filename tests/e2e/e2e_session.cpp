@@ -102,6 +102,7 @@ void Session::StartGame() {
     env.insert("PATH", dir_.path() + "/bin:" + env.value("PATH"));
     env.insert("KESTRANE_E2E_STARTS", dir_.path() + "/starts");
     env.insert("XDG_RUNTIME_DIR", dir_.path());
+    env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");  // the settings of this run only
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     env.insert("PULSE_SERVER", "unix:" + dir_.path() + "/no-sound-server");  // silent, and no autospawn
     game_.setProcessEnvironment(env);
@@ -131,13 +132,64 @@ std::string Session::GameLog() const {
     return f.readAll().toStdString();
 }
 
-void Session::Run(const QString& program, const QStringList& args) {
+void Session::Run(const QString& program, const QStringList& args, QByteArray* out) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromStdString(display_));
     p.setProcessEnvironment(env);
     p.start(program, args);
-    if (!p.waitForFinished(10000)) ADD_FAILURE() << program.toStdString() << " did not finish";
+    if (!p.waitForFinished(30000)) ADD_FAILURE() << program.toStdString() << " did not finish";
+    if (out) *out = p.readAllStandardOutput();
+}
+
+void Session::Xdotool(const QStringList& args) {
+    Run("xdotool", args);
+}
+
+std::vector<Session::Window> Session::GameWindows() {
+    std::vector<Window> windows;
+    if (game_.state() == QProcess::NotRunning) return windows;
+    QByteArray ids;
+    Run("xdotool", {"search", "--onlyvisible", "--pid", QString::number(game_.processId())}, &ids);
+    for (const QByteArray& id : ids.split('\n')) {
+        if (id.trimmed().isEmpty()) continue;
+        Window w;
+        w.id = id.trimmed().toStdString();
+        QByteArray title, shape;
+        Run("xdotool", {"getwindowname", QString::fromStdString(w.id)}, &title);
+        Run("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(w.id)}, &shape);
+        w.title = title.trimmed().toStdString();
+        for (const QByteArray& line : shape.split('\n')) {
+            const QList<QByteArray> kv = line.split('=');
+            if (kv.size() != 2) continue;
+            const int v = kv[1].toInt();
+            if (kv[0] == "X") w.x = v;
+            if (kv[0] == "Y") w.y = v;
+            if (kv[0] == "WIDTH") w.width = v;
+            if (kv[0] == "HEIGHT") w.height = v;
+        }
+        windows.push_back(w);
+    }
+    return windows;
+}
+
+bool Session::Answers(std::chrono::milliseconds timeout) {
+    const std::vector<Window> windows = GameWindows();
+    if (windows.empty()) return false;
+    const QImage before = Screenshot();
+    for (const Window& w : windows) Run("xdotool", {"windowunmap", "--sync", QString::fromStdString(w.id)});
+    for (const Window& w : windows) Run("xdotool", {"windowmap", "--sync", QString::fromStdString(w.id)});
+    // A blinking unit or a running clock may change a little; an unpainted window changes much.
+    return WaitFor(
+        [&](const QImage& now) {
+            if (now.size() != before.size()) return false;
+            int differing = 0, sampled = 0;
+            for (int y = 0; y < now.height(); y += 8)
+                for (int x = 0; x < now.width(); x += 8, ++sampled)
+                    if (now.pixel(x, y) != before.pixel(x, y)) ++differing;
+            return differing * 50 < sampled;
+        },
+        timeout);
 }
 
 void Session::MoveMouse(int x, int y) {

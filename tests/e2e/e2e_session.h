@@ -58,11 +58,23 @@ class Session {
     // Waits until the screen stops changing for `quiet` (no repaint under way).
     void WaitForStillScreen(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
 
+    // The game's mapped windows, topmost last.
+    struct Window {
+        std::string id, title;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::vector<Window> GameWindows();
+    // Whether the program still paints: its windows are unmapped and mapped again, and within
+    // the timeout the screen shows what it showed before (a hung program leaves them empty).
+    bool Answers(std::chrono::milliseconds timeout);
+    // One xdotool run with the given command chain (many events in one go).
+    void Xdotool(const QStringList& args);
+
     std::string Display() const { return display_; }
     std::string GameLog() const;
 
   private:
-    void Run(const QString& program, const QStringList& args);
+    void Run(const QString& program, const QStringList& args, QByteArray* out = nullptr);
     void WriteStandIn(const QString& path, const QString& name);
 
     QTemporaryDir dir_;

@@ -57,6 +57,25 @@ inline void NewGameToBriefing(Session& s, const int (&menuButton)[2], int row) {
     E2E_EXPECT_SCREEN(s, BriefingShown, "briefing", 20s);
 }
 
+// Picks a row of the selection list by keys from the first row (the list shows eight rows).
+inline void ChooseGameRow(Session& s, int row) {
+    ClickAt(s, at::SelectionRow1);
+    QThread::msleep(300);
+    for (int i = 1; i < row; ++i) s.Key("Down");
+    QThread::msleep(300);
+}
+
+// From the menu through the difficulty screen (the level's button given) to the selection list.
+inline void MenuToSelection(Session& s, const int (&menuButton)[2], const int (&level)[2],
+                            bool (*selectionShown)(const QImage&) = SelectionShown) {
+    E2E_EXPECT_SCREEN(s, MenuShown, "menu", 40s);
+    ClickAt(s, menuButton);
+    E2E_EXPECT_SCREEN(s, DifficultyShown, "difficulty", 15s);
+    ClickAt(s, level);
+    ClickAt(s, at::DifficultyOk);
+    E2E_EXPECT_SCREEN(s, selectionShown, "selection", 15s);
+}
+
 // From the briefing's OK through the mission picture to the first turn's message.
 inline void BriefingToBattle(Session& s) {
     ClickAt(s, at::BriefingOk);

@@ -32,6 +32,10 @@ inline bool DifficultyShown(const QImage& s) {
 inline bool SelectionShown(const QImage& s) {
     return Shows(s, {{300, 200, {0, 0, 0}}, {300, 500, {225, 222, 205}}});
 }
+// The campaign list: the black list box over the sea, no map panel below it.
+inline bool CampaignSelectionShown(const QImage& s) {
+    return Shows(s, {{300, 200, {0, 0, 0}}, {380, 240, {0, 0, 0}}}) && !SelectionShown(s);
+}
 inline bool BriefingShown(const QImage& s) {
     return Shows(s, {{844, 646, {250, 250, 250}}, {300, 150, {213, 210, 201}}});
 }
@@ -48,6 +52,46 @@ inline bool BattleShown(const QImage& s) {
 // The turn message over the battle screen.
 inline bool TurnMessageShown(const QImage& s) {
     return BattleShown(s) && Shows(s, {{600, 300, {226, 220, 198}}});
+}
+
+// The country text of a new campaign: the difficulty screen's form, plain silver.
+inline bool CountryTextShown(const QImage& s) {
+    return Shows(s, {{150, 300, {192, 192, 192}}, {300, 500, {192, 192, 192}}, {850, 600, {192, 192, 192}}});
+}
+// The end of a won mission: the result box over the sky and the two black loss tables.
+inline bool VictoryEndShown(const QImage& s) {
+    return Shows(s, {{330, 200, {44, 68, 102}}, {150, 460, {0, 0, 0}}, {560, 460, {0, 0, 0}}});
+}
+// A message of the message dialog over the end of the mission (the next campaign mission).
+inline bool MessageOverEndShown(const QImage& s) {
+    return Shows(s, {{330, 200, {44, 68, 102}},
+                     {150, 460, {0, 0, 0}},
+                     {600, 300, {226, 220, 198}},
+                     {560, 460, {229, 223, 201}}});
+}
+
+// The name field over the end of the mission.
+inline bool NameEntryShown(const QImage& s) {
+    return VictoryEndShown(s) && Shows(s, {{500, 445, {0, 0, 128}}});
+}
+// The hall of fame: its grey heading row and first row under the paper of the title.
+inline bool HallOfFameShown(const QImage& s) {
+    return Shows(s, {{500, 157, {192, 192, 192}},
+                     {700, 157, {192, 192, 192}},
+                     {700, 192, {192, 192, 192}},
+                     {300, 110, {216, 214, 203}}});
+}
+// The score submission: the silver boxes, the dark right column and the yellow notice.
+inline bool SubmissionShown(const QImage& s) {
+    return Shows(s, {{130, 300, {192, 192, 192}}, {790, 400, {66, 72, 81}}, {500, 660, {255, 255, 0}}});
+}
+
+// Whether the screen holds a pixel of the colour inside the rectangle (text in a field, say).
+inline bool InkIn(const QImage& s, int x1, int y1, int x2, int y2, Rgb colour, int tolerance = 40) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (Near(PixelOf(s, x, y), colour, tolerance)) return true;
+    return false;
 }
 
 // Pixels of a colour along a row.
@@ -75,6 +119,7 @@ constexpr int MenuLoadGame[] = {86, 221};
 constexpr int MenuHallOfFame[] = {86, 365};
 constexpr int MenuExitGame[] = {89, 504};
 constexpr int DifficultyCadet[] = {kLeft + 145, kTop + 369};
+constexpr int DifficultyCaptain[] = {kLeft + 400, kTop + 369};
 constexpr int DifficultyOk[] = {kLeft + 400, kTop + 571};
 constexpr int SelectionRow1[] = {kLeft + 120, kTop + 26};
 constexpr int SelectionStart[] = {kLeft + 698, kTop + 576};
@@ -89,6 +134,15 @@ constexpr int TurnMessageSave[] = {379, 492};
 constexpr int HqExitToMenu[] = {kLeft + 668, kTop + 356};
 constexpr int HqExitToWindows[] = {kLeft + 668, kTop + 403};
 constexpr int EndOk[] = {878, 96};
+constexpr int CountryTextOk[] = {kLeft + 400, kTop + 571};
+constexpr int EndNameField[] = {kLeft + 396, kTop + 356};
+constexpr int HallOfFameOk[] = {kLeft + 744, kTop + 16};
+constexpr int HallOfFameSubmit[] = {kLeft + 581, kTop + 16};
+constexpr int SubmitNickName[] = {kLeft + 120, kTop + 52};
+constexpr int SubmitMail[] = {kLeft + 120, kTop + 109};
+constexpr int SubmitComment1[] = {kLeft + 120, kTop + 296};
+constexpr int SubmitSend[] = {kLeft + 120, kTop + 420};
+constexpr int SubmitBack[] = {kLeft + 732, kTop + 535};
 constexpr int ScrollNorth[] = {840, 610};
 constexpr int ScrollSouth[] = {840, 740};
 }  // namespace at

@@ -39,7 +39,8 @@ TEST(GameBinary, WithoutADisplaySaysSoInOneLineAndFails) {
 }
 
 TEST(GameBinary, RunsFromAnyFolderAndLeavesOnSigterm) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+        << "xvfb-run is not installed (make test installs it)";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kestrane-no-data-here";
     std::filesystem::create_directories(folder);
     // The game gets time for its splash and loading; the signal waits for the loop in any case.

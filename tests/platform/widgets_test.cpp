@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -65,6 +66,28 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     EXPECT_FALSE(dialog.IsShowing());
     EXPECT_EQ(menu.size(), QSize(200, 150));
     menu.Close();
+}
+
+// A screen shown without waiting over a modal one (the headquarters' OBJECTIVE) takes clicks.
+TEST(Form, AModelessFormOverAModalOneAnswersItsClicks) {
+    Form hq(200, 150), briefing(100, 80);
+    int clicks = 0;
+    briefing.OnClick = [&](int, int) {
+        ++clicks;
+        briefing.Close();
+    };
+    hq.OnActivate = [&] {
+        if (!briefing.IsShowing() && clicks == 0) QTimer::singleShot(0, [&] { briefing.ShowModeless(); });
+    };
+    briefing.OnActivate = [&] {
+        QTimer::singleShot(0, [&] {
+            QTest::mouseClick(briefing.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+            QTimer::singleShot(0, [&] { hq.Close(); });
+        });
+    };
+    hq.ShowModal();
+    EXPECT_EQ(clicks, 1) << "the click on the screen over the modal one was blocked";
+    EXPECT_FALSE(briefing.IsShowing());
 }
 
 TEST(Form, ClosingInsideItsOwnActivationDoesNotWait) {

@@ -21,6 +21,7 @@
 #include "state/scenario_file.h"
 #include "state/unit_classes.h"
 #include "state/unit_names.h"
+#include "support/scenario_setup.h"
 #include "support/test_game.h"
 
 namespace kestrane {
@@ -114,31 +115,18 @@ class SpoiltFiles : public ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "SAVE");
         fs::copy(fs::path(KESTRANE_DATA_ROOT) / "BAZE", root / "BAZE", fs::copy_options::recursive);
-        Prepare(t);
-        const ScenarioRecord& r = scenario;
-        GameState& s = t.state();
-        LoadScenario(t.game, r.Slot);
-        s.PlayerMoney = r.StartMoney;
+        PrepareMenuState(t.game, root);
+        TakeOverScenario(t.game, scenario);
         SetUpMissionWithGroups(t.game);
-        s.GVREME = 3;
+        t.state().GVREME = 3;
         t.screen.saveAnswer = (root / "SAVE" / "game").string();
         SaveGame(t.game);
     }
     void TearDown() override { fs::remove_all(root); }
 
     void Prepare(TestGame& g) {
-        g.game.data = DataRoot(root);
-        g.game.globals.GameDir = root.string();
-        GameState& s = g.state();
-        BuildUnitClassTable(s);
-        ResetGameState(s);
-        ResetCampaignState(s);
-        s.GameType = scenario.Type;
-        s.ScenarioSlot = scenario.Slot;
-        s.ScenarioId = scenario.Id;
-        s.MapNumber = scenario.MapNumber;
-        s.PlayerNation = scenario.PlayerNation;
-        s.ComputerNation = scenario.ComputerNation;
+        PrepareMenuState(g.game, root);
+        SelectScenarioRow(g.state(), scenario);
     }
 
     fs::path FileOf(FileKind kind) const {

@@ -22,18 +22,21 @@ inline void PrepareMenuState(Game& game, const std::filesystem::path& root) {
     ResetCampaignState(game.state);
 }
 
-// The row's kind, slot, ID, map and nations, the scenario read from the file into the state and
-// the start money.
-inline void TakeOverScenario(Game& game, const ScenarioRecord& record) {
-    GameState& s = game.state;
+// The row's kind, slot, ID, map and nations.
+inline void SelectScenarioRow(GameState& s, const ScenarioRecord& record) {
     s.GameType = record.Type;
     s.ScenarioSlot = record.Slot;
     s.ScenarioId = record.Id;
     s.MapNumber = record.MapNumber;
     s.PlayerNation = record.PlayerNation;
     s.ComputerNation = record.ComputerNation;
+}
+
+// The row selected, the scenario read from the file into the state and the start money.
+inline void TakeOverScenario(Game& game, const ScenarioRecord& record) {
+    SelectScenarioRow(game.state, record);
     LoadScenario(game, record.Slot);
-    s.PlayerMoney = record.StartMoney;
+    game.state.PlayerMoney = record.StartMoney;
 }
 
 }  // namespace kestrane

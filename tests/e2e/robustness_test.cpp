@@ -1,0 +1,190 @@
+// The program under careless hands and on spoilt data: random input never ends it, hangs it or
+// leaves it without a window; a broken picture and a broken saved game are reported and the
+// program goes on.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <random>
+
+#include "e2e/e2e_session.h"
+#include "e2e/flow_steps.h"
+#include "e2e/screens.h"
+
+namespace kestrane::e2e {
+namespace {
+
+// Places a random click must not hit: the menu's EXIT GAME and the headquarters' EXIT TO
+// WINDOWS end the program by design.
+struct Area {
+    int x1, y1, x2, y2;
+    bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+constexpr Area kExits[] = {{0, 488, 190, 522},
+                           {at::HqExitToWindows[0] - 70, at::HqExitToWindows[1] - 16,
+                            at::HqExitToWindows[0] + 70, at::HqExitToWindows[1] + 16}};
+
+// Keys a player may press anywhere; no modifier, so no Alt+F4.
+constexpr const char* kKeys[] = {"Return", "Escape", "space", "Tab",   "Up",   "Down",      "Left",
+                                 "Right",  "Home",   "End",   "Prior", "Next", "BackSpace", "F1",
+                                 "a",      "s",      "x",     "y",     "n",    "1",         "5"};
+
+// The fixed layout's buttons, so that the walk goes from screen to screen rather than staying
+// on the first; a third of the clicks aim at one of them.
+constexpr const int* kButtons[] = {
+    at::MenuNewMission,   at::MenuNewCampaign,    at::MenuDeathMatch, at::MenuLoadGame,
+    at::MenuHallOfFame,   at::DifficultyCadet,    at::DifficultyOk,   at::SelectionRow1,
+    at::SelectionStart,   at::BriefingProduction, at::BriefingOk,     at::PurchaseFirstRow,
+    at::PurchaseBuy,      at::PurchaseFinish,     at::BattleStand,    at::BattleHq,
+    at::TurnMessageSave,  at::HqExitToMenu,       at::EndOk,          at::HallOfFameOk,
+    at::HallOfFameSubmit, at::SubmitSend,         at::SubmitBack};
+
+// One chain of random events for a single xdotool run.
+QStringList RandomEvents(std::mt19937& random, int count) {
+    std::uniform_int_distribution<int> kind(0, 99), px(0, 1023), py(0, 767);
+    std::uniform_int_distribution<int> key(0, static_cast<int>(std::size(kKeys)) - 1);
+    std::uniform_int_distribution<int> button(0, static_cast<int>(std::size(kButtons)) - 1), jitter(-3, 3);
+    QStringList chain;
+    for (int i = 0; i < count; ++i) {
+        const int k = kind(random);
+        int x = px(random), y = py(random);
+        if (k >= 70) {
+            const int* b = kButtons[button(random)];
+            x = b[0] + jitter(random);
+            y = b[1] + jitter(random);
+        }
+        while (
+            std::any_of(std::begin(kExits), std::end(kExits), [&](const Area& a) { return a.Holds(x, y); })) {
+            x = px(random);
+            y = py(random);
+        }
+        if (k < 20) {
+            chain << "key" << kKeys[key(random)];
+        } else if (k < 28) {
+            const int x2 = std::clamp(x + px(random) % 200 - 100, 0, 1023);
+            const int y2 = std::clamp(y + py(random) % 200 - 100, 0, 767);
+            if (std::any_of(std::begin(kExits), std::end(kExits),
+                            [&](const Area& a) { return a.Holds(x2, y2); }))
+                continue;
+            chain << "mousemove" << QString::number(x) << QString::number(y) << "mousedown"
+                  << "1"
+                  << "mousemove" << QString::number(x2) << QString::number(y2) << "mouseup"
+                  << "1";
+        } else {
+            // mousedown and mouseup: xdotool's click waits 100 ms after each.
+            const QString button = k < 40 ? "3" : "1";
+            chain << "mousemove" << QString::number(x) << QString::number(y) << "mousedown" << button
+                  << "mouseup" << button;
+        }
+        chain << "sleep"
+              << "0.02";
+    }
+    return chain;
+}
+
+// Runs `batches` chains of `perBatch` events, checking after each that the program runs and
+// shows a window, and at the end that it still paints.
+void RandomWalk(Session& session, std::mt19937& random, const std::string& name, int batches, int perBatch) {
+    for (int b = 0; b < batches; ++b) {
+        session.Xdotool(RandomEvents(random, perBatch));
+        ASSERT_TRUE(session.GameRunning()) << name << ": the program ended in batch " << b << "\n"
+                                           << session.GameLog();
+        ASSERT_FALSE(session.GameWindows().empty()) << name << ": no window after batch " << b;
+        if (b % 3 == 2) session.Screenshot(name + "-" + std::to_string(b));
+    }
+    session.Screenshot(name + "-end");
+    EXPECT_TRUE(session.Answers(20s)) << name << ": the program no longer paints";
+}
+
+// From the menu the walk goes over whatever screens it reaches; from the battle screen it
+// stays where most of a game is played (1200 and 1000 events).
+TEST(Robustness, RandomClicksAndKeysFromTheMenuNeverEndHangOrHideTheProgram) {
+    std::mt19937 random(20261226);
+    Session session;
+    session.StartGame();
+    E2E_EXPECT_SCREEN(session, MenuShown, "robust-menu", 40s);
+    RandomWalk(session, random, "robust-from-menu", 24, 50);
+}
+
+TEST(Robustness, RandomClicksAndKeysInTheBattleNeverEndHangOrHideTheProgram) {
+    std::mt19937 random(19411207);
+    Session session;
+    session.StartGame();
+    NewGameToBriefing(session, at::MenuNewMission, 1);
+    BriefingToBattle(session);
+    RandomWalk(session, random, "robust-from-battle", 20, 50);
+}
+
+// The hall of fame and the score submission, with their text fields and the mail program.
+TEST(Robustness, RandomClicksAndKeysInTheHallOfFameNeverEndHangOrHideTheProgram) {
+    std::mt19937 random(19450902);
+    Session session;
+    session.StartGame();
+    E2E_EXPECT_SCREEN(session, MenuShown, "robust-hall-menu", 40s);
+    ClickAt(session, at::MenuHallOfFame);
+    E2E_EXPECT_SCREEN(session, HallOfFameShown, "robust-hall-of-fame", 10s);
+    RandomWalk(session, random, "robust-from-hall", 12, 50);
+}
+
+// A message box: a small window of the game's over the 800 by 600 screens.
+bool MessageBoxShown(Session& s, std::chrono::milliseconds timeout, std::string* title = nullptr) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const Session::Window& w : s.GameWindows())
+            if (w.width > 0 && w.width < 800 && w.height < 300) {
+                if (title) *title = w.title;
+                return true;
+            }
+        QThread::msleep(150);
+    }
+    return false;
+}
+
+void Spoil(const std::string& path, int size) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    std::mt19937 random(7);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+    f.write(bytes);
+}
+
+TEST(Robustness, ASpoiltPictureAndASpoiltSavedGameAreReportedAndTheProgramGoesOn) {
+    Session session;
+    Spoil(session.DataRoot() + "/BMP/1/CADET.JPG", 3000);
+    Spoil(session.DataRoot() + "/BROKEN.sav", 5000);
+    session.StartGame();
+
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-menu", 40s);
+    EXPECT_FALSE(MessageBoxShown(session, 300ms)) << "the menu uses neither spoilt file";
+    ClickAt(session, at::MenuNewMission);
+    ASSERT_TRUE(MessageBoxShown(session, 15s)) << "no message for the spoilt portrait";
+    session.Screenshot("spoilt-picture-message");
+    session.Key("Return");
+    E2E_EXPECT_SCREEN(session, DifficultyShown, "spoilt-picture-difficulty", 10s);
+    ClickAt(session, at::DifficultyCaptain);
+    ClickAt(session, at::DifficultyOk);
+    E2E_EXPECT_SCREEN(session, SelectionShown, "spoilt-picture-selection", 15s);
+    session.Click(kLeft + 504, kTop + 576);  // BACK TO MENU
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-menu-again", 15s);
+
+    ClickAt(session, at::MenuLoadGame);
+    ASSERT_TRUE(WaitForWindow(session, "Tarn  load game", 15s));
+    session.Type(session.DataRoot() + "/BROKEN.sav");
+    session.Key("Return");
+    std::string title;
+    ASSERT_TRUE(MessageBoxShown(session, 15s, &title)) << "no message for the spoilt saved game";
+    session.Screenshot("spoilt-save-message");
+    session.Key("Return");
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-save-menu", 10s);
+    EXPECT_FALSE(MessageBoxShown(session, 500ms));
+
+    // The program goes on: the menu still opens the hall of fame.
+    ClickAt(session, at::MenuHallOfFame);
+    E2E_EXPECT_SCREEN(session, HallOfFameShown, "spoilt-then-hall-of-fame", 10s);
+    EXPECT_TRUE(session.GameRunning());
+}
+
+}  // namespace
+}  // namespace kestrane::e2e
