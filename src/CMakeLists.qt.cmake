@@ -59,6 +59,18 @@ if(kestrane_frontend_srcs)
   target_link_libraries(kestrane_frontend PUBLIC kestrane_battle)
 endif()
 
+# The start's benchmarks (Google Benchmark, offscreen Qt).
+file(GLOB frontend_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/frontend/*.cpp)
+if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND frontend_bench_srcs AND TARGET kestrane_frontend)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(bench_frontend ${frontend_bench_srcs})
+    target_include_directories(bench_frontend PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
+    target_link_libraries(bench_frontend PRIVATE kestrane_frontend kestrane_test_support benchmark::benchmark)
+    target_compile_definitions(bench_frontend PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
+  endif()
+endif()
+
 # The game binary (make run starts build/kestrane in build/data).
 if(TARGET kestrane_frontend AND EXISTS ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
   add_executable(kestrane ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)

@@ -107,7 +107,10 @@ void Session::StartGame() {
     env.insert("PULSE_SERVER", "unix:" + dir_.path() + "/no-sound-server");  // silent, and no autospawn
     game_.setProcessEnvironment(env);
     game_.setWorkingDirectory(QString::fromStdString(dataRoot_));
-    game_.setProgram(KESTRANE_BUILD_DIR "/kestrane");
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("KESTRANE_E2E_WRAP"));
+    command.append(KESTRANE_BUILD_DIR "/kestrane");
+    game_.setProgram(command.takeFirst());
+    game_.setArguments(command);
     game_.setStandardOutputFile(dir_.path() + "/game.log");
     game_.setStandardErrorFile(dir_.path() + "/game.log", QIODevice::Append);
     game_.start();

@@ -32,6 +32,10 @@ class Session {
     // What the stand-ins recorded, in the order started: the program's name, then its arguments.
     std::vector<std::vector<std::string>> StartedPrograms() const;
 
+    // Starts the game. When KESTRANE_E2E_WRAP holds a command (e.g. "/usr/bin/time -v -o
+    // /tmp/game.time"), the game is started under it, its words as a shell splits them and the
+    // game's path last; for measuring, not for the suite's own runs. The wrapper must wait for
+    // the game and pass its exit code on.
     void StartGame();
     bool GameRunning();
     // Waits for the program to end; its exit code, or -1 when it did not end in time.
