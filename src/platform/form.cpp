@@ -104,7 +104,11 @@ void Form::Close(int result) {
     bool wasActive = activeForm == this;
     showing_ = false;
     Forget(this);
+    const QRect covered = frameGeometry();
     hide();
+    // The forms it covered paint afresh, so that what changed beneath it meanwhile shows.
+    for (Form* f : shownForms)
+        if (f->frameGeometry().intersects(covered)) f->update();
     if (OnClose) OnClose();
     if (loop_)
         loop_->quit();

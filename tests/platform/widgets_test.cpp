@@ -67,6 +67,27 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     menu.Close();
 }
 
+TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
+    Form below(200, 150), above(80, 60), aside(40, 40);
+    int belowPaints = 0, asidePaints = 0;
+    below.OnPaint = [&] { ++belowPaints; };
+    aside.OnPaint = [&] { ++asidePaints; };
+    below.move(100, 100);
+    above.move(150, 150);
+    aside.move(600, 500);
+    below.ShowModeless();
+    aside.ShowModeless();
+    above.OnActivate = [&] { QTimer::singleShot(0, [&] { above.Close(); }); };
+    QApplication::processEvents();
+    const int belowBefore = belowPaints, asideBefore = asidePaints;
+    above.ShowModal();
+    QApplication::processEvents();
+    EXPECT_GT(belowPaints, belowBefore) << "what the closed form covered is painted afresh";
+    EXPECT_EQ(asidePaints, asideBefore);
+    aside.Close();
+    below.Close();
+}
+
 TEST(Form, ClosingInsideItsOwnActivationDoesNotWait) {
     Form splash(50, 50);
     splash.OnActivate = [&] { splash.Close(3); };
