@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -75,6 +76,12 @@ void Form::Activate() {
 }
 
 void Form::ShowModeless() {
+    // Shown while a modal form runs, it belongs to that form: the modal form does not block it.
+    Form* modal = nullptr;
+    for (Form* f : shownForms)
+        if (f != this && f->loop_ != nullptr) modal = f;
+    create();
+    windowHandle()->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     Forget(this);
     shownForms.push_back(this);
     showing_ = true;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -86,6 +87,29 @@ TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
     EXPECT_EQ(asidePaints, asideBefore);
     aside.Close();
     below.Close();
+}
+
+TEST(Form, AFormShownWithoutWaitingOverAModalFormTakesClicks) {
+    Form modal(200, 150), overview(200, 150);
+    int clicks = 0;
+    overview.OnClick = [&](int, int) {
+        ++clicks;
+        overview.Close();
+    };
+    bool started = false;
+    modal.OnActivate = [&] {
+        if (started) return;  // it is active again once the overview closes
+        started = true;
+        QTimer::singleShot(0, [&] {
+            overview.ShowModeless();
+            QApplication::processEvents();
+            QTest::mouseClick(overview.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+            modal.Close();
+        });
+    };
+    modal.ShowModal();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(overview.IsShowing());
 }
 
 TEST(Form, ClosingInsideItsOwnActivationDoesNotWait) {
