@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -83,12 +84,12 @@ void Form::MakeCanvasImage() {
 }
 
 void Form::ShowModeless() {
-    // A form shown over a modal one would be blocked by it: it takes the modality while shown,
-    // as a new window over a modal one answers the player.
-    if (windowModality() == Qt::NonModal && activeForm && activeForm->IsModal()) {
-        setWindowModality(Qt::ApplicationModal);
-        modalOverModal_ = true;
-    }
+    // Shown while a modal form runs, it belongs to that form: the modal form does not block it.
+    Form* modal = nullptr;
+    for (Form* f : shownForms)
+        if (f != this && f->loop_ != nullptr) modal = f;
+    create();
+    windowHandle()->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     Forget(this);
     shownForms.push_back(this);
     showing_ = true;
@@ -119,12 +120,12 @@ void Form::Close(int result) {
     bool wasActive = activeForm == this;
     showing_ = false;
     Forget(this);
+    const QRect covered = frameGeometry();
     hide();
     image_ = QImage();
-    if (modalOverModal_) {
-        setWindowModality(Qt::NonModal);
-        modalOverModal_ = false;
-    }
+    // The forms it covered paint afresh, so that what changed beneath it meanwhile shows.
+    for (Form* f : shownForms)
+        if (f->frameGeometry().intersects(covered)) f->update();
     if (OnClose) OnClose();
     if (loop_)
         loop_->quit();

@@ -62,7 +62,6 @@ class Form : public QWidget {
     bool showing_ = false;
     bool inPaint_ = false;
     bool presenting_ = false;
-    bool modalOverModal_ = false;  // shown without waiting over a modal form
 };
 
 // One pass over the pending window messages (input, paints, timers), then back to the caller.

@@ -68,26 +68,48 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     menu.Close();
 }
 
-// A screen shown without waiting over a modal one (the headquarters' OBJECTIVE) takes clicks.
-TEST(Form, AModelessFormOverAModalOneAnswersItsClicks) {
-    Form hq(200, 150), briefing(100, 80);
+TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
+    Form below(200, 150), above(80, 60), aside(40, 40);
+    int belowPaints = 0, asidePaints = 0;
+    below.OnPaint = [&] { ++belowPaints; };
+    aside.OnPaint = [&] { ++asidePaints; };
+    below.move(100, 100);
+    above.move(150, 150);
+    aside.move(600, 500);
+    below.ShowModeless();
+    aside.ShowModeless();
+    above.OnActivate = [&] { QTimer::singleShot(0, [&] { above.Close(); }); };
+    QApplication::processEvents();
+    const int belowBefore = belowPaints, asideBefore = asidePaints;
+    above.ShowModal();
+    QApplication::processEvents();
+    EXPECT_GT(belowPaints, belowBefore) << "what the closed form covered is painted afresh";
+    EXPECT_EQ(asidePaints, asideBefore);
+    aside.Close();
+    below.Close();
+}
+
+TEST(Form, AFormShownWithoutWaitingOverAModalFormTakesClicks) {
+    Form modal(200, 150), overview(200, 150);
     int clicks = 0;
-    briefing.OnClick = [&](int, int) {
+    overview.OnClick = [&](int, int) {
         ++clicks;
-        briefing.Close();
+        overview.Close();
     };
-    hq.OnActivate = [&] {
-        if (!briefing.IsShowing() && clicks == 0) QTimer::singleShot(0, [&] { briefing.ShowModeless(); });
-    };
-    briefing.OnActivate = [&] {
+    bool started = false;
+    modal.OnActivate = [&] {
+        if (started) return;  // it is active again once the overview closes
+        started = true;
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(briefing.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
-            QTimer::singleShot(0, [&] { hq.Close(); });
+            overview.ShowModeless();
+            QApplication::processEvents();
+            QTest::mouseClick(overview.windowHandle(), Qt::LeftButton, {}, QPoint(20, 20));
+            modal.Close();
         });
     };
-    hq.ShowModal();
-    EXPECT_EQ(clicks, 1) << "the click on the screen over the modal one was blocked";
-    EXPECT_FALSE(briefing.IsShowing());
+    modal.ShowModal();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(overview.IsShowing());
 }
 
 TEST(Form, ClosingInsideItsOwnActivationDoesNotWait) {
