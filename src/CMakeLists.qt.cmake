@@ -41,7 +41,7 @@ file(GLOB battle_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/battle/*
 if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
-    add_executable(bench_battle ${battle_bench_srcs})
+    add_executable(bench_battle ${battle_bench_srcs} ${CMAKE_SOURCE_DIR}/bench/support/qt_bench_main.cpp)
     target_include_directories(bench_battle PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
     target_link_libraries(bench_battle PRIVATE kestrane_battle kestrane_test_support Qt6::Test benchmark::benchmark)
     target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
@@ -64,7 +64,7 @@ file(GLOB frontend_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/fronte
 if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND frontend_bench_srcs AND TARGET kestrane_frontend)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
-    add_executable(bench_frontend ${frontend_bench_srcs})
+    add_executable(bench_frontend ${frontend_bench_srcs} ${CMAKE_SOURCE_DIR}/bench/support/qt_bench_main.cpp)
     target_include_directories(bench_frontend PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
     target_link_libraries(bench_frontend PRIVATE kestrane_frontend kestrane_test_support benchmark::benchmark)
     target_compile_definitions(bench_frontend PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")

@@ -3,12 +3,8 @@
 // paint, scroll step and selecting click are in battle_screen_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "battle/cell_drawing.h"
 #include "battle/map_view.h"
-#include "platform/screen.h"
 #include "support/map_scene.h"
 
 namespace kestrane {
@@ -60,16 +56,3 @@ BENCHMARK(BM_LoadGameGraphics)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 
 }  // namespace
 }  // namespace kestrane
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
-    QApplication app(argc, argv);
-    kestrane::platform::SetUpApplicationLook();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

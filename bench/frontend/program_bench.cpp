@@ -2,11 +2,7 @@
 // start-up initialisation and every screen created hidden), then torn down again.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include "frontend/program.h"
-#include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "support/recording_services.h"
@@ -29,16 +25,3 @@ void BM_CreateProgram(benchmark::State& state) {
 BENCHMARK(BM_CreateProgram)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
-    QApplication app(argc, argv);
-    kestrane::platform::SetUpApplicationLook();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
