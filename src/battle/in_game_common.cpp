@@ -13,48 +13,12 @@
 
 namespace kestrane {
 
-BattleView* ActiveBattleView(Screens& screens) {
-    if (screens.battle != nullptr) return screens.battle;
-    return screens.game != nullptr ? dynamic_cast<BattleView*>(screens.game->screen) : nullptr;
-}
-
-GamePictures* ActivePictures(Screens& screens) {
-    BattleView* view = ActiveBattleView(screens);
-    return view != nullptr ? &view->Pictures() : nullptr;
-}
-
-void PlayEffect(Screens& screens, int code) {
-    if (BattleView* view = ActiveBattleView(screens)) view->PlaySoundEffect(code);
-}
-
 void ShowGameMessage(Screens& screens, std::uint8_t code) {
     screens.game->state.MessageCode = code;
     if (screens.message != nullptr)
         screens.message->ShowModal();
     else if (screens.game->screen != nullptr)
         screens.game->screen->ShowMessageDialog();
-}
-
-void ShowPlainMessage(Screens& screens, const std::string& text) {
-    if (screens.services.dialogs != nullptr) screens.services.dialogs->ShowMessage(text);
-}
-
-bool AskYesNo(Screens& screens, const std::string& text) {
-    return screens.services.dialogs != nullptr && screens.services.dialogs->AskYesNo(text);
-}
-
-void Guarded(Screens& screens, const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DataFileError& e) {
-        ShowPlainMessage(screens, e.what());
-    } catch (const RangeCheckError&) {
-        ShowPlainMessage(screens, RangeCheckError::kMessage);
-    }
-}
-
-QImage ScreenPicture(const Game& game, const std::string& relativePath) {
-    return platform::LoadPicture(DataFile(game, relativePath));
 }
 
 std::string MenuPicturePath(const Game& game, const std::string& name) {

@@ -3,7 +3,12 @@
 
 #include <array>
 
+#include "battle/battle_screen.h"
+#include "battle/battle_view.h"
 #include "battle/palette.h"
+#include "common/errors.h"
+#include "platform/dialogs.h"
+#include "platform/picture_files.h"
 #include "state/rounding.h"
 
 namespace kestrane {
@@ -38,6 +43,55 @@ int ScaledFontSize(const Game& game, double baseSize) {
 
 std::string DataFile(const Game& game, const std::string& relativePath) {
     return game.data.Resolve(relativePath).string();
+}
+
+platform::Picture ScreenPicture(const Game& game, const std::string& relativePath) {
+    return platform::LoadPicture(DataFile(game, relativePath));
+}
+
+BattleView* ActiveBattleView(Screens& screens) {
+    if (screens.battle != nullptr) return screens.battle;
+    return screens.game != nullptr ? dynamic_cast<BattleView*>(screens.game->screen) : nullptr;
+}
+
+GamePictures* ActivePictures(Screens& screens) {
+    BattleView* view = ActiveBattleView(screens);
+    return view != nullptr ? &view->Pictures() : nullptr;
+}
+
+void PlayEffect(Screens& screens, int code) {
+    if (screens.game != nullptr && screens.game->screen != nullptr)
+        screens.game->screen->PlaySoundEffect(code);
+    else if (BattleView* view = ActiveBattleView(screens))
+        view->PlaySoundEffect(code);
+}
+
+void PlayClick(Screens& screens) {
+    PlayEffect(screens, kClickSound);
+}
+
+void ShowPlainMessage(Screens& screens, const std::string& text) {
+    if (screens.services.dialogs != nullptr) screens.services.dialogs->ShowMessage(text);
+}
+
+bool AskYesNo(Screens& screens, const std::string& text) {
+    return screens.services.dialogs != nullptr && screens.services.dialogs->AskYesNo(text);
+}
+
+std::string FailureText(const std::exception& e) {
+    if (dynamic_cast<const RangeCheckError*>(&e)) return RangeCheckError::kMessage;
+    return e.what();
+}
+
+bool Guarded(Screens& screens, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        if (screens.services.dialogs != nullptr)
+            screens.services.dialogs->ShowMessage(FailureText(e), "", platform::MessageIcon::Error);
+        return false;
+    }
 }
 
 }  // namespace kestrane

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/game_pictures.h"
 #include "battle/screen_common.h"
 #include "common/errors.h"
 #include "frontend/front_end_rules.h"
@@ -85,7 +86,7 @@ void TF130_TEKST::FormActivate() {
     if (Tag == 0) screens_.game->state.Difficulty = Captain;
     if (Tag == 1) {
         Memo->show();
-        RunGuarded(screens_, [this] { LoadCountryText(); });
+        Guarded(screens_, [this] { LoadCountryText(); });
     }
 }
 
@@ -112,7 +113,7 @@ void TF130_TEKST::FormPaint() {
         paintGuard_.Run([this, &c] {
             const Game& game = *screens_.game;
             if (!rankInsigniaImages_) LoadRankInsignia();
-            c.Draw(0, 0, LoadDataPicture(game, MenuPicturePath(game.globals.Edition, "\\LEVEL.JPG")));
+            c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\LEVEL.JPG")));
             for (platform::Button* b : {SBtCAD, SBtCAP, SBtADM}) b->show();
             LbTEZINA->show();
             DrawLevelChart();
@@ -121,7 +122,7 @@ void TF130_TEKST::FormPaint() {
             for (int i = 0; i < 3; ++i) {
                 const int left = kPortraitLeft[i] + 3;
                 c.FillRect(left, 75, left + 76, 168);
-                c.Draw(kPortraitLeft[i], 72, LoadDataPicture(game, kPortraits[i]));
+                c.Draw(kPortraitLeft[i], 72, ScreenPicture(game, kPortraits[i]));
             }
         });
     }
@@ -131,8 +132,8 @@ void TF130_TEKST::FormPaint() {
 void TF130_TEKST::LoadRankInsignia() {
     const Game& game = *screens_.game;
     // The scratch bitmap of the cut is part of the picture set; a missing one is reported.
-    LoadDataPicture(game, "\\BMP\\bmPOM1.BMP");
-    const QImage sheet = LoadDataPicture(game, "\\BMP\\MR_CIN.BMP");
+    ScreenPicture(game, "\\BMP\\bmPOM1.BMP");
+    const QImage sheet = ScreenPicture(game, "\\BMP\\MR_CIN.BMP");
     auto list = std::make_unique<platform::PictureList>(kInsigniaWidth, kInsigniaHeight, false);
     for (int i = 0; i < 8; ++i) list->AppendCut(sheet, 0, 16 * i);
     rankInsigniaImages_ = std::move(list);
@@ -157,7 +158,7 @@ void TF130_TEKST::DrawLevelChartItem(const ChartItem& item) {
     const ChartPlacement p = PlaceChartItem(screens_.game->state, item);
     switch (p.kind) {
         case ChartPlacement::Kind::Unit:
-            if (GamePictures* pictures = ScreenPictures(screens_)) {
+            if (GamePictures* pictures = ActivePictures(screens_)) {
                 pictures->PlayerUnitImages.Draw(c, p.x, p.y, p.cell);
                 if (p.rearCell >= 0) pictures->PlayerUnitImages.Draw(c, p.x, p.y + 42, p.rearCell);
             }
@@ -195,7 +196,7 @@ void TF130_TEKST::Button1Click() {
     if (!selection) return;
     selection->Tag = 0;
     // A scenario file that cannot be read is reported and the selection does not open.
-    if (!RunGuarded(screens_, [selection] { selection->ResetGameList(); })) return;
+    if (!Guarded(screens_, [selection] { selection->ResetGameList(); })) return;
     selection->Tag = 1;
     selection->ShowModal();
 }

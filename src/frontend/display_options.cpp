@@ -59,7 +59,7 @@ void TF_OPT::SetOption(std::uint8_t DisplayOptions::*option, std::uint8_t value)
 }
 
 void TF_OPT::LoadTileSet(const std::string& suffix) {
-    RunGuarded(screens_, [&] { screens_.battle->LoadJungleTileset(suffix); });
+    Guarded(screens_, [&] { screens_.battle->LoadJungleTileset(suffix); });
 }
 
 }  // namespace kestrane

@@ -149,7 +149,7 @@ void TF85_KRAJ::FormActivate() {
     const bool yellow = s.GameResult != ResultDefeat && (s.PlayerNation == 1 || s.PlayerNation == 4);
     platform::FontSpec f = Font("Arial", 19, yellow ? kYellow : kNavy);
     for (platform::Label* l : {lbRANK, lbmisSCORE, LBcamSCORE}) l->SetFontSpec(f);
-    RunGuarded(screens_, [&] {
+    Guarded(screens_, [&] {
         if (s.GameType != Campaign) {
             lbRANK->setText(platform::FromLatin1("RANK: " + RankName(game, s.PlayerNation, MissionRank(s))));
             lbmisSCORE->setText(QString("SCORE: %1").arg(s.MissionScore));
@@ -172,9 +172,9 @@ void TF85_KRAJ::FormPaint() {
     Game& game = *screens_.game;
     const GameState& s = game.state;
     platform::Canvas& c = GetCanvas();
-    paintGuard_.Run([&] { c.Draw(0, 0, LoadDataPicture(game, BackgroundPath(s, game.globals.Edition))); });
+    paintGuard_.Run([&] { c.Draw(0, 0, ScreenPicture(game, BackgroundPath(s, game.globals.Edition))); });
     if (ResultPageShown == 1) {
-        const GamePictures* pictures = ScreenPictures(screens_);
+        const GamePictures* pictures = ActivePictures(screens_);
         if (pictures && s.PlayerNation >= 1) pictures->FlagImages.Draw(c, 370, 5, s.PlayerNation - 1);
         if (s.GameResult != ResultAborted) DrawLossTables();
         if (IsVictory(s.GameResult)) {
@@ -195,7 +195,7 @@ void TF85_KRAJ::LoadResultMedals() {
 void TF85_KRAJ::DrawLossTables() {
     const Game& game = *screens_.game;
     platform::Canvas& c = GetCanvas();
-    const GamePictures* pictures = ScreenPictures(screens_);
+    const GamePictures* pictures = ActivePictures(screens_);
     c.SetBrushStyle(platform::BrushStyle::Clear);
     c.SetFont(platform::FontSpec::Points("Arial", ScaledFontSize(game, 9), true));
     ShadowedTitle(c, 101, 575, "LOST UNITS");
@@ -234,7 +234,7 @@ void TF85_KRAJ::OfferScoreEntry() {
     }
     bool qualifies = false;
     // A table that cannot be read is reported and the player goes on without an entry.
-    RunGuarded(screens_, [&] {
+    Guarded(screens_, [&] {
         if (s.GameType != Campaign)
             qualifies = ScoreTablePosition(game, s.MissionScore) != 0;
         else
@@ -267,7 +267,7 @@ void TF85_KRAJ::edIMEKeyPress() {
     ResultPageShown = 0;
     repaint();
     Game& game = *screens_.game;
-    RunGuarded(screens_, [&] { InsertScore(game, game.state.GameType, name); });
+    Guarded(screens_, [&] { InsertScore(game, game.state.GameType, name); });
     if (screens_.hallOfFame) {
         screens_.hallOfFame->ScoreTableMode = game.state.GameType;
         screens_.hallOfFame->ShowModal();
@@ -298,7 +298,7 @@ void TF85_KRAJ::ContinueAfterEnd() {
     lbTEXT->show();
     SBtOK->show();
     if (s.GameType == Campaign) {
-        bool announced = RunGuarded(screens_, [&] {
+        bool announced = Guarded(screens_, [&] {
             ++s.Campaign.CampaignStep;
             s.ScenarioId = CampaignMissionCode(game, s.Campaign.CampaignId, s.Campaign.CampaignStep);
             if (s.Campaign.CampaignFinished == 1) {

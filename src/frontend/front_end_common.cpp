@@ -6,12 +6,12 @@
 namespace kestrane {
 
 void DrawPicture(const Game& game, platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
-    canvas.Draw(x, y, LoadDataPicture(game, relativePath));
+    canvas.Draw(x, y, ScreenPicture(game, relativePath));
 }
 
 void DrawTransparentPicture(const Game& game, platform::Canvas& canvas, int x, int y,
                             const std::string& relativePath) {
-    const QImage picture = LoadDataPicture(game, relativePath);
+    const QImage picture = ScreenPicture(game, relativePath);
     canvas.DrawTransparent(x, y, picture, platform::AutoTransparentColor(picture));
 }
 

@@ -1,6 +1,7 @@
 // The game selection screen.
 #include "frontend/game_selection.h"
 
+#include "battle/game_pictures.h"
 #include "battle/screen_common.h"
 #include "engine/tech_centre_rules.h"
 #include "frontend/difficulty_screen.h"
@@ -146,10 +147,10 @@ void TF04_SIDE::SelectGameRow(int row) {
     s.PlayerMoney = r.startMoney;
     InitMapGrid(s);
     bool mapRead = false;
-    RunGuarded(screens_, [&] { mapRead = LoadMapFile(game, s.MapNumber); });
-    RunGuarded(screens_, [this] { DrawMiniMapPreview(); });
+    Guarded(screens_, [&] { mapRead = LoadMapFile(game, s.MapNumber); });
+    Guarded(screens_, [this] { DrawMiniMapPreview(); });
     if (!mapRead) return;
-    const bool loaded = RunGuarded(screens_, [&] {
+    const bool loaded = Guarded(screens_, [&] {
         const std::uint16_t slot = FindScenarioByCode(game, r.id);
         if (slot == 0)
             throw DataFileError(ScenarioFilePath(game).string(),
@@ -157,7 +158,7 @@ void TF04_SIDE::SelectGameRow(int row) {
         LoadScenario(game, slot);
     });
     if (!loaded) return;
-    RunGuarded(screens_, [&] { DrawGameInfoPanel(row); });
+    Guarded(screens_, [&] { DrawGameInfoPanel(row); });
     SetStartEnabled(true);
 }
 
@@ -202,10 +203,9 @@ void TF04_SIDE::DrawGameInfoPanel(int row) {
     const Game& game = *screens_.game;
     const GameState& s = game.state;
     const GameListRow& r = rows_[row - 1];
-    const GamePictures* pictures = ScreenPictures(screens_);
+    const GamePictures* pictures = ActivePictures(screens_);
     platform::Canvas& c = gameInfoPanel_->GetCanvas();
-    c.Draw(-kPanelLeft, -kPanelTop,
-           LoadDataPicture(game, MenuPicturePath(game.globals.Edition, "\\tirp.JPG")));
+    c.Draw(-kPanelLeft, -kPanelTop, ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\tirp.JPG")));
     DrawPanelTechnologies(c, pictures);
 
     c.SetBrushStyle(platform::BrushStyle::Clear);
@@ -289,7 +289,7 @@ void TF04_SIDE::FormPaint() {
         const Game& game = *screens_.game;
         const bool campaign = game.state.GameType == kCampaign;
         c.Draw(0, 0,
-               LoadDataPicture(
+               ScreenPicture(
                    game, MenuPicturePath(game.globals.Edition, campaign ? "\\GOTOVnos.jpg" : "\\tirp.jpg")));
         if (!campaign) DrawMiniMapPreview();
         // The panel of the row taken over survives a repaint.

@@ -68,7 +68,7 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
 
 void TF88_SKOR::FormActivate() {
     paintGuard_.Reset();
-    RunGuarded(screens_, [this] { LoadHallMedals(); });
+    Guarded(screens_, [this] { LoadHallMedals(); });
     btCLEAN->show();
 }
 
@@ -85,9 +85,9 @@ void TF88_SKOR::FormPaint() {
             nation = static_cast<std::uint8_t>(1 + game.random.Next(4));
         }
         platform::Canvas& c = GetCanvas();
-        c.Draw(0, 0, LoadDataPicture(game, NationBackdropPath(game.globals.Edition, nation)));
+        c.Draw(0, 0, ScreenPicture(game, NationBackdropPath(game.globals.Edition, nation)));
         const QImage emblem =
-            LoadDataPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\ZNAK.BMP");
+            ScreenPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\ZNAK.BMP");
         platform::Bitmap stretched(68, 49);
         stretched.GetCanvas().StretchDraw(0, 0, 68, 49, emblem);
         c.DrawTransparent(10, 5, stretched.Image(), platform::AutoTransparentColor(emblem));
@@ -120,7 +120,7 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
     c.SetFont(regular);
     for (int k = 1; k <= ScoreTableRows; ++k) c.TextOut(3, 68 + kRowPitch * k, std::to_string(k));
 
-    const GamePictures* pictures = ScreenPictures(screens_);
+    const GamePictures* pictures = ActivePictures(screens_);
     for (int k = 1; k <= ScoreTableRows; ++k) {
         const ScoreRecord& r = rows[static_cast<std::size_t>(k - 1)];
         if (r.TableMode == 0) continue;
@@ -186,7 +186,7 @@ void TF88_SKOR::btCLEANClick() {
     const std::string question =
         std::string("Are you sure you want to delete ") + kTableWords[mode - 1u] + " Score Table?";
     if (!screens_.services.dialogs || !screens_.services.dialogs->AskYesNo(question)) return;
-    if (RunGuarded(screens_, [&] { ClearScoreTable(*screens_.game, mode); })) paintGuard_.Reset();
+    if (Guarded(screens_, [&] { ClearScoreTable(*screens_.game, mode); })) paintGuard_.Reset();
     update();
 }
 

@@ -110,7 +110,7 @@ void TF2_MENI::FormActivate() {
         if (g.FixedLayout[g.Edition] == 1) CheckDesktopAfterSplash();
     }
     if (g.GameDataLoaded == 0) {
-        RunGuarded(screens_, [&] {
+        Guarded(screens_, [&] {
             LoadGameGraphics(*screens_.game, screens_.battle->Pictures());
             PreloadSoundEffects(*screens_.game, screens_.battle->Sounds());
         });

@@ -138,9 +138,9 @@ void TF08_UVOD::SetUpNewMission() {
     Game& game = *screens_.game;
     setUpFailed_ = false;
     bool mapRead = true;
-    const bool loaded = RunGuarded(screens_, [&] { mapRead = LoadBriefingScenario(game); });
+    const bool loaded = Guarded(screens_, [&] { mapRead = LoadBriefingScenario(game); });
     if (loaded) ShowBriefingInfo();
-    setUpFailed_ = !loaded || !mapRead || !RunGuarded(screens_, [&] { SetUpBriefingForces(game); });
+    setUpFailed_ = !loaded || !mapRead || !Guarded(screens_, [&] { SetUpBriefingForces(game); });
     // A mission that could not be set up is not offered for purchases or play.
     if (setUpFailed_) SBTproduct->hide();
 }
@@ -181,11 +181,11 @@ void TF08_UVOD::FormPaint() {
         const GameState& s = game.state;
         const std::uint8_t edition = game.globals.Edition;
         const std::string background = BriefingBackgroundName(s.PlayerNation);
-        if (!background.empty()) c.Draw(0, 0, LoadDataPicture(game, MenuPicturePath(edition, background)));
-        if (GamePictures* pictures = ScreenPictures(screens_))
+        if (!background.empty()) c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(edition, background)));
+        if (GamePictures* pictures = ActivePictures(screens_))
             IMzastava->setPixmap(QPixmap::fromImage(pictures->FlagImages.Cell(s.PlayerNation - 1)));
         c.StretchDraw(16, 80, 78, 125,
-                      WithCornerTransparent(LoadDataPicture(game, MenuPicturePath(edition, "\\ZNAK.BMP"))));
+                      WithCornerTransparent(ScreenPicture(game, MenuPicturePath(edition, "\\ZNAK.BMP"))));
         if (s.GameType == kCampaign) DrawCampaignMedals();
     });
     DrawFormFrame(c, width(), height());
@@ -193,8 +193,8 @@ void TF08_UVOD::FormPaint() {
 
 void TF08_UVOD::DrawCampaignMedals() {
     const Game& game = *screens_.game;
-    LoadDataPicture(game, "\\BMP\\bmPOM1.BMP");  // the cut buffer of the picture set
-    const QImage sheet = LoadDataPicture(game, "\\BMP\\MR_MED.BMP");
+    ScreenPicture(game, "\\BMP\\bmPOM1.BMP");  // the cut buffer of the picture set
+    const QImage sheet = ScreenPicture(game, "\\BMP\\MR_MED.BMP");
     platform::PictureList medals(70, 100, true);
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 3; ++i) medals.AppendCut(sheet, 71 * i, 101 * r);

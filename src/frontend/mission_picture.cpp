@@ -33,7 +33,7 @@ void TF_JPG::FormActivate() {
 void TF_JPG::FormPaint() {
     paintGuard_.Run([this] {
         const QImage picture =
-            LoadDataPicture(*screens_.game, MissionPicturePath(screens_.game->state.ScenarioId));
+            ScreenPicture(*screens_.game, MissionPicturePath(screens_.game->state.ScenarioId));
         const PictureOrigin at = MissionPictureOrigin(picture.width(), picture.height());
         GetCanvas().Draw(at.left, at.top, picture);
     });

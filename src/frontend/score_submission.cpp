@@ -93,7 +93,7 @@ void TFSUBMIT::FormPaint() {
     paintGuard_.Run([this] {
         const Game& game = *screens_.game;
         GetCanvas().Draw(
-            0, 0, LoadDataPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\HQ.BMP"));
+            0, 0, ScreenPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\HQ.BMP"));
     });
     DrawFormFrame(GetCanvas(), width(), height());
 }

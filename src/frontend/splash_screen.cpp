@@ -158,7 +158,7 @@ void TF0_KARA::Timer1Timer() {
     lBLOAD->show();
     ProgressBar1->show();
     ProgressBar1->SetPosition(1);
-    RunGuarded(screens_, [this] {
+    Guarded(screens_, [this] {
         LoadGameGraphics(*screens_.game, screens_.battle->Pictures(),
                          [this] { ProgressBar1->SetPosition(ProgressBar1->Position() + 1); });
         PreloadSoundEffects(*screens_.game, screens_.battle->Sounds());

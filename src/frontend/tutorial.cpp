@@ -165,7 +165,7 @@ void TFTUTOR::LoadTutorialPagePicture() {
     // A missing picture leaves the page without it.
     image.GetCanvas().SetBrushColor(QColor(192, 192, 192));
     image.GetCanvas().FillRect(0, 0, image.width(), image.height());
-    RunGuarded(screens_, [&] {
+    Guarded(screens_, [&] {
         DrawPicture(*screens_.game, image.GetCanvas(), 0, 0,
                     EditionPicture(*screens_.game, kPages[page].picture));
     });
