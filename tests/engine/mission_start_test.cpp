@@ -99,7 +99,6 @@ TEST_F(MissionStartTest, FixtureScenarioIsSetUpEndToEnd) {
         }
 }
 
-
 // The briefing's set-up grants each side the starting technologies of its own half of the
 // record: the player's speed reaches only the player's units, the computer's radar and armour
 // only the computer's.
