@@ -316,5 +316,19 @@ TEST(LossTables, CellsCountTheirClassesAndPicturesGoToTheirCategoryRows) {
     EXPECT_EQ(destroyed.Pictures.front(), (LossPicture{63, false, 500, 354}));
 }
 
+TEST(LossTables, FrigatesAndCorvettesShareTheEscortRow) {
+    GameState s;
+    for (std::uint8_t cls : {30, 20, 29}) {
+        const int n = ++s.LossList[0].ClassCode;
+        s.LossList[n] = {cls, 1};
+    }
+    const LossTableLayout lost = LayOutLossTable(s, 1, 1);
+    EXPECT_EQ(LossCellText(8, 1, lost), "FR:1");
+    EXPECT_EQ(LossCellText(8, 2, lost), "CO:1");
+    const std::vector<LossPicture> expected = {
+        {30, false, 101, 464}, {20, false, 122, 464}, {29, false, 143, 464}};
+    EXPECT_EQ(lost.Pictures, expected);
+}
+
 }  // namespace
 }  // namespace kestrane
