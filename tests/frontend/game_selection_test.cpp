@@ -8,6 +8,8 @@
 
 #include "front_end_fixture.h"
 #include "frontend/front_end_rules.h"
+#include "platform/picture_files.h"
+#include "screens/screen_common.h"
 #include "state/scenario_file.h"
 
 namespace kestrane::testing_support {
@@ -148,6 +150,57 @@ TEST(GameSelection, ThePreviewIsDrawnAtItsScaleAndOffset) {
         }
     });
     EXPECT_EQ(scalesSeen, (std::set<int>{3, 5}));
+}
+
+// The information panel against its own background: the "Time:" value is the objective's turn
+// limit for the kinds that have one (2, 4, 6), its second threshold otherwise; and a record
+// without starting technologies leaves the technology block's place bare.
+TEST(GameSelection, InformationPanelShowsTheTurnLimitAndTechnologiesOnlyWhereTheRecordHasThem) {
+    FrontEnd f;
+    const auto records = RecordsOfType(f.game, 2);
+    const QImage background = platform::LoadPicture(DataFile(f.game, "\\BMP\\MENI0\\tirp.JPG"))
+                                  .convertToFormat(QImage::Format_RGB32);
+    const QRect kTimeValue{117, 327, 150, 20}, kTechnologies{25, 378, 280, 60};
+    auto expectedTime = [&](const std::string& text) {
+        platform::Bitmap b;
+        b.Assign(background);
+        platform::FontSpec font = platform::FontSpec::Points("Arial", ScaledFontSize(f.game, 11), true);
+        font.Color = QColor(0, 0, 128);
+        b.GetCanvas().SetBrushStyle(platform::BrushStyle::Clear);
+        b.GetCanvas().SetFont(font);
+        b.GetCanvas().TextOut(117, 327, text);
+        return b.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    auto differing = [](const QImage& a, const QImage& b, QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    std::set<std::string> seen;
+    OpenSelection(f, 2, [&] {
+        TF04_SIDE& sel = *f.selection;
+        for (int row = 1; row <= static_cast<int>(records.size()); ++row) {
+            const ScenarioRecord& r = records[static_cast<std::size_t>(row - 1)];
+            ClickGridRow(sel, row);
+            const MissionObjectiveRecord& o = f.state.MissionObjectives[1];
+            if (o.TurnLimit == o.Threshold2) continue;  // the case cannot tell them apart
+            const bool limited = o.Kind == 2 || o.Kind == 4 || o.Kind == 6;
+            const bool technologies = std::any_of(r.StartBonuses[0].begin(), r.StartBonuses[0].end(),
+                                                  [](const ScenarioBonus& b) { return b.Category != 0; });
+            const std::string kind =
+                std::string(limited ? "limit" : "threshold") + (technologies ? "+tech" : "");
+            if (!seen.insert(kind).second) continue;
+            SCOPED_TRACE(testing::Message() << "row " << row << " " << kind);
+            const QImage shown = sel.GetCanvas().Image().convertToFormat(QImage::Format_RGB32);
+            const int turns = limited ? o.TurnLimit : o.Threshold2;
+            EXPECT_EQ(differing(shown, expectedTime(std::to_string(turns) + " TURNS"), kTimeValue), 0);
+            EXPECT_EQ(differing(shown, background, kTechnologies) == 0, !technologies);
+        }
+    });
+    EXPECT_TRUE(seen.contains("limit") || seen.contains("limit+tech"));
+    EXPECT_TRUE(seen.contains("threshold") || seen.contains("threshold+tech"));
+    EXPECT_TRUE(seen.contains("limit") || seen.contains("threshold")) << "a record without technologies";
 }
 
 TEST(GameSelection, ACampaignRowRecordsTheCampaignWithoutPreview) {
