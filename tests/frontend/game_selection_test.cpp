@@ -11,6 +11,7 @@
 #include "platform/picture_files.h"
 #include "screens/screen_common.h"
 #include "state/scenario_file.h"
+#include "state/tile_codes.h"
 
 namespace kestrane::testing_support {
 namespace {
@@ -201,6 +202,34 @@ TEST(GameSelection, InformationPanelShowsTheTurnLimitAndTechnologiesOnlyWhereThe
     EXPECT_TRUE(seen.contains("limit") || seen.contains("limit+tech"));
     EXPECT_TRUE(seen.contains("threshold") || seen.contains("threshold+tech"));
     EXPECT_TRUE(seen.contains("limit") || seen.contains("threshold")) << "a record without technologies";
+}
+
+// Ports in the preview: a yellow outline filled navy for kinds 1 and 3, red for 2 and 4.
+TEST(GameSelection, ThePreviewColoursEachPortBySide) {
+    FrontEnd f;
+    std::set<int> kindsSeen;
+    OpenSelection(f, 2, [&] {
+        TF04_SIDE& sel = *f.selection;
+        ClickGridRow(sel, 1);
+        const GameState& s = f.state;
+        const int size = sel.PreviewCellSize();
+        const int ox = PreviewOffset(s.MapWidth, size), oy = PreviewOffset(s.MapHeight, size);
+        const QImage shot = sel.GetCanvas().Image();
+        for (int y = 1; y <= s.MapHeight; ++y)
+            for (int x = 1; x <= s.MapWidth; ++x) {
+                if (s.MapGrid(x, y) == 0) continue;
+                const int kind = DecodeTerrainCell(s, x, y).PortKind;
+                if (kind < 1 || kind > 4) continue;
+                kindsSeen.insert(kind);
+                const int left = 446 + ox + (x - 1) * size, top = 19 + oy + (y - 1) * size;
+                SCOPED_TRACE(testing::Message() << "port kind " << kind << " at " << x << "," << y);
+                EXPECT_EQ(shot.pixelColor(left, top), QColor(255, 255, 0));
+                EXPECT_EQ(shot.pixelColor(left + size / 2, top + size / 2),
+                          kind % 2 == 1 ? QColor(0, 0, 128) : QColor(255, 0, 0));
+            }
+    });
+    EXPECT_TRUE(kindsSeen.contains(1) || kindsSeen.contains(3)) << "an own port";
+    EXPECT_TRUE(kindsSeen.contains(2) || kindsSeen.contains(4)) << "an enemy port";
 }
 
 TEST(GameSelection, ACampaignRowRecordsTheCampaignWithoutPreview) {
