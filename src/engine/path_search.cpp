@@ -77,21 +77,21 @@ bool AnyNonZero(const std::uint16_t* p, int n) {
     return any != 0;
 }
 
-// The allowed cells of MoveRangeGrid that lie on the map, and the corner pieces among them;
-// the start cell is level 0.
-void PrepareWindow(const GameState& s, PathSearchState& search) {
+// The allowed cells of MoveRangeGrid within `radius` of the start that lie on the map, and the
+// corner pieces among them; the start cell is level 0.
+void PrepareWindow(const GameState& s, PathSearchState& search, int radius) {
     static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
     static_assert(decltype(s.GpM)::kHeight == 100);
     const std::uint8_t* grid = &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf);
     const std::uint16_t* gpm = &s.GpM(1, 1);
     const int width = std::min<int>(s.MapWidth, 100), height = std::min<int>(s.MapHeight, 100);
-    // The window's cells dy whose map row lies on the map, as bits dy + kPad.
-    const int yLo = std::max(-PathWindowHalf, 1 - search.startY);
-    const int yHi = std::min(PathWindowHalf, height - search.startY);
+    // The cells dy within the radius whose map row lies on the map, as bits dy + kPad.
+    const int yLo = std::max(-radius, 1 - search.startY);
+    const int yHi = std::min(radius, height - search.startY);
     const std::uint32_t onMap = yLo > yHi ? 0u : ((2u << (yHi + kPad)) - 1u) & ~((1u << (yLo + kPad)) - 1u);
     search.open.fill(0);
     for (PathWindow& w : search.cornerBlocked) w.fill(0);
-    for (int dx = -PathWindowHalf; dx <= PathWindowHalf; ++dx) {
+    for (int dx = -radius; dx <= radius; ++dx) {
         const int x = search.startX + dx;
         if (x < 1 || x > width || onMap == 0) continue;
         const auto row = static_cast<std::size_t>(dx + kPad);
@@ -233,7 +233,8 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     PathSearchState search;
     search.startX = startX;
     search.startY = startY;
-    PrepareWindow(s, search);
+    // Level j lies within j cells of the start: the window beyond the last level stays closed.
+    PrepareWindow(s, search, levels);
 
     const int tdx = targetX - startX, tdy = targetY - startY;
     const bool targetInWindow =
