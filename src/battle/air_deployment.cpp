@@ -2,9 +2,9 @@
 // move of a selected group in formation.
 #include "battle/battle_screen.h"
 #include "battle/map_orders.h"
-#include "battle/screen_common.h"
 #include "engine/turn_sequence.h"
 #include "engine/unit_movement.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

@@ -10,16 +10,16 @@
 #include <QMouseEvent>
 #include <filesystem>
 
-#include "battle/cell_drawing.h"
 #include "battle/map_orders.h"
-#include "battle/map_view.h"
-#include "battle/screen_common.h"
 #include "battle/screen_links.h"
 #include "battle/unit_panels.h"
 #include "common/errors.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/map_view.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
 #include "platform/picture_files.h"
+#include "screens/screen_common.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
 

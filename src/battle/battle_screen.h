@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_view.h"
-#include "battle/screens.h"
+#include "drawing/battle_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

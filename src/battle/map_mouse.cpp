@@ -5,7 +5,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/map_orders.h"
-#include "battle/map_view.h"
+#include "drawing/map_view.h"
 #include "engine/attacks.h"
 #include "engine/awards.h"
 #include "engine/mission_rules.h"

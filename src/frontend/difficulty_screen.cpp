@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/game_pictures.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
+#include "drawing/game_pictures.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "battle/game_pictures.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
+#include "drawing/game_pictures.h"
 #include "frontend/result_pictures.h"
 #include "frontend/score_submission.h"
 #include "platform/dialogs.h"
+#include "screens/screen_common.h"
 #include "state/score_table.h"
 
 namespace kestrane {

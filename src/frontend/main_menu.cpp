@@ -2,10 +2,8 @@
 #include "frontend/main_menu.h"
 
 #include "battle/battle_screen.h"
-#include "battle/game_pictures.h"
-#include "battle/message_dialog.h"
-#include "battle/screen_common.h"
-#include "battle/sound_effects.h"
+#include "drawing/game_pictures.h"
+#include "drawing/sound_effects.h"
 #include "engine/load_game_flow.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
@@ -16,7 +14,9 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
+#include "ingame/message_dialog.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

@@ -4,13 +4,13 @@
 #include <QPixmap>
 
 #include "battle/battle_screen.h"
-#include "battle/message_dialog.h"
-#include "battle/screen_common.h"
-#include "battle/unit_purchase.h"
 #include "engine/briefing_setup.h"
 #include "engine/tech_centre_rules.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/mission_picture.h"
+#include "ingame/message_dialog.h"
+#include "ingame/unit_purchase.h"
+#include "screens/screen_common.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/restriction_texts.h"

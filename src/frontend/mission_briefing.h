@@ -4,10 +4,10 @@
 // labels. OK leads to the mission picture and the battle screen, Production to the purchase.
 #pragma once
 
-#include "battle/screens.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,7 +1,7 @@
 // The mission picture: caption on activation, picture centred at every paint, click to close.
 #include "frontend/mission_picture.h"
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 #include "frontend/mission_picture_table.h"
 
 namespace kestrane {

@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QSettings>
 
-#include "battle/screen_common.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 #include "state/score_table.h"
 
 namespace kestrane {

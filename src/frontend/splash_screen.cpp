@@ -2,14 +2,9 @@
 #include "frontend/splash_screen.h"
 
 #include "battle/battle_screen.h"
-#include "battle/cell_drawing.h"
-#include "battle/fleet_overview.h"
-#include "battle/game_pictures.h"
-#include "battle/headquarters.h"
-#include "battle/screen_common.h"
-#include "battle/sound_effects.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/game_pictures.h"
+#include "drawing/sound_effects.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/display_mode.h"
@@ -20,8 +15,13 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/headquarters.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

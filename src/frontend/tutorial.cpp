@@ -1,7 +1,7 @@
 // The tutorial's pages, their pictures and texts, and its three buttons.
 #include "frontend/tutorial.h"
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 
 namespace kestrane {
 

@@ -4,9 +4,9 @@
 
 #include "battle/battle_screen_fixture.h"
 #include "battle/map_orders.h"
-#include "battle/message_dialog.h"
 #include "battle/unit_panels.h"
 #include "engine/port_capture.h"
+#include "ingame/message_dialog.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {

@@ -3,13 +3,13 @@
 // briefing and mission picture; a loaded game through its briefing.
 #include <gtest/gtest.h>
 
-#include "battle/message_dialog.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
 #include "frontend/main_menu.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
+#include "ingame/message_dialog.h"
 #include "program_fixture.h"
 
 namespace kestrane::testing_support {

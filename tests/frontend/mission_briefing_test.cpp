@@ -7,8 +7,8 @@
 
 #include <fstream>
 
-#include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
+#include "ingame/unit_purchase.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/resets.h"

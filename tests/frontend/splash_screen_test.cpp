@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/fleet_overview.h"
-#include "battle/headquarters.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/end_of_mission.h"
@@ -17,6 +13,10 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/headquarters.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "program_fixture.h"
 
 namespace kestrane::testing_support {

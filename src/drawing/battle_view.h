@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "battle/battle_graphics.h"
-#include "battle/sound_effects.h"
+#include "drawing/battle_graphics.h"
+#include "drawing/sound_effects.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"

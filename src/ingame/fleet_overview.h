@@ -3,9 +3,9 @@
 // paint draws from the game state; where each unit goes lives in fleet_tables.
 #pragma once
 
-#include "battle/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,11 +1,11 @@
 // Sound effects: event code to wave file, asynchronous play, the pauses after two kinds of hits.
-#include "battle/sound_effects.h"
+#include "drawing/sound_effects.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "battle/cell_drawing.h"
+#include "drawing/cell_drawing.h"
 
 namespace kestrane {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "battle/battle_graphics.h"
+#include "drawing/battle_graphics.h"
 #include "state/ids.h"
 #include "state/map_view_window.h"
 

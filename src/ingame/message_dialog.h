@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "battle/message_texts.h"
-#include "battle/screens.h"
+#include "ingame/message_texts.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,11 +1,11 @@
 // Unit purchase screen: layout, the grid's cells, the buttons and the three ways out of FINISH.
-#include "battle/unit_purchase.h"
+#include "ingame/unit_purchase.h"
 
-#include "battle/game_pictures.h"
-#include "battle/headquarters.h"
-#include "battle/in_game_common.h"
-#include "battle/palette.h"
-#include "battle/screen_common.h"
+#include "drawing/game_pictures.h"
+#include "drawing/palette.h"
+#include "ingame/headquarters.h"
+#include "ingame/in_game_common.h"
+#include "screens/screen_common.h"
 #include "state/briefing_texts.h"
 #include "state/restriction_texts.h"
 #include "state/tech_bonus.h"

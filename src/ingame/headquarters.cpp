@@ -1,22 +1,22 @@
 // Headquarters screen: layout, paint and roster, and the handlers, each of which first plays
 // the button sound. What the roster lists and where lives in fleet_tables.
-#include "battle/headquarters.h"
+#include "ingame/headquarters.h"
 
 #include <QTimer>
 #include <filesystem>
 
-#include "battle/battle_view.h"
-#include "battle/fleet_overview.h"
-#include "battle/game_pictures.h"
-#include "battle/in_game_common.h"
-#include "battle/palette.h"
-#include "battle/screen_common.h"
-#include "battle/sound_effects.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
+#include "drawing/battle_view.h"
+#include "drawing/game_pictures.h"
+#include "drawing/palette.h"
+#include "drawing/sound_effects.h"
 #include "engine/fleet_tables.h"
 #include "engine/mission_rules.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/in_game_common.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 #include "state/unit_families.h"
 
 namespace kestrane {

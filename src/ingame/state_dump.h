@@ -2,9 +2,9 @@
 // again at every paint from state_dump_lines. Changes nothing in the game.
 #pragma once
 
-#include "battle/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

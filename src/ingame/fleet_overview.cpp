@@ -1,11 +1,11 @@
 // Fleet overview: the two pictures of the player's forces, drawn on the form's canvas.
-#include "battle/fleet_overview.h"
+#include "ingame/fleet_overview.h"
 
-#include "battle/game_pictures.h"
-#include "battle/in_game_common.h"
-#include "battle/palette.h"
-#include "battle/screen_common.h"
+#include "drawing/game_pictures.h"
+#include "drawing/palette.h"
 #include "engine/fleet_tables.h"
+#include "ingame/in_game_common.h"
+#include "screens/screen_common.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {

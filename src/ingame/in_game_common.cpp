@@ -1,15 +1,15 @@
 // Shared pieces of the in-game screens.
-#include "battle/in_game_common.h"
+#include "ingame/in_game_common.h"
 
 #include "battle/battle_screen.h"
-#include "battle/battle_view.h"
-#include "battle/game_pictures.h"
-#include "battle/message_dialog.h"
-#include "battle/palette.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
+#include "drawing/battle_view.h"
+#include "drawing/game_pictures.h"
+#include "drawing/palette.h"
+#include "ingame/message_dialog.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

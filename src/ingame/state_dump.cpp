@@ -1,5 +1,5 @@
 // State dump: four list boxes refilled at each paint.
-#include "battle/state_dump.h"
+#include "ingame/state_dump.h"
 
 #include "state/game.h"
 #include "state/state_dump_lines.h"

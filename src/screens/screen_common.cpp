@@ -1,12 +1,12 @@
 // Routines shared by every screen.
-#include "battle/screen_common.h"
+#include "screens/screen_common.h"
 
 #include <array>
 
 #include "battle/battle_screen.h"
-#include "battle/battle_view.h"
-#include "battle/palette.h"
 #include "common/errors.h"
+#include "drawing/battle_view.h"
+#include "drawing/palette.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 #include "state/rounding.h"

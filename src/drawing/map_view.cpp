@@ -1,8 +1,8 @@
 // Map view and mini-map: whole-view redraws and the mini-map's cells and frame.
-#include "battle/map_view.h"
+#include "drawing/map_view.h"
 
-#include "battle/cell_drawing.h"
-#include "battle/palette.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/palette.h"
 #include "state/rounding.h"
 #include "state/tile_codes.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/picture_sheets.h"
+#include "drawing/picture_sheets.h"
 #include "platform/canvas.h"
 #include "platform/picture_list.h"
 #include "state/game.h"

@@ -3,9 +3,9 @@
 // the two exits, and the "Sound Effects" switch of every sound of the game.
 #pragma once
 
-#include "battle/screens.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 #include "state/ids.h"
 
 namespace kestrane {

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "battle/screens.h"
 #include "engine/tech_centre_rules.h"
 #include "platform/controls.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,9 +1,9 @@
 // BattleView: the map's screen operations on the battle screen's paint boxes.
-#include "battle/battle_view.h"
+#include "drawing/battle_view.h"
 
-#include "battle/cell_drawing.h"
-#include "battle/map_labels.h"
-#include "battle/map_view.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/map_labels.h"
+#include "drawing/map_view.h"
 
 namespace kestrane {
 

@@ -1,17 +1,17 @@
 // TF70_PORUKA: lays the notice of message_texts out on the dialog's labels and pictures.
-#include "battle/message_dialog.h"
+#include "ingame/message_dialog.h"
 
 #include <QFontMetrics>
 #include <algorithm>
 
 #include "battle/battle_screen.h"
-#include "battle/picture_sheets.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
+#include "drawing/picture_sheets.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 #include "platform/picture_list.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 #include "state/saved_game.h"
 
 namespace kestrane {

@@ -3,7 +3,7 @@
 // mini-map cells, and the selected unit's inverting range circle on the map view.
 #pragma once
 
-#include "battle/battle_graphics.h"
+#include "drawing/battle_graphics.h"
 #include "state/ids.h"
 
 namespace kestrane {

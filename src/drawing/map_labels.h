@@ -3,7 +3,7 @@
 // (feature 900 + piece), so that the terrain drawing shows them with the cells.
 #pragma once
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 
 namespace kestrane {
 

@@ -1,9 +1,9 @@
 // Terrain and unit drawing: one map cell at a time in the cell bitmap.
-#include "battle/cell_drawing.h"
+#include "drawing/cell_drawing.h"
 
 #include <chrono>
 
-#include "battle/palette.h"
+#include "drawing/palette.h"
 #include "state/tile_codes.h"
 #include "state/unit_families.h"
 

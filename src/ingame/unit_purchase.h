@@ -4,11 +4,11 @@
 // live in purchase_rules.
 #pragma once
 
-#include "battle/screens.h"
 #include "engine/purchase_rules.h"
 #include "platform/controls.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

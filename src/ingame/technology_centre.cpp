@@ -1,12 +1,12 @@
 // Technology centre: layout, list cells, the description panel and the purchase.
-#include "battle/technology_centre.h"
+#include "ingame/technology_centre.h"
 
 #include <algorithm>
 
-#include "battle/game_pictures.h"
-#include "battle/in_game_common.h"
-#include "battle/palette.h"
-#include "battle/screen_common.h"
+#include "drawing/game_pictures.h"
+#include "drawing/palette.h"
+#include "ingame/in_game_common.h"
+#include "screens/screen_common.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {

@@ -1,5 +1,5 @@
 // Texts of the message dialog by MessageCode.
-#include "battle/message_texts.h"
+#include "ingame/message_texts.h"
 
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"

@@ -1,10 +1,10 @@
 // Map labels: the label tables of the four labelled regions and the strip they are cut from.
-#include "battle/map_labels.h"
+#include "drawing/map_labels.h"
 
 #include <array>
 #include <string_view>
 
-#include "battle/palette.h"
+#include "drawing/palette.h"
 #include "platform/canvas.h"
 
 namespace kestrane {

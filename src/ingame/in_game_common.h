@@ -1,5 +1,5 @@
 // What the in-game screens (headquarters, purchase, technology, fleet overview) share beyond
-// what every screen does (battle/screen_common.h): the message dialog, the menu pictures'
+// what every screen does (screens/screen_common.h): the message dialog, the menu pictures'
 // paths, the calls on the battle screen, and the small unit pictures they draw.
 #pragma once
 
@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "battle/screen_common.h"
-#include "battle/screens.h"
 #include "platform/canvas.h"
+#include "screens/screen_common.h"
+#include "screens/screens.h"
 #include "state/game.h"
 
 namespace kestrane {

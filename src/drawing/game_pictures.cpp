@@ -1,5 +1,5 @@
 // Game pictures: cutting the picture sheets into the lists the drawing reads.
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 
 #include <cctype>
 

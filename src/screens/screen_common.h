@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "battle/screens.h"
 #include "platform/canvas.h"
+#include "screens/screens.h"
 #include "state/game.h"
 
 namespace kestrane {

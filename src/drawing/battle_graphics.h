@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 #include "platform/paint_box.h"
 #include "state/game.h"
 #include "state/map_view_window.h"
