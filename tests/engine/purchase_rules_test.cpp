@@ -90,6 +90,11 @@ TEST_F(PurchaseFixture, EachRuleBuysOrRefusesWithItsWarningAndKeepsThePoints) {
          [](PurchaseFixture& f) { f.FillLandNearPorts(); }, PurchaseOutcome::MessageDialog, 250},
         {"ship without an own port", 0, 52, [](PurchaseFixture& f) { f.TakeAllPorts(); },
          PurchaseOutcome::Changed, 0},
+        // The order of the checks: the points first, then the restriction, then the ports.
+        {"no points under a ban on purchases", 1, 40, [](PurchaseFixture& f) { f.s.PlayerMoney = 0; },
+         PurchaseOutcome::MessageDialog, 57},
+        {"no airfields and no own port: plane", 3, 80, [](PurchaseFixture& f) { f.TakeAllPorts(); },
+         PurchaseOutcome::MessageDialog, 253},
         {"12 live cruisers and one bought", 0, 52,
          [](PurchaseFixture& f) {
              f.AddLiveUnits(52, 12);
