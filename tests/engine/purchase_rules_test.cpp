@@ -172,6 +172,17 @@ TEST_F(PurchaseFixture, GridPicturesFollowBuyingAndRemoving) {
         EXPECT_EQ(list.PictureAt(ClassPurchaseRow(o.c), 8), s.UnitClassTable[o.c].Picture * 8 + o.cell)
             << o.c;
     }
+
+    // Removing a one-cell unit empties its own column and leaves the one before it.
+    const int r40 = ClassPurchaseRow(40);
+    Change(40, BuyUnit);
+    Change(40, BuyUnit);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 9), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 10), NoPicture);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 8), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 9), NoPicture);
 }
 
 TEST(PurchaseRows, RowsAndClassesAreInverse) {
