@@ -90,6 +90,11 @@ TEST_F(PurchaseFixture, EachRuleBuysOrRefusesWithItsWarningAndKeepsThePoints) {
          [](PurchaseFixture& f) { f.FillLandNearPorts(); }, PurchaseOutcome::MessageDialog, 250},
         {"ship without an own port", 0, 52, [](PurchaseFixture& f) { f.TakeAllPorts(); },
          PurchaseOutcome::Changed, 0},
+        // The order of the checks: the points first, then the restriction, then the ports.
+        {"no points under a ban on purchases", 1, 40, [](PurchaseFixture& f) { f.s.PlayerMoney = 0; },
+         PurchaseOutcome::MessageDialog, 57},
+        {"no airfields and no own port: plane", 3, 80, [](PurchaseFixture& f) { f.TakeAllPorts(); },
+         PurchaseOutcome::MessageDialog, 253},
         {"12 live cruisers and one bought", 0, 52,
          [](PurchaseFixture& f) {
              f.AddLiveUnits(52, 12);
@@ -167,6 +172,17 @@ TEST_F(PurchaseFixture, GridPicturesFollowBuyingAndRemoving) {
         EXPECT_EQ(list.PictureAt(ClassPurchaseRow(o.c), 8), s.UnitClassTable[o.c].Picture * 8 + o.cell)
             << o.c;
     }
+
+    // Removing a one-cell unit empties its own column and leaves the one before it.
+    const int r40 = ClassPurchaseRow(40);
+    Change(40, BuyUnit);
+    Change(40, BuyUnit);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 9), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 10), NoPicture);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 8), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 9), NoPicture);
 }
 
 TEST(PurchaseRows, RowsAndClassesAreInverse) {
