@@ -83,11 +83,10 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         list.StretchDraw(2, top, 23, top + 21, Pictures().CellBitmap.Image());
         return;
     }
-    if (inWindow) {
-        list.SetPenColor(kListGray);
-        list.SetBrushColor(kListGray);
-        list.Rectangle(2, top, 207, top + 21);
-    }
+    list.SetPenColor(kListGray);
+    list.SetBrushColor(kListGray);
+    if (inWindow) list.Rectangle(2, top, 207, top + 21);
+    list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);  // the placed unit is no longer picked
     if (s.DeployingUnit != 0) s.Units[s.DeployingUnit].Y2 = 0;
     s.DeployingUnit = 0;
     if (s.UnitsToDeploy > 0) --s.UnitsToDeploy;
