@@ -166,10 +166,7 @@ bool IsAirDeployable(const GameState&, int classCode) {
 }
 
 void GiveDeploymentRows(GameState& state) {
-    int last = 0;
-    for (int slot = 1; slot <= SideSlotCount; ++slot)
-        if (WaitsForPlacement(state, PlayerUnitId(slot)))
-            last = std::max<int>(last, state.Units[PlayerUnitId(slot)].Y2);
+    int last = DeploymentRowCount(state);
     for (int slot = 1; slot <= SideSlotCount; ++slot) {
         const UnitId id = PlayerUnitId(slot);
         if (!WaitsForPlacement(state, id)) continue;
