@@ -229,6 +229,7 @@ void TForm1::SetUpBattle() {
     GameState& s = game_.state;
     for (int i = 0; i <= 49; ++i) s.GroupSelection[i] = 0;
     InitZoneLanes(s);
+    deployWindow_ = {};
     s.EnemyPhaseActive = 0;
     s.GMARKobj = 0;
     s.GameMode = 1;
