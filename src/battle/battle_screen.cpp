@@ -70,6 +70,8 @@ TForm1::TForm1(Screens& screens)
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
     OnClose = [this] { FormClose(); };
     OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
+    // What a desktop makes of Alt+F4 (or the close box) is Alt+F4.
+    OnCloseRequest = [this] { ExitWithoutSaving(); };
     FormCreate();
 }
 
@@ -346,6 +348,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     // Any key counts while F4 is held with Alt alone; the key itself may be F4.
     const bool f4Down = key == Qt::Key_F4 || f4Held_;
     if (!f4Down || shift != Qt::AltModifier || QApplication::mouseButtons() != Qt::NoButton) return;
+    ExitWithoutSaving();
+}
+
+void TForm1::ExitWithoutSaving() {
     dialogs_.ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
     game_.state.GameOver = 1;
     Close();

@@ -98,6 +98,8 @@ class TForm1 : public platform::Form, public BattleView {
     void FormPaint();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Alt+F4's exit: the message, then the program ends without saving.
+    void ExitWithoutSaving();
     void TMavionTimer();
     void btHQClick();
     void sbtKupiClick();
