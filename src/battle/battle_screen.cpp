@@ -237,7 +237,9 @@ void TForm1::SetUpBattle() {
     c_.btHQ->setEnabled(true);
     s.GroupMode = 0;
     s.BlinkSelected = 1;
+    // Every battle starts in the tactical view, whichever view the last one ended in.
     SetViewSwitchCaption("STR");
+    c_.btSTAND->setEnabled(true);
     BuildRangeStencils(s);
     PrepareBattle();
     battleReady_ = true;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "battle/battle_screen_fixture.h"
+#include "state/resets.h"
 #include "state/unit_classes.h"
 
 namespace kestrane {
@@ -90,6 +91,35 @@ TEST(BattleScreen, ViewSwitchIsDisabledOnMapsWithASideOf18_24Or30) {
         f.Show();
         EXPECT_EQ(f.form->Widgets().sbtSTR->isEnabled(), c.enabled) << c.w << "x" << c.h;
         EXPECT_EQ(f.form->Widgets().sbtSTR->Caption(), "STR");
+    }
+}
+
+// A battle left in the strategic view (HQ, EXIT TO MENU): the next one, new or loaded, starts
+// in the tactical view with STAND taking orders.
+TEST(BattleScreen, EveryBattleStartsInTheTacticalViewWithStandEnabled) {
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "a loaded game" : "a new mission");
+        BattleScreenFixture f;
+        f.SetUpScenario(65);
+        f.Show();
+        f.Click(f.form->Widgets().sbtSTR);
+        ASSERT_EQ(f.form->Widgets().sbtSTR->Caption(), "TAC");
+        ASSERT_FALSE(f.form->Widgets().btSTAND->isEnabled());
+        f.form->Close();
+        ResetGameState(f.state());  // as the end of the mission leaves it
+
+        f.SetUpScenario(65);
+        if (loaded) {
+            f.state().GVREME = 4;
+            f.state().RedrawAfterLoad = 1;
+        }
+        f.Show();
+        EXPECT_EQ(f.form->Widgets().sbtSTR->Caption(), "STR");
+        EXPECT_TRUE(f.form->Widgets().btSTAND->isEnabled());
+        const UnitId sel = f.state().GMARKobj;
+        ASSERT_NE(sel, 0);
+        f.Click(f.form->Widgets().btSTAND);
+        EXPECT_EQ(f.state().Units[sel].Done, 1);
     }
 }
 
