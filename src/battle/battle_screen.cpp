@@ -253,8 +253,8 @@ void TForm1::SetUpBattle() {
 void TForm1::FormPaint() {
     GameState& s = game_.state;
     platform::Canvas& canvas = GetCanvas();
-    canvas.Draw(760, 0, pictures_.Get(game_, "\\BMP\\MENI\\backmain1024.BMP"));
-    canvas.Draw(758, 597, pictures_.Get(game_, "\\BMP\\MENI\\label1024.BMP"));
+    DrawPaintPicture(canvas, 760, 0, "\\BMP\\MENI\\backmain1024.BMP");
+    DrawPaintPicture(canvas, 758, 597, "\\BMP\\MENI\\label1024.BMP");
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
@@ -288,6 +288,11 @@ void TForm1::FormPaint() {
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
+}
+
+// A picture that cannot be drawn is reported and left out; the rest of the paint goes on.
+void TForm1::DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
+    Guarded([&] { canvas.Draw(x, y, pictures_.Get(game_, relativePath)); });
 }
 
 // The file is looked at on every paint; it is read and decoded again only when it changed.

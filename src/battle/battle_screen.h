@@ -168,6 +168,7 @@ class TForm1 : public platform::Form, public BattleView {
         std::map<std::string, Entry> entries;
         const QImage& Get(const Game& game, const std::string& relativePath);
     };
+    void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
 
     Screens& screens_;
     PaintPictures pictures_;
