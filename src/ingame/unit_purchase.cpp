@@ -70,7 +70,7 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : platform::Form(800, 600), screens_(screen
     };
     OnClose = [this] { open_ = false; };
     // FINISH is the only way out: a visit never ends with the points spent and nothing made.
-    OnCloseRequest = BTfinish->OnClick;
+    OnCloseRequest = [this] { Guarded(screens_, [this] { BTfinishClick(); }); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
 }
 
