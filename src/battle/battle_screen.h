@@ -99,6 +99,8 @@ class TForm1 : public platform::Form, public BattleView {
     void FormPaint();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Alt+F4's exit: the message, then the program ends without saving.
+    void ExitWithoutSaving();
     void TMavionTimer();
     void btHQClick();
     void sbtKupiClick();
@@ -169,6 +171,7 @@ class TForm1 : public platform::Form, public BattleView {
         std::map<std::string, Entry> entries;
         const QImage& Get(const Game& game, const std::string& relativePath);
     };
+    void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
 
     Screens& screens_;
     PaintPictures pictures_;
