@@ -63,8 +63,10 @@ TEST(SpoiltData, ARefusedScenarioFileAndAMissingMapLeadBackToTheMenuAndTheNextGa
 
     NewGameToBriefing(session, at::MenuDeathMatch, 1);
     BriefingToBattle(session);
-    EXPECT_FALSE(MessageBoxShown(session, 300ms));
-    EXPECT_TRUE(session.GameRunning());
+    session.Click(600, 300);  // the turn message
+    E2E_EXPECT_SCREEN(
+        session, [](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); },
+        "after-spoilt-battle", 10s);
 }
 
 // The menu's own picture missing: the box that names it closes, the menu's buttons work and
