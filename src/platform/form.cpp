@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -131,6 +132,15 @@ void Form::Close(int result) {
         loop_->quit();
     else if (wasActive && !activeForm && !shownForms.empty())
         shownForms.back()->Activate();
+}
+
+void Form::WaitUntilExposed(int maxMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (showing_ && windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The first paint after the exposure has run: what is drawn from now on stays.
+    if (showing_) repaint();
 }
 
 void Form::paintEvent(QPaintEvent* event) {
