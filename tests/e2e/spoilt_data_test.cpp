@@ -69,18 +69,30 @@ TEST(SpoiltData, ARefusedScenarioFileAndAMissingMapLeadBackToTheMenuAndTheNextGa
         "after-spoilt-battle", 10s);
 }
 
-// The menu's own picture missing: the box that names it closes, the menu's buttons work and
-// EXIT GAME ends the program.
-TEST(SpoiltData, AMissingMenuPictureIsReportedInABoxThatClosesAndTheMenuWorks) {
+// The menu's own picture missing and the splash's cut in half: the boxes that name them close
+// (they are raised inside the splash's own loop), the menu's buttons work and EXIT GAME ends
+// the program.
+TEST(SpoiltData, SpoiltSplashAndMenuPicturesAreReportedInBoxesThatCloseAndTheMenuWorks) {
     Session session;
     ASSERT_TRUE(QFile::remove(QString::fromStdString(session.DataRoot() + "/BMP/MENI0/uvod1024.bmp")));
+    const std::string splash = session.DataRoot() + "/BMP/MENI0/sareni1024.JPG";
+    const QByteArray picture = ReadAll(splash);
+    WriteAll(splash, picture.left(picture.size() / 2));
     session.StartGame();
 
-    CloseMessageBox(session, "missing-menu-picture-message");
+    // Each box is closed by Return as it comes (a Return may reach the box beneath first).
+    int returns = 0;
+    while (returns < 6 && MessageBoxShown(session, returns == 0 ? 15s : 1500ms)) {
+        session.Screenshot("spoilt-pictures-message-" + std::to_string(++returns));
+        session.Key("Return");
+        QThread::msleep(300);
+    }
+    EXPECT_GE(returns, 2) << "a box for each picture";
+    ASSERT_FALSE(MessageBoxShown(session, 1s)) << "a box did not close\n" << session.GameLog();
     session.WaitForStillScreen(500ms, 10s);
-    session.Screenshot("missing-menu-picture-menu");
+    session.Screenshot("spoilt-pictures-menu");
     ClickAt(session, at::MenuHallOfFame);
-    E2E_EXPECT_SCREEN(session, HallOfFameShown, "missing-menu-picture-hall-of-fame", 15s);
+    E2E_EXPECT_SCREEN(session, HallOfFameShown, "spoilt-pictures-hall-of-fame", 15s);
     ClickAt(session, at::HallOfFameOk);
     ASSERT_TRUE(session.WaitFor([](const QImage& s) { return !HallOfFameShown(s); }, 10s));
     EXPECT_FALSE(MessageBoxShown(session, 500ms)) << "the box is not raised again";
