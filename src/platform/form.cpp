@@ -139,7 +139,7 @@ void Form::WaitUntilExposed(int maxMs) {
     clock.start();
     while (showing_ && windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < maxMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // The first paint after the exposure has run: what is drawn from now on stays.
+    // The exposure's paint runs now, so that it cannot come over what is drawn next.
     if (showing_) repaint();
 }
 
