@@ -45,6 +45,9 @@ void PlayEffect(Screens& screens, int code);
 void PlayClick(Screens& screens);
 
 void ShowPlainMessage(Screens& screens, const std::string& text);
+// Opens a page of the data root's help folder in the player's browser; a missing page, or a
+// browser that cannot be started, is said in a message box.
+void OpenHelpPage(Screens& screens, const std::string& page);
 bool AskYesNo(Screens& screens, const std::string& text);
 
 // The player's text of a failure.

@@ -206,5 +206,35 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
 }
 
+// A box raised over a form that then disables or hides itself (the splash does both while it
+// loads) still takes the player's Return.
+TEST(QtDialogs, ABoxOverAFormThatIsDisabledOrHiddenStillCloses) {
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        Form owner(300, 200);
+        owner.ShowModeless();
+        QApplication::setActiveWindow(&owner);
+        QtDialogs dialogs;
+        bool stuck = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner.setEnabled(false);
+            if (hide) owner.Close();
+            QTest::keyClick(box, Qt::Key_Return);
+            // A box that takes no input is closed here, so that the test ends.
+            QTimer::singleShot(2000, [box, &stuck] {
+                if (!box->isVisible()) return;
+                stuck = true;
+                box->done(0);
+            });
+        });
+        dialogs.ShowMessage("file not found", "", MessageIcon::Error);
+        EXPECT_FALSE(stuck) << "Return did not close the box";
+        owner.setEnabled(true);
+        owner.Close();
+    }
+}
+
 }  // namespace
 }  // namespace kestrane::platform
