@@ -36,8 +36,9 @@ inline bool SelectionShown(const QImage& s) {
 inline bool CampaignSelectionShown(const QImage& s) {
     return Shows(s, {{300, 200, {0, 0, 0}}, {380, 240, {0, 0, 0}}}) && !SelectionShown(s);
 }
+// The briefing: the face of its OK button left of the caption, and the paper.
 inline bool BriefingShown(const QImage& s) {
-    return Shows(s, {{844, 646, {250, 250, 250}}, {300, 150, {213, 210, 201}}});
+    return Shows(s, {{805, 646, {250, 250, 250}}, {300, 150, {213, 210, 201}}});
 }
 inline bool PurchaseShown(const QImage& s) {
     return Shows(s, {{700, 132, {0, 0, 128}}, {600, 600, {194, 195, 197}}});
@@ -103,7 +104,7 @@ inline int CountAlongRow(const QImage& s, int y, int x1, int x2, Rgb colour) {
 
 // The end of a mission: the result in red on the paper at the top, no briefing buttons.
 inline bool EndOfMissionShown(const QImage& s) {
-    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{844, 646, {250, 250, 250}}});
+    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{805, 646, {250, 250, 250}}});
 }
 // "MISSION ABORTED", red and wide across the result line.
 inline bool AbortedShown(const QImage& s) {
