@@ -11,6 +11,7 @@ namespace kestrane {
 namespace {
 constexpr int kRowPitch = CellSize / 2 + 2;  // 23
 constexpr int kSelectedLineTop = 230;
+constexpr int kSelectedLineRoom = 195 - 2 - 1;  // the list is 195 pixels wide, the line starts at x 2
 
 std::string Trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
@@ -120,11 +121,13 @@ void TForm1::PBAVIONMouseDown(const platform::MouseEventInfo& e) {
     list.SetBrushStyle(platform::BrushStyle::Solid);
     list.SetBrushColor(QColor(128, 128, 128));
     list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);
+    const std::string line = "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str());
     platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
     f.Color = Qt::yellow;
-    list.SetFont(f);
+    // A long name takes a smaller face rather than run past the list's edge.
+    list.SetFont(FittedFont(f, line, kSelectedLineRoom));
     list.SetBrushStyle(platform::BrushStyle::Clear);
-    list.TextOut(2, kSelectedLineTop, "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str()));
+    list.TextOut(2, kSelectedLineTop, line);
 }
 
 // ---- Group move --------------------------------------------------------------------------
