@@ -214,6 +214,7 @@ TEST(BattleScreen, FileDialogsCarryTheirTitles) {
     EXPECT_EQ(f.dialogs.fileDialogs,
               (std::vector<std::string>{"save Tarn  Save game | /tmp/SAVE Coral Sea T2",
                                         "open Tarn  load game | /tmp/SAVE"}));
+    EXPECT_EQ(f.dialogs.filters, (std::vector<std::string>{"Saved games (*.sav)", "Saved games (*.sav)"}));
 }
 
 TEST(BattleScreen, EndOfTheMissionClosesTheScreenBeforeTheEndScreen) {

@@ -3,7 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -209,6 +211,26 @@ TEST(Controls, ADisabledControlShowsGreyedTextAndAnEnabledOneTheScreensColour) {
         }
         form.Close();
     }
+}
+
+// The file dialogs name the file type they were given rather than leaving it to the desktop.
+TEST(QtDialogs, FileDialogsOfferTheFileTypeTheyAreGiven) {
+    QtDialogs dialogs;
+    std::vector<QStringList> offered;
+    auto cancelLater = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered.push_back(dialog->nameFilters());
+            dialog->reject();
+        });
+    };
+    cancelLater();
+    EXPECT_FALSE(dialogs.AskSaveFile("Save game", QDir::tempPath().toStdString(), "Coral Sea T2",
+                                     "Saved games (*.sav)"));
+    cancelLater();
+    EXPECT_FALSE(dialogs.AskOpenFile("Load game", QDir::tempPath().toStdString(), "Saved games (*.sav)"));
+    EXPECT_EQ(offered, (std::vector<QStringList>{{"Saved games (*.sav)"}, {"Saved games (*.sav)"}}));
 }
 
 TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
