@@ -153,6 +153,39 @@ TEST_F(GroupOrders, OffsetsThatWouldLeaveTheMapAimAtTheGoalsColumn) {
     EXPECT_EQ(s.Units[left].Y2, 95);  // 96 - 1
 }
 
+TEST_F(GroupOrders, MembersAtEqualDistanceKeepTheirOrder) {
+    GameState& s = t.state();
+    // Three ships on a circle around the goal: every key is 25.
+    const UnitId a = Put(1, 30, 53, 54), b = Put(2, 30, 45, 50), c = Put(3, 30, 50, 45);
+    Group({a, b, c});
+    SortGroupByDistance(s, 50, 50);
+    EXPECT_EQ(s.GroupSelection[1], a);
+    EXPECT_EQ(s.GroupSelection[2], b);
+    EXPECT_EQ(s.GroupSelection[3], c);
+}
+
+TEST_F(GroupOrders, OffsetsOntoTheMapsLastColumnAndRowStand) {
+    GameState& s = t.state();
+    // A pair two cells apart keeps offsets -1 and +1 from its centre; only an offset past the
+    // last column or row (96) falls back to the goal's own.
+    struct Case {
+        bool horizontal;
+        int goal, near, far;
+    } cases[] = {{true, 95, 94, 96}, {true, 96, 95, 96}, {false, 95, 94, 96}, {false, 96, 95, 96}};
+    for (const Case& c : cases) {
+        const UnitId p = Put(1, 30, 20, 20);
+        const UnitId q = c.horizontal ? Put(2, 30, 22, 20) : Put(2, 30, 20, 22);
+        Group({p, q});
+        if (c.horizontal)
+            SetFormationDestinations(s, c.goal, 40);
+        else
+            SetFormationDestinations(s, 40, c.goal);
+        const auto along = [&](UnitId id) { return c.horizontal ? s.Units[id].X2 : s.Units[id].Y2; };
+        EXPECT_EQ(along(p), c.near) << c.horizontal << " " << c.goal;
+        EXPECT_EQ(along(q), c.far) << c.horizontal << " " << c.goal;
+    }
+}
+
 TEST_F(GroupOrders, RepairGivesNoMoreThanTheClassArmourLacks) {
     GameState& s = t.state();
     const UnitId id = Put(1, 30, 20, 20);

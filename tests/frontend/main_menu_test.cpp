@@ -138,6 +138,10 @@ TEST(MainMenu, ALoadedGameGoesThroughItsBriefingIntoTheBattle) {
     EXPECT_FALSE(rig.G().globals.CurtainShown) << "no backdrop for a loaded game";
     EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
     std::filesystem::remove(file);
+    // Leaving the program from the battle closes the battle screen with the menu.
+    rig.program->ExitProgram();
+    EXPECT_FALSE(rig.Battle().IsShowing());
+    EXPECT_FALSE(rig.Menu().IsShowing());
 }
 
 TEST(MainMenu, NewGamesPutUpTheBackdropAndOpenTheDifficultyScreen) {
