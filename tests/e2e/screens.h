@@ -82,9 +82,9 @@ inline bool HallOfFameShown(const QImage& s) {
                      {700, 192, {192, 192, 192}},
                      {300, 110, {216, 214, 203}}});
 }
-// The score submission: the silver boxes, the dark right column and the yellow notice.
+// The score submission: the silver boxes, the light steel right column and the yellow notice.
 inline bool SubmissionShown(const QImage& s) {
-    return Shows(s, {{130, 300, {192, 192, 192}}, {790, 400, {66, 72, 81}}, {500, 660, {255, 255, 0}}});
+    return Shows(s, {{130, 300, {192, 192, 192}}, {790, 400, {191, 195, 200}}, {500, 660, {255, 255, 0}}});
 }
 
 // Whether the screen holds a pixel of the colour inside the rectangle (text in a field, say).
