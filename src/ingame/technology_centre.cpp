@@ -65,6 +65,7 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     btKUPI->OnClick = [this] { Guarded(screens_, [this] { btKUPIClick(); }); };
     btKraj = new platform::Button(this, 717, 544, 73, 41, "Finish ", Font("Arial", 12, true, Qt::black));
     btKraj->OnClick = [this] { Close(); };
+    OnCloseRequest = [this] { Close(); };  // as Finish
 
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };

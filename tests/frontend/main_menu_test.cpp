@@ -204,8 +204,9 @@ TEST(MainMenu, EveryWayOutEndsTheLoopWithoutTouchingAnUnchangedDesktop) {
                 ClickAt(&rig.Menu(), MenuButton(4, 488));
                 EXPECT_EQ(rig.Clicks(), 1);
                 break;
-            case Way::WindowManager:
-                rig.Menu().close();
+            case Way::WindowManager:  // a close request, answered after it
+                rig.Menu().windowHandle()->close();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return rig.loopEnds == 1; }, 2000));
                 break;
             case Way::Terminate:
             case Way::Interrupt:
