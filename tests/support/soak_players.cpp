@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <map>
@@ -129,6 +130,11 @@ class SoakPlayer {
         GameState& s = game_.state;
         const auto turn = s.GVREME;
         distances_.clear();
+        if (style_ == SoakStyle::Greedy) {
+            if (waypoints_.empty()) PlanSearch();
+            MarkSearched();
+            claimed_.assign(waypoints_.size(), false);
+        }
         for (int orders = 0; s.GVREME == turn && s.GameOver == 0; ++orders) {
             if (orders > kMaxOrdersPerPhase) throw std::logic_error("player phase never ended");
             const UnitId id = s.GMARKobj;
@@ -157,6 +163,11 @@ class SoakPlayer {
             // A two-cell ship is fired at through whichever half is in range.
             if (!CanAttack(s, attacker, t) && TwoCellClasses.Has(s.Units[t].TIP)) t = RearHalfOf(t);
             if (!CanAttack(s, attacker, t)) continue;
+            // The passive player takes the first contact it may; the greedy one chooses.
+            if (style_ == SoakStyle::Passive) {
+                best = t;
+                break;
+            }
             const int score = s.Units[s.AODSTREL[i]].oklop -
                               (o.Kind == EliminateClass && s.Units[s.AODSTREL[i]].TIP == o.Class ? 1000 : 0);
             if (score < bestScore) bestScore = score, best = t;
@@ -223,26 +234,70 @@ class SoakPlayer {
         return best;
     }
 
-    // Where the unit should head: what the objective names, a known enemy, or the enemy's side
-    // of the map (its ports, else the far half) while nothing is known.
-    Goal GoalFor(UnitId id) const {
+    // Where the unit should head: what the objective names, a known enemy, or, while nothing
+    // is known, the next place not yet searched (the enemy's ports first, then the open sea).
+    Goal GoalFor(UnitId id) {
         const GameState& s = game_.state;
         const UnitRecord& u = s.Units[id];
         const MissionObjectiveRecord& o = s.MissionObjectives[1];
-        if (o.Kind == EscortToPort && u.TIP == o.Class && o.Port >= 1 && o.Port <= s.PortCount())
-            return {s.Ports[o.Port].x, s.Ports[o.Port].y};
+        const bool escortTarget = o.Kind == EscortToPort && o.Port >= 1 && o.Port <= s.PortCount();
+        if (escortTarget && u.TIP == o.Class) return {s.Ports[o.Port].x, s.Ports[o.Port].y};
         const Goal enemy = Nearest(KnownEnemies(id), u);
+        const bool enemyNear = enemy.x != 0 && Dist2(enemy.x, enemy.y, u.X, u.Y) <= 100;
         if (o.Kind == ConquerMajorPorts && (GunShipClasses.Has(u.TIP) || CarrierClasses.Has(u.TIP))) {
             const Goal port = Nearest(EnemyPorts(true), u);
             if (port.x != 0 && (enemy.x == 0 || Dist2(enemy.x, enemy.y, u.X, u.Y) > 16)) return port;
         }
+        if (escortTarget && !enemyNear) {
+            // The escorts keep with the nearest of the ships they bring in.
+            Goal ward;
+            int bestD = kUnreached;
+            for (int slot = 1; slot <= s.BrBROD; ++slot) {
+                const UnitRecord& w = s.Units[PlayerUnitId(slot)];
+                if (!LiveOnMap(w) || w.TIP != o.Class) continue;
+                if (const int d = Dist2(w.X, w.Y, u.X, u.Y); d < bestD) bestD = d, ward = {w.X, w.Y};
+            }
+            return ward.x != 0 ? ward : Goal{s.Ports[o.Port].x, s.Ports[o.Port].y};
+        }
         if (enemy.x != 0) return enemy;
         if (o.Kind == DefendMajorPorts) return Nearest(OwnMajorPorts(), u);
-        if (o.Kind == EscortToPort && o.Port >= 1 && o.Port <= s.PortCount())
-            return {s.Ports[o.Port].x, s.Ports[o.Port].y};
-        const Goal port = Nearest(EnemyPorts(false), u);
-        if (port.x != 0) return port;
-        return {s.MapWidth - u.X + 1, s.MapHeight - u.Y + 1};
+        // The search spreads out: each unit takes a place that no other unit heads for.
+        if (std::find(searched_.begin(), searched_.end(), false) == searched_.end())
+            searched_.assign(waypoints_.size(), false);
+        std::size_t next = waypoints_.size();
+        for (int pass = 0; pass < 2 && next == waypoints_.size(); ++pass) {
+            int bestD = kUnreached;
+            for (std::size_t k = 0; k < waypoints_.size(); ++k) {
+                if (searched_[k] || (pass == 0 && claimed_[k])) continue;
+                const int d = Dist2(waypoints_[k].x, waypoints_[k].y, u.X, u.Y) + (k < enemyPorts_ ? 0 : 400);
+                if (d < bestD) bestD = d, next = k;
+            }
+        }
+        if (next == waypoints_.size()) return {s.MapWidth - u.X + 1, s.MapHeight - u.Y + 1};
+        claimed_[next] = true;
+        return waypoints_[next];
+    }
+
+    // The places to search: the computer's ports, then open sea every few cells.
+    void PlanSearch() {
+        const GameState& s = game_.state;
+        waypoints_ = EnemyPorts(false);
+        enemyPorts_ = waypoints_.size();
+        for (int y = 5; y <= s.MapHeight; y += 10)
+            for (int x = 5; x <= s.MapWidth; x += 10)
+                if (DecodeTerrainCell(s, x, y).IsLand == 0) waypoints_.push_back({x, y});
+        searched_.assign(waypoints_.size(), false);
+    }
+
+    void MarkSearched() {
+        const GameState& s = game_.state;
+        for (std::size_t k = 0; k < waypoints_.size(); ++k)
+            for (int slot = 1; slot <= s.BrBROD && !searched_[k]; ++slot) {
+                const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+                if (LiveOnMap(u) && std::abs(u.X - waypoints_[k].x) <= 3 &&
+                    std::abs(u.Y - waypoints_[k].y) <= 3)
+                    searched_[k] = true;
+            }
     }
 
     void ActGreedily(UnitId id) {
@@ -279,6 +334,9 @@ class SoakPlayer {
     SoakStyle style_;
     ScriptedPlayer orders_;
     std::map<Goal, SeaDistances> distances_;
+    std::vector<Goal> waypoints_;
+    std::size_t enemyPorts_ = 0;
+    std::vector<bool> searched_, claimed_;
 };
 
 int Losses(const GameState& s, int side) {
@@ -363,6 +421,23 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
     s.GameMode = 1;
     s.GameOver = 0;
     s.GameResult = 0;
+    if (std::getenv("SOAK_DEBUG")) {
+        int best = 999, bestGroup = 999;
+        for (int c = 1; c <= s.ComputerUnitCount; ++c) {
+            const UnitRecord& e = s.Units[ComputerUnitId(c)];
+            if (!LiveOnMap(e) || e.TIP >= 80) continue;
+            for (int slot = 1; slot <= s.BrBROD; ++slot) {
+                const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+                if (!LiveOnMap(u)) continue;
+                const int d = std::max(std::abs(u.X - e.X), std::abs(u.Y - e.Y));
+                best = std::min(best, d);
+                if (e.STANJE == 0) bestGroup = std::min(bestGroup, d);
+            }
+        }
+        run.problems.push_back("dist " + std::to_string(best) + " startblock " + std::to_string(bestGroup) +
+                               " map " + std::to_string(s.MapWidth) + "x" + std::to_string(s.MapHeight) +
+                               " zones " + std::to_string(s.ZoneCount));
+    }
     run.kind = s.MissionObjectives[1].Kind;
     run.turnLimit = ObjectiveTurnLimit(s.MissionObjectives[1]);
 
@@ -391,6 +466,13 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
     run.turns = s.GVREME;
     run.playerLosses = Losses(s, 1);
     run.computerLosses = Losses(s, 2);
+    if (std::getenv("SOAK_DEBUG"))
+        for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
+            const UnitRecord& e = s.Units[ComputerUnitId(slot)];
+            if (e.Alive)
+                run.problems.push_back("left " + std::to_string(e.TIP) + " at " + std::to_string(e.X) + "," +
+                                       std::to_string(e.Y) + " st " + std::to_string(e.STANJE));
+        }
     return run;
 }
 

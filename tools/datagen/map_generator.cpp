@@ -23,6 +23,10 @@ constexpr int kBlock = 6;       // side of a start block
 constexpr int kBlockShift = 4;  // the fallback block lies this many columns further in
 constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
+// The computer's fleet starts this far (between block origins) from the player's: close enough
+// that its first moves bring it into contact, far enough that the first turn is the player's.
+constexpr int kFrontDistance = 12;
+constexpr int kFrontZoneSize = 12;  // the patrol zone laid over each side's first start block
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
 
@@ -364,6 +368,22 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     taken.push_back(second);
     ReserveBlock(m, second);
     return {a, second};
+}
+
+// The computer's start box moved along the line from the player's first block toward where
+// the map's history puts the computer, to kFrontDistance from the player's block.
+Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player) {
+    Box b = wanted;
+    if (b.x0 == 0) b = {fallback.x, fallback.y, fallback.x + kBlock - 1, fallback.y + kBlock - 1};
+    const int cx = (b.x0 + b.x1) / 2 - 2, cy = (b.y0 + b.y1) / 2 - 2;
+    const int dx = cx - player.x, dy = cy - player.y;
+    const double len = std::sqrt(static_cast<double>(dx * dx + dy * dy));
+    if (len <= kFrontDistance) return b;
+    const int ox =
+        std::clamp(player.x + static_cast<int>(std::lround(dx * kFrontDistance / len)), 1, m.w - kBlock + 1);
+    const int oy =
+        std::clamp(player.y + static_cast<int>(std::lround(dy * kFrontDistance / len)), 1, m.h - kBlock + 1);
+    return {ox, oy, ox + kBlock - 1, oy + kBlock - 1};
 }
 
 // ---- Offshore islets ----------------------------------------------------------------------------
@@ -761,9 +781,22 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
     }
 }
 
+// A patrol zone over a start block, so that the other side's groups head for where it starts.
+Zone FrontZone(const Work& m, Cell block, int index) {
+    Zone z;
+    z.size = std::min({kFrontZoneSize, m.w, m.h});
+    z.ox = std::clamp(block.x + 3 - z.size / 2, 1, m.w - z.size + 1);
+    z.oy = std::clamp(block.y + 3 - z.size / 2, 1, m.h - z.size + 1);
+    z.gx = z.gy = -100 - index;  // off the grid: linked by distance only
+    return z;
+}
+
 void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
-                const std::array<StartBlock, 4>& blocks, std::vector<ZoneLine>& out) {
-    std::vector<Zone> zones = PatrolZones(m);
+                const std::array<StartBlock, 4>& blocks, const std::array<Cell, 2>& playerBlocks,
+                Cell computerBlock, std::vector<ZoneLine>& out) {
+    // The front zones first: zone 5 over the player's first block, zone 6 over the computer's.
+    std::vector<Zone> zones = {FrontZone(m, playerBlocks[0], 0), FrontZone(m, computerBlock, 1)};
+    for (const Zone& z : PatrolZones(m)) zones.push_back(z);
     const int patrolCount = static_cast<int>(zones.size());
     const int portRoom = std::min(kMaxPortZones, kMaxRealZones - patrolCount);
     for (std::size_t p = 0; p < ports.size() && static_cast<int>(zones.size()) - patrolCount < portRoom;
@@ -783,11 +816,18 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         line.ox = b.ox;
         line.oy = b.oy;
         line.alliance = b.alliance;
+        // A side's groups leave their start for the other side's front zone, or the patrol zone
+        // nearest to it when that one is full.
+        const bool playerSide = (b.ox == playerBlocks[0].x && b.oy == playerBlocks[0].y) ||
+                                (b.ox == playerBlocks[1].x && b.oy == playerBlocks[1].y);
+        const int front = playerSide ? 1 : 0;
+        const Cell aim = CentreOf(zones[static_cast<std::size_t>(front)]);
         std::vector<std::pair<int, int>> near;
         for (int a = 0; a < patrolCount; ++a)
-            near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), {b.ox + 3, b.oy + 3}), a});
+            if (a != front) near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), aim), a});
         std::sort(near.begin(), near.end());
-        for (std::size_t k = 0; k < near.size() && k < 3; ++k) line.links[k] = near[k].second + 5;
+        line.links[0] = front + 5;
+        if (!near.empty()) line.links[1] = near.front().second + 5;
         out.push_back(line);
     }
     std::sort(out.begin(), out.end(),
@@ -884,8 +924,13 @@ GeneratedMap GenerateMap(const MapRequest& req) {
 
         std::vector<Cell> taken;
         const auto player = PlaceSide(m, req.playerStart, {2, 2}, taken);
-        const auto computer =
-            PlaceSide(m, req.computerStart, {req.width - kBlock - 1, req.height - kBlock - 1}, taken);
+        const Cell computerFallback{req.width - kBlock - 1, req.height - kBlock - 1};
+        const Box history = req.computerStart.x0 != 0
+                                ? req.computerStart
+                                : Box{computerFallback.x, computerFallback.y, computerFallback.x + kBlock - 1,
+                                      computerFallback.y + kBlock - 1};
+        const auto computer = PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0]),
+                                        computerFallback, taken);
         for (const Box& b : req.keepSea)
             for (int y = b.y0 - 1; y <= b.y1 + 1; ++y)
                 for (int x = b.x0 - 1; x <= b.x1 + 1; ++x)
@@ -901,14 +946,15 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         out.width = req.width;
         out.height = req.height;
         out.blocks = AssignBlocks(m, req, player, computer);
-        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3}, {computer[0].x + 3, computer[0].y + 3},
-                   out.ports);
+        // The computer's ports stay on the coast its history gives it, not where its fleet now starts.
+        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3},
+                   {(history.x0 + history.x1) / 2 + 1, (history.y0 + history.y1) / 2 + 1}, out.ports);
         PlaceHazards(m, rnd, req.region);
         PlaceBorders(m, out.borders);
         FloodMainSea(m, player[0]);
         PlaceTextures(m, rnd, req, out.textures);
         out.cellValue = PieceValues(m);
-        BuildZones(m, out.ports, out.blocks, out.zones);
+        BuildZones(m, out.ports, out.blocks, {player[0], player[1]}, computer[0], out.zones);
         return out;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("map " + std::to_string(req.number) + ": " + e.what());
