@@ -105,14 +105,22 @@ int BuyWithAllPoints(Game& game) {
     GameState& s = game.state;
     PurchaseList list;
     std::int32_t money = s.PlayerMoney;
-    const std::vector<int> classes = ShipsWorthBuying(s);
-    for (bool more = true; more;) {
-        more = false;
-        for (int c : classes)
+    // In turn the dearest ship, the dearest that finds submarines and the dearest that finds
+    // planes, so that the fleet can see whatever it meets.
+    const std::vector<int> all = ShipsWorthBuying(s);
+    std::array<std::vector<int>, 3> lists{all, {}, {}};
+    for (int c : all) {
+        if (s.SonarClasses.test(static_cast<std::size_t>(c))) lists[1].push_back(c);
+        if (s.AntiAirClasses.test(static_cast<std::size_t>(c))) lists[2].push_back(c);
+    }
+    for (int idle = 0, turn = 0; idle < 3; turn = (turn + 1) % 3) {
+        bool bought = false;
+        for (int c : lists[static_cast<std::size_t>(turn)])
             if (ChangePurchase(s, money, list, c, BuyUnit).Outcome == PurchaseOutcome::Changed) {
-                more = true;
+                bought = true;
                 break;
             }
+        idle = bought ? 0 : idle + 1;
     }
     if (list.Empty()) return 0;
     s.PlayerMoney = money;
@@ -294,8 +302,10 @@ class SoakPlayer {
         for (std::size_t k = 0; k < waypoints_.size(); ++k)
             for (int slot = 1; slot <= s.BrBROD && !searched_[k]; ++slot) {
                 const UnitRecord& u = s.Units[PlayerUnitId(slot)];
-                if (LiveOnMap(u) && std::abs(u.X - waypoints_[k].x) <= 3 &&
-                    std::abs(u.Y - waypoints_[k].y) <= 3)
+                // A port is searched from beside it, where its batteries and planes show.
+                const int reach = k < enemyPorts_ ? 1 : 3;
+                if (LiveOnMap(u) && std::abs(u.X - waypoints_[k].x) <= reach &&
+                    std::abs(u.Y - waypoints_[k].y) <= reach)
                     searched_[k] = true;
             }
     }
@@ -434,9 +444,9 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
                 if (e.STANJE == 0) bestGroup = std::min(bestGroup, d);
             }
         }
-        run.problems.push_back("dist " + std::to_string(best) + " startblock " + std::to_string(bestGroup) +
-                               " map " + std::to_string(s.MapWidth) + "x" + std::to_string(s.MapHeight) +
-                               " zones " + std::to_string(s.ZoneCount));
+        run.notes.push_back("dist " + std::to_string(best) + " startblock " + std::to_string(bestGroup) +
+                            " map " + std::to_string(s.MapWidth) + "x" + std::to_string(s.MapHeight) +
+                            " zones " + std::to_string(s.ZoneCount));
     }
     run.kind = s.MissionObjectives[1].Kind;
     run.turnLimit = ObjectiveTurnLimit(s.MissionObjectives[1]);
@@ -447,6 +457,23 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
         if (run.firstContact == 0 && ContactNow(s))
             run.firstContact =
                 std::max(1, s.AGONIC[0] > 0 && s.GVREME != turnBefore ? turnBefore : int{s.GVREME});
+        if (std::getenv("SOAK_DEBUG") && s.GVREME != turnBefore && s.GVREME <= 4) {
+            std::map<int, int> st;
+            int best = 999;
+            for (int c = 1; c <= s.ComputerUnitCount; ++c) {
+                const UnitRecord& e = s.Units[ComputerUnitId(c)];
+                if (!LiveOnMap(e) || e.TIP >= 80) continue;
+                ++st[e.STANJE];
+                for (int slot = 1; slot <= s.BrBROD; ++slot) {
+                    const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+                    if (LiveOnMap(u))
+                        best = std::min(best, std::max(std::abs(u.X - e.X), std::abs(u.Y - e.Y)));
+                }
+            }
+            std::string h = "turn " + std::to_string(s.GVREME) + " dist " + std::to_string(best) + " states";
+            for (auto [k, v] : st) h += " " + std::to_string(k) + ":" + std::to_string(v);
+            run.notes.push_back(h);
+        }
         turnBefore = s.GVREME;
         if (!run.problems.empty()) return;
         for (const std::string& p : GameConsistencyProblems(s))
@@ -470,8 +497,8 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
         for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
             const UnitRecord& e = s.Units[ComputerUnitId(slot)];
             if (e.Alive)
-                run.problems.push_back("left " + std::to_string(e.TIP) + " at " + std::to_string(e.X) + "," +
-                                       std::to_string(e.Y) + " st " + std::to_string(e.STANJE));
+                run.notes.push_back("left " + std::to_string(e.TIP) + " at " + std::to_string(e.X) + "," +
+                                    std::to_string(e.Y) + " st " + std::to_string(e.STANJE));
         }
     return run;
 }

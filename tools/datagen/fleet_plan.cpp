@@ -277,7 +277,11 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     player.targetUnits = std::max(player.targetUnits, static_cast<int>(mine.size()) + 4);
     computer.targetUnits = std::max(computer.targetUnits, static_cast<int>(theirs.size()) + 3);
     Fill(mine, player, {&playerFocus, &pp.escort, &playerFocus, &pp.battle, &pp.subs, &pp.air});
-    Fill(theirs, computer, {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, &cp.air});
+    // A death match is won by sinking everything: the computer keeps no planes there, which sit
+    // on land at its ports where no ship can reach them.
+    const std::vector<int> noPlanes;
+    Fill(theirs, computer,
+         {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, deathMatch ? &noPlanes : &cp.air});
     if (o.Kind == 1 && std::count_if(mine.begin(), mine.end(), TakesPorts) < 3)
         throw std::runtime_error("scenario " + std::to_string(row.Id) + ": too few warships to take ports");
     if (Cells(mine) > player.maxCells + 6 || Cells(theirs) > computer.maxCells + 6)

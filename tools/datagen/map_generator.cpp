@@ -25,8 +25,10 @@ constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
 // The computer's fleet starts this far (between block origins) from the player's: close enough
 // that its first moves bring it into contact, far enough that the first turn is the player's.
-constexpr int kFrontDistance = 12;
-constexpr int kFrontZoneSize = 12;  // the patrol zone laid over each side's first start block
+constexpr int kFrontDistance = 10;
+// The patrol zone laid over each side's first start block: small, so that its rails and
+// diagonals all run through the block.
+constexpr int kFrontZoneSize = 8;
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
 
@@ -370,20 +372,49 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     return {a, second};
 }
 
-// The computer's start box moved along the line from the player's first block toward where
-// the map's history puts the computer, to kFrontDistance from the player's block.
-Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player) {
+// Land cells (labelled land counting heavily) on the straight line between two cells.
+int LandOnLine(const Work& m, Cell a, Cell b) {
+    const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    int land = 0;
+    for (int k = 0; k <= n; ++k) {
+        const int x = a.x + (n == 0 ? 0 : (b.x - a.x) * k / n), y = a.y + (n == 0 ? 0 : (b.y - a.y) * k / n);
+        if (m.In(x, y) && m.land[m.I(x, y)]) land += m.label[m.I(x, y)] == 1 ? 10 : 1;
+    }
+    return land;
+}
+
+// Where the computer's first start block goes: about kFrontDistance from the player's first
+// block, across open water from it (its ships steer straight at the player's start), on the
+// side where the map's history puts the computer.
+Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const std::vector<Cell>& taken) {
     Box b = wanted;
     if (b.x0 == 0) b = {fallback.x, fallback.y, fallback.x + kBlock - 1, fallback.y + kBlock - 1};
-    const int cx = (b.x0 + b.x1) / 2 - 2, cy = (b.y0 + b.y1) / 2 - 2;
-    const int dx = cx - player.x, dy = cy - player.y;
-    const double len = std::sqrt(static_cast<double>(dx * dx + dy * dy));
-    if (len <= kFrontDistance) return b;
-    const int ox =
-        std::clamp(player.x + static_cast<int>(std::lround(dx * kFrontDistance / len)), 1, m.w - kBlock + 1);
-    const int oy =
-        std::clamp(player.y + static_cast<int>(std::lround(dy * kFrontDistance / len)), 1, m.h - kBlock + 1);
-    return {ox, oy, ox + kBlock - 1, oy + kBlock - 1};
+    const Cell history{(b.x0 + b.x1) / 2 - 2, (b.y0 + b.y1) / 2 - 2};
+    const Cell pc{player.x + 3, player.y + 3};
+    const int hx = history.x - player.x, hy = history.y - player.y;
+    if (hx * hx + hy * hy <= kFrontDistance * kFrontDistance) return b;
+    Cell best{};
+    long bestScore = -1;
+    for (int oy = 1; oy + kBlock - 1 <= m.h; ++oy)
+        for (int ox = 1; ox + kBlock - 1 <= m.w; ++ox) {
+            const int dx = ox - player.x, dy = oy - player.y;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 < (kFrontDistance - 3) * (kFrontDistance - 3) ||
+                d2 > (kFrontDistance + 2) * (kFrontDistance + 2))
+                continue;
+            bool free = true;
+            for (const Cell t : taken) free = free && !Overlaps({ox, oy}, t, 1);
+            const int cost = free ? BlockCost(m, {ox, oy}) : -1;
+            if (cost < 0) continue;
+            // Away from the history's bearing costs as much as a few land cells on the way.
+            const double cosine =
+                (dx * hx + dy * hy) / std::sqrt(static_cast<double>(d2) * (hx * hx + hy * hy));
+            const long score = LandOnLine(m, pc, {ox + 3, oy + 3}) * 400L + cost * 10L +
+                               static_cast<long>(std::lround((1.0 - cosine) * 600.0));
+            if (bestScore < 0 || score < bestScore) bestScore = score, best = {ox, oy};
+        }
+    if (best.x == 0) return b;
+    return {best.x, best.y, best.x + kBlock - 1, best.y + kBlock - 1};
 }
 
 // ---- Offshore islets ----------------------------------------------------------------------------
@@ -871,7 +902,12 @@ std::array<StartBlock, 4> AssignBlocks(const Work& m, const MapRequest& req,
     for (const auto& s : slots) {
         StartBlock& b = blocks[static_cast<std::size_t>(s.alliance - 1)];
         b.alliance = s.alliance;
-        b.edge = (s.origin.x + kBlock / 2 <= m.w / 2) ? 0 : 4;  // ships face the middle of the map
+        // A side's ships fill its block from the edge that faces the other side's first block.
+        const Cell enemy = (&s - slots) < 2 ? computer[0] : player[0];
+        b.edge = enemy.x < s.origin.x                   ? 0
+                 : enemy.x > s.origin.x                 ? 4
+                 : (s.origin.x + kBlock / 2 <= m.w / 2) ? 0
+                                                        : 4;
         b.ox = s.origin.x;
         b.oy = s.origin.y;
     }
@@ -929,7 +965,7 @@ GeneratedMap GenerateMap(const MapRequest& req) {
                                 ? req.computerStart
                                 : Box{computerFallback.x, computerFallback.y, computerFallback.x + kBlock - 1,
                                       computerFallback.y + kBlock - 1};
-        const auto computer = PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0]),
+        const auto computer = PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0], taken),
                                         computerFallback, taken);
         for (const Box& b : req.keepSea)
             for (int y = b.y0 - 1; y <= b.y1 + 1; ++y)
