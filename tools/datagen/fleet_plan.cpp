@@ -112,7 +112,8 @@ int Planes(const std::vector<int>& units) {
 }
 
 // Adds from the lists in turn, one unit at a time, while the side has room.
-void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const std::vector<int>*>& lists) {
+void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const std::vector<int>*>& lists,
+          int avoid = 0) {
     std::vector<std::size_t> next(lists.size(), 0);
     const int planeCap = std::min(6, 2 * s.ports);
     for (int round = 0; static_cast<int>(units.size()) < s.targetUnits && round < 200; ++round) {
@@ -120,7 +121,7 @@ void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const s
         auto& k = next[static_cast<std::size_t>(round) % lists.size()];
         if (list.empty()) continue;
         const int c = list[k++ % list.size()];
-        if (!Allowed(s, c)) continue;
+        if (!Allowed(s, c) || c == avoid) continue;
         if (IsPlane(c) && Planes(units) >= planeCap) continue;
         if (!IsPlane(c) && Cells(units) + (IsTwoCell(c) ? 2 : 1) > s.maxCells) continue;
         units.push_back(c);
@@ -138,7 +139,7 @@ std::vector<int> HuntersFor(int target, const Palette& p) {
 
 // Groups: a heavy ship leads with its escorts, submarines and planes go in pairs, transports
 // sail with an escort. Computer groups keep to three so that a sector can hold them.
-std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
+std::vector<FleetGroup> Group(std::vector<int> units, int groupSize, bool escortTransports = true) {
     auto weight = [](int c) {
         if (IsCarrier(c)) return 0;
         if (c >= 60 && c <= 69) return 1;
@@ -160,7 +161,7 @@ std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
         const int w = weight(g.classA);
         const int same = w <= 1 ? 1 : w == 2 ? 2 : w == 3 ? 2 : 2;
         while (i < rest.size() && rest[i] == g.classA && g.countA < same) ++g.countA, ++i;
-        if (w <= 3) {
+        if (w <= 2 || (w == 3 && escortTransports)) {
             const int room = groupSize - g.countA;
             while (e < escorts.size() && g.countB < std::min(room, w <= 1 ? 2 : 1) &&
                    (g.classB == 0 || escorts[e] == g.classB)) {
@@ -281,7 +282,9 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     // on land at its ports where no ship can reach them.
     const std::vector<int> noPlanes;
     Fill(theirs, computer,
-         {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, deathMatch ? &noPlanes : &cp.air});
+         {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, deathMatch ? &noPlanes : &cp.air},
+         // The ships to sink are the ones the objective counts, and no more of them come as filler.
+         o.Kind == 3 ? o.Class : 0);
     if (o.Kind == 1 && std::count_if(mine.begin(), mine.end(), TakesPorts) < 3)
         throw std::runtime_error("scenario " + std::to_string(row.Id) + ": too few warships to take ports");
     if (Cells(mine) > player.maxCells + 6 || Cells(theirs) > computer.maxCells + 6)
@@ -290,7 +293,8 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
 
     std::array<SideFleet, 2> fleets;
     fleets[0].groups = Group(mine, kPlayerGroupSize);
-    fleets[1].groups = Group(theirs, kComputerGroupSize);
+    // Transports to be sunk sail on their own, away from the player; their escorts hunt.
+    fleets[1].groups = Group(theirs, kComputerGroupSize, !(o.Kind == 3 && IsTransport(o.Class)));
     return fleets;
 }
 

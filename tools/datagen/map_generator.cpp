@@ -840,6 +840,12 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         }
     }
     LinkZones(zones, patrolCount);
+    // The zone over the player's start is entered only from the computer's start: groups on
+    // patrol elsewhere do not drift onto the player's fleet by chance, they are sent.
+    for (int a = 1; a < patrolCount; ++a) {
+        auto& l = zones[static_cast<std::size_t>(a)].links;
+        l.erase(std::remove(l.begin(), l.end(), 0), l.end());
+    }
     for (const StartBlock& b : blocks) {
         ZoneLine line;
         line.number = b.alliance;
