@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kMaxOrdersPerPhase = 10000;
 constexpr int kUnreached = std::numeric_limits<int>::max();
+constexpr int kSearchAgainAfter = 8;
 
 struct Goal {
     int x = 0, y = 0;
@@ -270,13 +271,11 @@ class SoakPlayer {
         if (enemy.x != 0) return enemy;
         if (o.Kind == DefendMajorPorts) return Nearest(OwnMajorPorts(), u);
         // The search spreads out: each unit takes a place that no other unit heads for.
-        if (std::find(searched_.begin(), searched_.end(), false) == searched_.end())
-            searched_.assign(waypoints_.size(), false);
         std::size_t next = waypoints_.size();
         for (int pass = 0; pass < 2 && next == waypoints_.size(); ++pass) {
             int bestD = kUnreached;
             for (std::size_t k = 0; k < waypoints_.size(); ++k) {
-                if (searched_[k] || (pass == 0 && claimed_[k])) continue;
+                if (Searched(k) || (pass == 0 && claimed_[k])) continue;
                 const int d = Dist2(waypoints_[k].x, waypoints_[k].y, u.X, u.Y) + (k < enemyPorts_ ? 0 : 400);
                 if (d < bestD) bestD = d, next = k;
             }
@@ -291,22 +290,25 @@ class SoakPlayer {
         const GameState& s = game_.state;
         waypoints_ = EnemyPorts(false);
         enemyPorts_ = waypoints_.size();
-        for (int y = 5; y <= s.MapHeight; y += 10)
-            for (int x = 5; x <= s.MapWidth; x += 10)
+        for (int y = 4; y <= s.MapHeight; y += 7)
+            for (int x = 4; x <= s.MapWidth; x += 7)
                 if (DecodeTerrainCell(s, x, y).IsLand == 0) waypoints_.push_back({x, y});
-        searched_.assign(waypoints_.size(), false);
+        searched_.assign(waypoints_.size(), -kSearchAgainAfter);
     }
 
     void MarkSearched() {
         const GameState& s = game_.state;
         for (std::size_t k = 0; k < waypoints_.size(); ++k)
-            for (int slot = 1; slot <= s.BrBROD && !searched_[k]; ++slot) {
+            for (int slot = 1; slot <= s.BrBROD; ++slot) {
                 const UnitRecord& u = s.Units[PlayerUnitId(slot)];
                 // A port is searched from beside it, where its batteries and planes show.
-                const int reach = k < enemyPorts_ ? 1 : 3;
+                const int reach = k < enemyPorts_ ? 1 : 2;
+                // In a hunt, only a unit that can find the quarry has searched a place.
+                const MissionObjectiveRecord& o = s.MissionObjectives[1];
+                if (o.Kind == EliminateClass && !CanDetect(s, u.TIP, o.Class)) continue;
                 if (LiveOnMap(u) && std::abs(u.X - waypoints_[k].x) <= reach &&
                     std::abs(u.Y - waypoints_[k].y) <= reach)
-                    searched_[k] = true;
+                    searched_[k] = s.GVREME;
             }
     }
 
@@ -346,7 +348,10 @@ class SoakPlayer {
     std::map<Goal, SeaDistances> distances_;
     std::vector<Goal> waypoints_;
     std::size_t enemyPorts_ = 0;
-    std::vector<bool> searched_, claimed_;
+    // A place searched counts as searched for a while; the enemy moves, so it is searched again.
+    bool Searched(std::size_t k) const { return game_.state.GVREME - searched_[k] < kSearchAgainAfter; }
+    std::vector<int> searched_;
+    std::vector<bool> claimed_;
 };
 
 int Losses(const GameState& s, int side) {
