@@ -476,6 +476,16 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
                 }
             }
             std::string h = "turn " + std::to_string(s.GVREME) + " dist " + std::to_string(best) + " states";
+            if (std::getenv("SOAK_POS")) {
+                for (int c = 1; c <= s.ComputerUnitCount; ++c) {
+                    const UnitRecord& e = s.Units[ComputerUnitId(c)];
+                    if (LiveOnMap(e)) h += " C" + std::to_string(e.TIP) + "@" + std::to_string(e.X) + "," + std::to_string(e.Y) + "s" + std::to_string(e.STANJE) + "g" + std::to_string(e.X3) + "," + std::to_string(e.Y3);
+                }
+                for (int slot = 1; slot <= s.BrBROD; ++slot) {
+                    const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+                    if (LiveOnMap(u)) h += " P" + std::to_string(u.TIP) + "@" + std::to_string(u.X) + "," + std::to_string(u.Y);
+                }
+            }
             for (auto [k, v] : st) h += " " + std::to_string(k) + ":" + std::to_string(v);
             run.notes.push_back(h);
         }

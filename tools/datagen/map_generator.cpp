@@ -15,6 +15,7 @@
 #include "geography_text.h"
 #include "land_pieces.h"
 #include "region_geography.h"
+#include "state/scenario_maps.h"
 
 namespace kestrane::datagen {
 namespace {
@@ -26,9 +27,7 @@ constexpr int kMaxPortZones = 8;
 // The computer's fleet starts this far (between block origins) from the player's: close enough
 // that its first moves bring it into contact, far enough that the first turn is the player's.
 constexpr int kFrontDistance = 10;
-// The patrol zone laid over each side's first start block: small, so that its rails and
-// diagonals all run through the block.
-constexpr int kFrontZoneSize = 8;
+constexpr int kFrontZoneSize = 8;  // the side of the patrol zone laid over a player's start block
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
 
@@ -812,7 +811,8 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
     }
 }
 
-// A patrol zone over a start block, so that the other side's groups head for where it starts.
+// A small patrol zone over a start block that some scenario's player starts in: the computer's
+// groups are sent there, and its rails and diagonals all run through the block.
 Zone FrontZone(const Work& m, Cell block, int index) {
     Zone z;
     z.size = std::min({kFrontZoneSize, m.w, m.h});
@@ -822,11 +822,20 @@ Zone FrontZone(const Work& m, Cell block, int index) {
     return z;
 }
 
-void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
-                const std::array<StartBlock, 4>& blocks, const std::array<Cell, 2>& playerBlocks,
-                Cell computerBlock, std::vector<ZoneLine>& out) {
-    // The front zones first: zone 5 over the player's first block, zone 6 over the computer's.
-    std::vector<Zone> zones = {FrontZone(m, playerBlocks[0], 0), FrontZone(m, computerBlock, 1)};
+void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlacement>& ports,
+                const std::array<StartBlock, 4>& blocks, std::vector<ZoneLine>& out) {
+    // The front zones first, one over each block a player starts in, in alliance order.
+    std::array<int, 5> frontOf{-1, -1, -1, -1, -1};
+    std::vector<Zone> zones;
+    for (std::uint8_t a = 1; a <= 4; ++a) {
+        bool attacked = false;
+        for (std::uint8_t c = 1; c <= 4; ++c) attacked = attacked || (req.foes[c] & AllianceBit(a)) != 0;
+        const StartBlock& b = blocks[static_cast<std::size_t>(a - 1)];
+        if (!attacked || b.alliance == 0) continue;
+        frontOf[a] = static_cast<int>(zones.size());
+        zones.push_back(FrontZone(m, {b.ox, b.oy}, static_cast<int>(zones.size())));
+    }
+    const int fronts = static_cast<int>(zones.size());
     for (const Zone& z : PatrolZones(m)) zones.push_back(z);
     const int patrolCount = static_cast<int>(zones.size());
     const int portRoom = std::min(kMaxPortZones, kMaxRealZones - patrolCount);
@@ -840,11 +849,11 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         }
     }
     LinkZones(zones, patrolCount);
-    // The zone over the player's start is entered only from the computer's start: groups on
-    // patrol elsewhere do not drift onto the player's fleet by chance, they are sent.
-    for (int a = 1; a < patrolCount; ++a) {
+    // A front zone is entered only from the computer's start: groups on patrol elsewhere do not
+    // drift onto the player's fleet by chance, they are sent.
+    for (int a = fronts; a < patrolCount; ++a) {
         auto& l = zones[static_cast<std::size_t>(a)].links;
-        l.erase(std::remove(l.begin(), l.end(), 0), l.end());
+        l.erase(std::remove_if(l.begin(), l.end(), [fronts](int z) { return z < fronts; }), l.end());
     }
     for (const StartBlock& b : blocks) {
         ZoneLine line;
@@ -853,18 +862,20 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         line.ox = b.ox;
         line.oy = b.oy;
         line.alliance = b.alliance;
-        // A side's groups leave their start for the other side's front zone, or the patrol zone
-        // nearest to it when that one is full.
-        const bool playerSide = (b.ox == playerBlocks[0].x && b.oy == playerBlocks[0].y) ||
-                                (b.ox == playerBlocks[1].x && b.oy == playerBlocks[1].y);
-        const int front = playerSide ? 1 : 0;
-        const Cell aim = CentreOf(zones[static_cast<std::size_t>(front)]);
+        std::vector<int> links;
+        for (std::uint8_t p = 1; p <= 4; ++p)
+            if ((req.foes[b.alliance] & AllianceBit(p)) != 0 && frontOf[p] >= 0) links.push_back(frontOf[p]);
+        // Groups that find the fronts full take the patrol zone nearest to the first; an alliance
+        // that attacks nobody here takes the patrol zones nearest to its own start.
+        const Cell aim =
+            links.empty() ? Cell{b.ox + 3, b.oy + 3} : CentreOf(zones[static_cast<std::size_t>(links[0])]);
         std::vector<std::pair<int, int>> near;
-        for (int a = 0; a < patrolCount; ++a)
-            if (a != front) near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), aim), a});
+        for (int a = fronts; a < patrolCount; ++a)
+            near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), aim), a});
         std::sort(near.begin(), near.end());
-        line.links[0] = front + 5;
-        if (!near.empty()) line.links[1] = near.front().second + 5;
+        const std::size_t want = links.empty() ? 3 : links.size() + 1;
+        for (std::size_t k = 0; k < near.size() && links.size() < want; ++k) links.push_back(near[k].second);
+        for (std::size_t k = 0; k < links.size() && k < line.links.size(); ++k) line.links[k] = links[k] + 5;
         out.push_back(line);
     }
     std::sort(out.begin(), out.end(),
@@ -996,7 +1007,7 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         FloodMainSea(m, player[0]);
         PlaceTextures(m, rnd, req, out.textures);
         out.cellValue = PieceValues(m);
-        BuildZones(m, out.ports, out.blocks, {player[0], player[1]}, computer[0], out.zones);
+        BuildZones(m, req, out.ports, out.blocks, out.zones);
         return out;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("map " + std::to_string(req.number) + ": " + e.what());
