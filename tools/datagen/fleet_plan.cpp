@@ -139,7 +139,7 @@ std::vector<int> HuntersFor(int target, const Palette& p) {
 
 // Groups: a heavy ship leads with its escorts, submarines and planes go in pairs, transports
 // sail with an escort. Computer groups keep to three so that a sector can hold them.
-std::vector<FleetGroup> Group(std::vector<int> units, int groupSize, bool escortTransports = true) {
+std::vector<FleetGroup> Group(std::vector<int> units, int groupSize) {
     auto weight = [](int c) {
         if (IsCarrier(c)) return 0;
         if (c >= 60 && c <= 69) return 1;
@@ -161,7 +161,7 @@ std::vector<FleetGroup> Group(std::vector<int> units, int groupSize, bool escort
         const int w = weight(g.classA);
         const int same = w <= 1 ? 1 : w == 2 ? 2 : w == 3 ? 2 : 2;
         while (i < rest.size() && rest[i] == g.classA && g.countA < same) ++g.countA, ++i;
-        if (w <= 2 || (w == 3 && escortTransports)) {
+        if (w <= 3) {
             const int room = groupSize - g.countA;
             while (e < escorts.size() && g.countB < std::min(room, w <= 1 ? 2 : 1) &&
                    (g.classB == 0 || escorts[e] == g.classB)) {
@@ -293,8 +293,27 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
 
     std::array<SideFleet, 2> fleets;
     fleets[0].groups = Group(mine, kPlayerGroupSize);
-    // Transports to be sunk sail on their own, away from the player; their escorts hunt.
-    fleets[1].groups = Group(theirs, kComputerGroupSize, !(o.Kind == 3 && IsTransport(o.Class)));
+    // The ships to sink wait at the computer's start in groups of four, which no sector can
+    // hold, so that they never leave it: the player must go and find them, while the rest of
+    // the computer's fleet comes for the player.
+    std::vector<FleetGroup> targets;
+    if (o.Kind == 3 && !IsPlane(o.Class)) {
+        const int n = static_cast<int>(std::count(theirs.begin(), theirs.end(), o.Class));
+        theirs.erase(std::remove(theirs.begin(), theirs.end(), o.Class), theirs.end());
+        int pad = 0;
+        for (int c : cp.escort)
+            if (pad == 0 && c != o.Class && Allowed(computer, c)) pad = c;
+        for (int left = n; left > 0; left -= 4) {
+            FleetGroup g{o.Class, std::min(left, 4), 0, 0};
+            if (g.countA < 4) g.classB = pad != 0 ? pad : o.Class, g.countB = 4 - g.countA;
+            if (g.classB == g.classA) g.countA += g.countB, g.classB = 0, g.countB = 0;
+            targets.push_back(g);
+        }
+    }
+    fleets[1].groups = Group(theirs, kComputerGroupSize);
+    fleets[1].groups.insert(fleets[1].groups.end(), targets.begin(), targets.end());
+    if (fleets[1].groups.size() > kMaxGroups)
+        throw std::runtime_error("scenario " + std::to_string(row.Id) + ": more than 20 computer groups");
     return fleets;
 }
 
