@@ -142,6 +142,7 @@ class SoakPlayer {
         if (style_ == SoakStyle::Greedy) {
             if (waypoints_.empty()) PlanSearch();
             MarkSearched();
+            NoteSightings();
             claimed_.assign(waypoints_.size(), false);
         }
         for (int orders = 0; s.GVREME == turn && s.GameOver == 0; ++orders) {
@@ -276,7 +277,7 @@ class SoakPlayer {
             int bestD = kUnreached;
             for (std::size_t k = 0; k < waypoints_.size(); ++k) {
                 if (Searched(k) || (pass == 0 && claimed_[k])) continue;
-                const int d = Dist2(waypoints_[k].x, waypoints_[k].y, u.X, u.Y) + (k < enemyPorts_ ? 0 : 400);
+                const int d = Dist2(waypoints_[k].x, waypoints_[k].y, u.X, u.Y) + (urgent_[k] ? 0 : 400);
                 if (d < bestD) bestD = d, next = k;
             }
         }
@@ -294,6 +295,26 @@ class SoakPlayer {
             for (int x = 4; x <= s.MapWidth; x += 7)
                 if (DecodeTerrainCell(s, x, y).IsLand == 0) waypoints_.push_back({x, y});
         searched_.assign(waypoints_.size(), -kSearchAgainAfter);
+        urgent_.assign(waypoints_.size(), false);
+        std::fill(urgent_.begin(), urgent_.begin() + static_cast<std::ptrdiff_t>(enemyPorts_), true);
+    }
+
+    // Where an enemy has been seen is worth a look again once it is out of sight: that is
+    // the way it came, and the way back to where it started.
+    void NoteSightings() {
+        const GameState& s = game_.state;
+        for (int slot = 1; slot <= s.ComputerUnitCount && waypoints_.size() < 400; ++slot) {
+            const UnitRecord& e = s.Units[ComputerUnitId(slot)];
+            if (!LiveOnMap(e) || e.VID == 0) continue;
+            bool near = false;
+            for (std::size_t k = 0; k < waypoints_.size() && !near; ++k)
+                near = urgent_[k] && std::abs(waypoints_[k].x - e.X) <= 2 &&
+                       std::abs(waypoints_[k].y - e.Y) <= 2;
+            if (near) continue;
+            waypoints_.push_back({e.X, e.Y});
+            searched_.push_back(-kSearchAgainAfter);
+            urgent_.push_back(true);
+        }
     }
 
     void MarkSearched() {
@@ -351,7 +372,7 @@ class SoakPlayer {
     // A place searched counts as searched for a while; the enemy moves, so it is searched again.
     bool Searched(std::size_t k) const { return game_.state.GVREME - searched_[k] < kSearchAgainAfter; }
     std::vector<int> searched_;
-    std::vector<bool> claimed_;
+    std::vector<bool> claimed_, urgent_;
 };
 
 int Losses(const GameState& s, int side) {
@@ -479,11 +500,16 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
             if (std::getenv("SOAK_POS")) {
                 for (int c = 1; c <= s.ComputerUnitCount; ++c) {
                     const UnitRecord& e = s.Units[ComputerUnitId(c)];
-                    if (LiveOnMap(e)) h += " C" + std::to_string(e.TIP) + "@" + std::to_string(e.X) + "," + std::to_string(e.Y) + "s" + std::to_string(e.STANJE) + "g" + std::to_string(e.X3) + "," + std::to_string(e.Y3);
+                    if (LiveOnMap(e))
+                        h += " C" + std::to_string(e.TIP) + "@" + std::to_string(e.X) + "," +
+                             std::to_string(e.Y) + "s" + std::to_string(e.STANJE) + "g" +
+                             std::to_string(e.X3) + "," + std::to_string(e.Y3);
                 }
                 for (int slot = 1; slot <= s.BrBROD; ++slot) {
                     const UnitRecord& u = s.Units[PlayerUnitId(slot)];
-                    if (LiveOnMap(u)) h += " P" + std::to_string(u.TIP) + "@" + std::to_string(u.X) + "," + std::to_string(u.Y);
+                    if (LiveOnMap(u))
+                        h += " P" + std::to_string(u.TIP) + "@" + std::to_string(u.X) + "," +
+                             std::to_string(u.Y);
                 }
             }
             for (auto [k, v] : st) h += " " + std::to_string(k) + ":" + std::to_string(v);

@@ -24,9 +24,11 @@ constexpr int kBlock = 6;       // side of a start block
 constexpr int kBlockShift = 4;  // the fallback block lies this many columns further in
 constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
-// The computer's fleet starts this far (between block origins) from the player's: close enough
-// that its first moves bring it into contact, far enough that the first turn is the player's.
-constexpr int kFrontDistance = 10;
+// The computer's fleet starts at most kFrontReach (between block origins) from the player's,
+// close enough that its first moves bring it into contact, with at least kFrontGap cells of
+// water between its blocks and the player's, out of reach of the first turn's guns.
+constexpr int kFrontReach = 13;
+constexpr int kFrontGap = 4;
 constexpr int kFrontZoneSize = 8;  // the side of the patrol zone laid over a player's start block
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
@@ -382,7 +384,7 @@ int LandOnLine(const Work& m, Cell a, Cell b) {
     return land;
 }
 
-// Where the computer's first start block goes: about kFrontDistance from the player's first
+// Where the computer's first start block goes: within kFrontReach of the player's first
 // block, across open water from it (its ships steer straight at the player's start), on the
 // side where the map's history puts the computer.
 Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const std::vector<Cell>& taken) {
@@ -391,18 +393,16 @@ Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const
     const Cell history{(b.x0 + b.x1) / 2 - 2, (b.y0 + b.y1) / 2 - 2};
     const Cell pc{player.x + 3, player.y + 3};
     const int hx = history.x - player.x, hy = history.y - player.y;
-    if (hx * hx + hy * hy <= kFrontDistance * kFrontDistance) return b;
+    if (hx * hx + hy * hy <= kFrontReach * kFrontReach) return b;
     Cell best{};
     long bestScore = -1;
     for (int oy = 1; oy + kBlock - 1 <= m.h; ++oy)
         for (int ox = 1; ox + kBlock - 1 <= m.w; ++ox) {
             const int dx = ox - player.x, dy = oy - player.y;
             const int d2 = dx * dx + dy * dy;
-            if (d2 < (kFrontDistance - 3) * (kFrontDistance - 3) ||
-                d2 > (kFrontDistance + 2) * (kFrontDistance + 2))
-                continue;
+            if (d2 > kFrontReach * kFrontReach) continue;
             bool free = true;
-            for (const Cell t : taken) free = free && !Overlaps({ox, oy}, t, 1);
+            for (const Cell t : taken) free = free && !Overlaps({ox, oy}, t, kFrontGap);
             const int cost = free ? BlockCost(m, {ox, oy}) : -1;
             if (cost < 0) continue;
             // Away from the history's bearing costs as much as a few land cells on the way.
