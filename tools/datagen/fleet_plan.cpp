@@ -208,8 +208,9 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     SideRules computer{row.ComputerNation, false, OwnedPorts(map, 2), 0, 0, 30};
     player.targetUnits = std::clamp(4 + row.StartMoney / 150, 5, mapSize);
     const bool deathMatch = row.Type == 1;
+    // In a death match the player also has its points to spend: the computer matches its fleet.
     computer.targetUnits =
-        std::min(mapSize + 6, player.targetUnits * (deathMatch ? 5 : 3) / (deathMatch ? 4 : 2));
+        std::min(mapSize + 6, deathMatch ? player.targetUnits : player.targetUnits * 3 / 2);
 
     std::vector<int> mine, theirs;
     // What the scenario names must exist on its side.
