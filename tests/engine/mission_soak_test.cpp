@@ -114,11 +114,6 @@ TEST(MissionSoak, DISABLED_DefaultMissionsPlayAsMissions) {
                     g.seed, SoakStyleName(g.style), ResultName(g), g.turns, g.turnLimit, g.firstContact,
                     g.playerLosses, g.computerLosses);
 
-    if (std::getenv("SOAK_DEBUG"))
-        for (const SoakGame& g : games)
-            for (const std::string& n : g.notes)
-                std::printf("NOTE %d %s %s %s %u: %s\n", g.scenarioId, g.name.c_str(), DifficultyName(g.difficulty),
-                            SoakStyleName(g.style), g.seed, n.c_str());
     // Counts per objective kind, level and player, for the note.
     std::map<std::tuple<int, int, int>, Tally> byKind;
     std::map<std::pair<int, int>, Tally> summary;

@@ -182,19 +182,9 @@ class SoakPlayer {
                               (o.Kind == EliminateClass && s.Units[s.AODSTREL[i]].TIP == o.Class ? 1000 : 0);
             if (score < bestScore) bestScore = score, best = t;
         }
-        if (best == 0) {
-            std::string list;
-            for (int i = 1; i <= s.AODSTREL[0]; ++i) {
-                const UnitId t = s.AODSTREL[i];
-                list += " " + std::to_string(t) + "(alive " + std::to_string(s.Units[t].Alive) + " tip " +
-                        std::to_string(s.Units[t].TIP) + " at " + std::to_string(s.Units[t].X) + "," +
-                        std::to_string(s.Units[t].Y) + " can " + std::to_string(CanAttack(s, attacker, t)) +
-                        ")";
-            }
-            throw std::logic_error("fire-target wait with no contact in range: attacker " +
-                                   std::to_string(attacker) + " tip " +
-                                   std::to_string(s.Units[attacker].TIP) + list);
-        }
+        if (best == 0)
+            throw std::logic_error("fire-target wait with no contact in range of unit " +
+                                   std::to_string(attacker));
         AttackUnit(game_, attacker, best);
         s.GameMode = 1;
         screen_.SetHqEnabled(true);
@@ -457,23 +447,6 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
     s.GameMode = 1;
     s.GameOver = 0;
     s.GameResult = 0;
-    if (std::getenv("SOAK_DEBUG")) {
-        int best = 999, bestGroup = 999;
-        for (int c = 1; c <= s.ComputerUnitCount; ++c) {
-            const UnitRecord& e = s.Units[ComputerUnitId(c)];
-            if (!LiveOnMap(e) || e.TIP >= 80) continue;
-            for (int slot = 1; slot <= s.BrBROD; ++slot) {
-                const UnitRecord& u = s.Units[PlayerUnitId(slot)];
-                if (!LiveOnMap(u)) continue;
-                const int d = std::max(std::abs(u.X - e.X), std::abs(u.Y - e.Y));
-                best = std::min(best, d);
-                if (e.STANJE == 0) bestGroup = std::min(bestGroup, d);
-            }
-        }
-        run.notes.push_back("dist " + std::to_string(best) + " startblock " + std::to_string(bestGroup) +
-                            " map " + std::to_string(s.MapWidth) + "x" + std::to_string(s.MapHeight) +
-                            " zones " + std::to_string(s.ZoneCount));
-    }
     run.kind = s.MissionObjectives[1].Kind;
     run.turnLimit = ObjectiveTurnLimit(s.MissionObjectives[1]);
 
@@ -483,38 +456,6 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
         if (run.firstContact == 0 && ContactNow(s))
             run.firstContact =
                 std::max(1, s.AGONIC[0] > 0 && s.GVREME != turnBefore ? turnBefore : int{s.GVREME});
-        if (std::getenv("SOAK_DEBUG") && s.GVREME != turnBefore && s.GVREME <= 4) {
-            std::map<int, int> st;
-            int best = 999;
-            for (int c = 1; c <= s.ComputerUnitCount; ++c) {
-                const UnitRecord& e = s.Units[ComputerUnitId(c)];
-                if (!LiveOnMap(e) || e.TIP >= 80) continue;
-                ++st[e.STANJE];
-                for (int slot = 1; slot <= s.BrBROD; ++slot) {
-                    const UnitRecord& u = s.Units[PlayerUnitId(slot)];
-                    if (LiveOnMap(u))
-                        best = std::min(best, std::max(std::abs(u.X - e.X), std::abs(u.Y - e.Y)));
-                }
-            }
-            std::string h = "turn " + std::to_string(s.GVREME) + " dist " + std::to_string(best) + " states";
-            if (std::getenv("SOAK_POS")) {
-                for (int c = 1; c <= s.ComputerUnitCount; ++c) {
-                    const UnitRecord& e = s.Units[ComputerUnitId(c)];
-                    if (LiveOnMap(e))
-                        h += " C" + std::to_string(e.TIP) + "@" + std::to_string(e.X) + "," +
-                             std::to_string(e.Y) + "s" + std::to_string(e.STANJE) + "g" +
-                             std::to_string(e.X3) + "," + std::to_string(e.Y3);
-                }
-                for (int slot = 1; slot <= s.BrBROD; ++slot) {
-                    const UnitRecord& u = s.Units[PlayerUnitId(slot)];
-                    if (LiveOnMap(u))
-                        h += " P" + std::to_string(u.TIP) + "@" + std::to_string(u.X) + "," +
-                             std::to_string(u.Y);
-                }
-            }
-            for (auto [k, v] : st) h += " " + std::to_string(k) + ":" + std::to_string(v);
-            run.notes.push_back(h);
-        }
         turnBefore = s.GVREME;
         if (!run.problems.empty()) return;
         for (const std::string& p : GameConsistencyProblems(s))
@@ -534,13 +475,6 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
     run.turns = s.GVREME;
     run.playerLosses = Losses(s, 1);
     run.computerLosses = Losses(s, 2);
-    if (std::getenv("SOAK_DEBUG"))
-        for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
-            const UnitRecord& e = s.Units[ComputerUnitId(slot)];
-            if (e.Alive)
-                run.notes.push_back("left " + std::to_string(e.TIP) + " at " + std::to_string(e.X) + "," +
-                                    std::to_string(e.Y) + " st " + std::to_string(e.STANJE));
-        }
     return run;
 }
 

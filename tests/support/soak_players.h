@@ -43,7 +43,6 @@ struct SoakGame {
     int playerLosses = 0, computerLosses = 0;
     int bought = 0;  // units the player bought at the briefing
     std::vector<std::string> problems;
-    std::vector<std::string> notes;
 
     bool Won() const { return ended && result >= 1 && result <= 3; }
     // First contact within the first third of the turn limit.
