@@ -3,8 +3,10 @@
 // the passive and the greedy test player. Prints one table of the games, then counts by
 // objective kind and level, then one summary line per player and level; and holds the data to
 // what makes a mission: the computer comes within the first third of the turn limit, waiting
-// wins nothing that asks the player to act, and a sensible player mostly wins at CADET and
-// less often at ADMIRAL.
+// wins nothing that asks the player to act (capture, sink, escort) and wins a hold-out or a
+// death match only where the computer attacks and fails, and a sensible player mostly wins at
+// CADET and less often at ADMIRAL. The passive summary lines count the objectives that ask the
+// player to act.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,7 +171,7 @@ TEST(MissionSoak, DISABLED_DefaultMissionsPlayAsMissions) {
     EXPECT_TRUE(noEnd.empty()) << "games without an end:" << names(noEnd);
     EXPECT_TRUE(lateContact.empty()) << "no contact within the first third:" << names(lateContact);
     EXPECT_TRUE(passiveWins.empty()) << "won by standing still:" << names(passiveWins);
-    EXPECT_TRUE(quietHolds.empty()) << "held without the computer attacking:" << names(quietHolds);
+    EXPECT_TRUE(quietHolds.empty()) << "won by waiting without the computer attacking:" << names(quietHolds);
     const Tally& cadet = summary[{static_cast<int>(SoakStyle::Greedy), Cadet}];
     const Tally& admiral = summary[{static_cast<int>(SoakStyle::Greedy), Admiral}];
     EXPECT_GE(cadet.won * 10, cadet.games * 7) << "the greedy player wins at least 70% at CADET";

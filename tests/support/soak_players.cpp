@@ -409,7 +409,7 @@ const char* ObjectiveKindName(int kind) {
 }
 
 bool ObjectiveAsksToAct(int kind) {
-    return kind != DefendMajorPorts;
+    return kind == ConquerMajorPorts || kind == EliminateClass || kind == EscortToPort;
 }
 
 SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std::uint8_t difficulty,

@@ -23,7 +23,8 @@ const char* SoakStyleName(SoakStyle style);
 const char* DifficultyName(std::uint8_t difficulty);
 // "capture", "hold", "sink", "escort", "destroy" by objective kind.
 const char* ObjectiveKindName(int kind);
-// Whether the objective asks the player to act (everything but holding the own ports).
+// Whether the objective asks the player to act: capture, sink, escort. Holding the own ports
+// and a death match can be won by a player who waits, where the computer attacks and fails.
 bool ObjectiveAsksToAct(int kind);
 
 struct SoakGame {

@@ -919,10 +919,12 @@ std::array<StartBlock, 4> AssignBlocks(const Work& m, const MapRequest& req,
     for (const auto& s : slots) {
         StartBlock& b = blocks[static_cast<std::size_t>(s.alliance - 1)];
         b.alliance = s.alliance;
-        // A side's ships fill its block from the edge that faces the other side's first block.
-        const Cell enemy = (&s - slots) < 2 ? computer[0] : player[0];
-        b.edge = enemy.x < s.origin.x                   ? 0
-                 : enemy.x > s.origin.x                 ? 4
+        // The player's ships face the middle of the map; the computer's fill their block from
+        // the edge that faces the player's first block, to meet it sooner.
+        const bool computerSide = (&s - slots) >= 2;
+        const Cell enemy = player[0];
+        b.edge = computerSide && enemy.x < s.origin.x   ? 0
+                 : computerSide && enemy.x > s.origin.x ? 4
                  : (s.origin.x + kBlock / 2 <= m.w / 2) ? 0
                                                         : 4;
         b.ox = s.origin.x;
