@@ -13,10 +13,13 @@ add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
 
-# Battle screen: map pictures, cell drawing, map view, mini-map, labels, sound, and the seam's
-# Qt side.
-file(GLOB kestrane_battle_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/battle/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/battle/*.h)
+# The screens of a mission: the map drawing (drawing/), the screens' registry and shared support
+# (screens/), the battle screen (battle/) and the in-game screens (ingame/).
+set(kestrane_battle_srcs)
+foreach(room drawing screens battle ingame)
+  file(GLOB room_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${room}/*.cpp ${CMAKE_SOURCE_DIR}/src/${room}/*.h)
+  list(APPEND kestrane_battle_srcs ${room_srcs})
+endforeach()
 add_library(kestrane_battle STATIC ${kestrane_battle_srcs})
 target_include_directories(kestrane_battle PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kestrane_battle PUBLIC kestrane_engine kestrane_platform)
@@ -87,9 +90,11 @@ if(TARGET kestrane_frontend)
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
 
-# End-to-end tests: the real program under a private X server, driven by X input events.
+# End-to-end tests: the real program under a private X server, driven by X input events (and
+# by Xlib for the window system's own messages, such as a close request).
 if(TARGET kestrane)
-  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state)
+  find_package(X11 REQUIRED)
+  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state X11::X11)
   if(TARGET e2e_tests)
     add_dependencies(e2e_tests kestrane)
   endif()

@@ -3,8 +3,8 @@
 // paint, scroll step and selecting click are in battle_screen_bench.cpp).
 #include <benchmark/benchmark.h>
 
-#include "battle/cell_drawing.h"
-#include "battle/map_view.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/map_view.h"
 #include "support/map_scene.h"
 
 namespace kestrane {

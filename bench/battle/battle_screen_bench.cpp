@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/battle_screen_fixture.h"
-#include "battle/message_dialog.h"
 #include "battle/unit_panels.h"
+#include "ingame/message_dialog.h"
 
 namespace kestrane {
 namespace {

@@ -1,7 +1,7 @@
 // What a sound costs the game thread: the event's file looked up and handed to the audio thread.
 #include <benchmark/benchmark.h>
 
-#include "battle/sound_effects.h"
+#include "drawing/sound_effects.h"
 #include "platform/threaded_sound.h"
 #include "state/game.h"
 

@@ -5,7 +5,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/map_orders.h"
-#include "battle/map_view.h"
+#include "drawing/map_view.h"
 #include "engine/attacks.h"
 #include "engine/awards.h"
 #include "engine/mission_rules.h"
@@ -246,7 +246,7 @@ void TForm1::btSTANDClick() {
     GameState& s = game_.state;
     if (s.AirDeploymentMode != 0 || s.GMARKobj <= PlayerIdBase || s.GameMode != 1 || s.GroupMode == 1) return;
     UnitRecord& u = s.Units[s.GMARKobj];
-    if (!u.Alive || u.Done) return;
+    if (!u.Alive || u.Done || u.X == 0) return;  // a unit waiting off the map does not scan
     u.X2 = u.X;
     u.Y2 = u.Y;
     FinishUnitMove(game_, s.GMARKobj);

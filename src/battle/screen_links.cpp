@@ -1,11 +1,11 @@
 // Calls on the in-game screens and the message dialog from the battle screen.
 #include "battle/screen_links.h"
 
-#include "battle/headquarters.h"
-#include "battle/message_dialog.h"
-#include "battle/state_dump.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
+#include "ingame/headquarters.h"
+#include "ingame/message_dialog.h"
+#include "ingame/state_dump.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 
 namespace kestrane {
 

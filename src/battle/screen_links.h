@@ -4,7 +4,7 @@
 // skipped.
 #pragma once
 
-#include "battle/screens.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -2,9 +2,9 @@
 // elsewhere, one cell per 30 ms tick), the switch between the tactical and the strategic view,
 // and the blinking of the selected unit.
 #include "battle/battle_screen.h"
-#include "battle/cell_drawing.h"
 #include "battle/map_orders.h"
-#include "battle/map_view.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/map_view.h"
 #include "state/rounding.h"
 
 namespace kestrane {

@@ -2,10 +2,10 @@
 #include "battle/unit_panels.h"
 
 #include "battle/panel_layout.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
+#include "screens/screen_common.h"
 #include "state/rounding.h"
 #include "state/unit_classes.h"
 

@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <memory>
 
-#include "battle/battle_graphics.h"
-#include "battle/screens.h"
+#include "drawing/battle_graphics.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "screens/screens.h"
 #include "state/game_state.h"
 
 namespace kestrane {

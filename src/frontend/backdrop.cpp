@@ -1,8 +1,8 @@
 // The backdrop: one picture and the screen frame, loaded at every paint.
 #include "frontend/backdrop.h"
 
-#include "battle/screen_common.h"
 #include "frontend/display_mode.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

@@ -2,10 +2,10 @@
 // screens and the battle, until the player is back at the menu. CurtainShown is its callers'.
 #pragma once
 
-#include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/screen_support.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

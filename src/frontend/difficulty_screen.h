@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "battle/screens.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_list.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "battle/battle_graphics.h"
-#include "battle/screens.h"
+#include "drawing/battle_graphics.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -4,14 +4,14 @@
 #include <array>
 
 #include "battle/battle_screen.h"
-#include "battle/game_pictures.h"
-#include "battle/message_dialog.h"
-#include "battle/screen_common.h"
+#include "drawing/game_pictures.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/loss_tables.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/result_pictures.h"
+#include "ingame/message_dialog.h"
 #include "platform/dialogs.h"
+#include "screens/screen_common.h"
 #include "state/campaign.h"
 #include "state/resets.h"
 #include "state/scenario_file.h"
@@ -132,6 +132,7 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(scre
     OnClose = [this] { activated_ = false; };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this](int, int) { FormClick(); };
+    OnCloseRequest = [this] { FormClick(); };
 }
 
 void TF85_KRAJ::FormActivate() {

@@ -1,11 +1,11 @@
 // The game selection screen.
 #include "frontend/game_selection.h"
 
-#include "battle/game_pictures.h"
-#include "battle/screen_common.h"
+#include "drawing/game_pictures.h"
 #include "engine/tech_centre_rules.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/mission_briefing.h"
+#include "screens/screen_common.h"
 #include "state/briefing_texts.h"
 #include "state/map_file.h"
 #include "state/objective_text.h"
@@ -62,6 +62,7 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     });
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
+    OnCloseRequest = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] {

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "battle/screens.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "battle/game_pictures.h"
-#include "battle/screen_common.h"
 #include "common/errors.h"
+#include "drawing/game_pictures.h"
 #include "frontend/result_pictures.h"
 #include "frontend/score_submission.h"
 #include "platform/dialogs.h"
+#include "screens/screen_common.h"
 #include "state/score_table.h"
 
 namespace kestrane {
@@ -56,6 +56,7 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
     btCAM->setToolTip("CAMPAIGN SCORE TABLE");
 
     btOK->OnClick = [this] { btOKClick(); };
+    OnCloseRequest = [this] { btOKClick(); };
     btCLEAN->OnClick = [this] { btCLEANClick(); };
     btSUBMIT->OnClick = [this] { btSUBMITClick(); };
     btDM->OnClick = [this] { btDMClick(); };

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "battle/screens.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_list.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/logo_groups.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -4,10 +4,10 @@
 // labels. OK leads to the mission picture and the battle screen, Production to the purchase.
 #pragma once
 
-#include "battle/screens.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 
@@ -52,6 +52,7 @@ class TF08_UVOD : public platform::Form {
     void CloseBriefing();
     void SBTproductClick();
     void ShowBattle();
+    void LeaveFailedMission();
 
     Screens& screens_;
     PaintGuard paintGuard_;

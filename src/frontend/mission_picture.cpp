@@ -1,7 +1,7 @@
 // The mission picture: caption on activation, picture centred at every paint, click to close.
 #include "frontend/mission_picture.h"
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 #include "frontend/mission_picture_table.h"
 
 namespace kestrane {
@@ -23,6 +23,7 @@ TF_JPG::TF_JPG(Screens& screens) : platform::Form(800, 600), screens_(screens) {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this](int, int) { Close(); };
+    OnCloseRequest = [this] { Close(); };
 }
 
 void TF_JPG::FormActivate() {

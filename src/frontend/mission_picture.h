@@ -2,10 +2,10 @@
 // and the mission name above it; a click anywhere but on the two texts closes it.
 #pragma once
 
-#include "battle/screens.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

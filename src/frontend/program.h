@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/screens.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 #include "state/game.h"
 
 namespace kestrane {

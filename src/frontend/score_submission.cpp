@@ -4,9 +4,9 @@
 #include <QFontMetrics>
 #include <QSettings>
 
-#include "battle/screen_common.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 #include "state/score_table.h"
 
 namespace kestrane {
@@ -85,6 +85,7 @@ TFSUBMIT::TFSUBMIT(Screens& screens)
     btSEND->OnClick = [this] { btSENDClick(); };
     btCANCEL->OnClick = [this] { btCANCELClick(); };
     btBACK->OnClick = [this] { btBACKClick(); };
+    OnCloseRequest = [this] { btBACKClick(); };
     OnPaint = [this] { FormPaint(); };
     OnActivate = [this] { edNAME->setFocus(); };
 }

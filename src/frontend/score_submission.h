@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "battle/screens.h"
 #include "frontend/score_mail.h"
 #include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,4 +1,4 @@
-// What the front-end screens share beyond what every screen does (battle/screen_common.h):
+// What the front-end screens share beyond what every screen does (screens/screen_common.h):
 // the paint guard, which shows a failed paint's message after the paint.
 #pragma once
 
@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "battle/screen_common.h"
-#include "battle/screens.h"
+#include "screens/screen_common.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

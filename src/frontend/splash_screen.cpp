@@ -2,14 +2,9 @@
 #include "frontend/splash_screen.h"
 
 #include "battle/battle_screen.h"
-#include "battle/cell_drawing.h"
-#include "battle/fleet_overview.h"
-#include "battle/game_pictures.h"
-#include "battle/headquarters.h"
-#include "battle/screen_common.h"
-#include "battle/sound_effects.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
+#include "drawing/cell_drawing.h"
+#include "drawing/game_pictures.h"
+#include "drawing/sound_effects.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/display_mode.h"
@@ -20,14 +15,20 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/headquarters.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 
 namespace {
 constexpr int kSplashLogoRise = 360;
 constexpr int kPictureStrips = 17;
+constexpr int kNoticeTop = 28;
 }  // namespace
 
 bool RunDisplayModeHelper(Screens& screens, int width, int height, int bitsPerPixel) {
@@ -100,9 +101,11 @@ void TF0_KARA::CheckScreenResolution() {
     FrontEndGlobals& g = screens_.game->globals;
     platform::Canvas& canvas = GetCanvas();
     auto font = platform::FontSpec::Points("CURIER NEW", 8, true);
-    font.Color = Qt::black;
+    font.Color = QColor(255, 255, 0);  // black would not show on the splash's black fill
     canvas.SetFont(font);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
+    // The loading starts once the mode is settled, never from the events the notice lets by.
+    Timer1->SetEnabled(false);
 
     const platform::ScreenFacts desktop = QueryDesktop();
     g.SavedScreenMode = ScreenModeOf(desktop.Width, desktop.Height, desktop.BitsPerPixel);
@@ -111,7 +114,10 @@ void TF0_KARA::CheckScreenResolution() {
         paintEnabled_ = true;
         Timer1->SetEnabled(true);
     } else {
-        canvas.TextOut(10, 15, ChangingResolutionText());
+        // The waits process no events: the window must be on the screen before the notice.
+        WaitUntilExposed();
+        // Below the version line, which would cover the notice's first word at (10, 15).
+        canvas.TextOut(10, kNoticeTop, ChangingResolutionText());
         Delay(1000);
         if (ChangeDisplayMode(screens_, ScreenWidth, ScreenHeight, g.SavedScreenMode[2],
                               g.SavedScreenMode[3])) {

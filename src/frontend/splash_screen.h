@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/logo_groups.h"
 #include "frontend/screen_support.h"
@@ -15,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

@@ -1,7 +1,7 @@
 // The tutorial's pages, their pictures and texts, and its three buttons.
 #include "frontend/tutorial.h"
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 
 namespace kestrane {
 
@@ -94,6 +94,7 @@ TFTUTOR::TFTUTOR(Screens& screens) : platform::Form(792, 521), screens_(screens)
     btBACK->OnClick = [this] { btBACKClick(); };
     btNEXT->OnClick = [this] { btNEXTClick(); };
     btCLOSE->OnClick = [this] { btCLOSEClick(); };
+    OnCloseRequest = [this] { btCLOSEClick(); };
     OnActivate = [this] { FormActivate(); };
 }
 

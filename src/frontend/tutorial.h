@@ -5,13 +5,13 @@
 
 #include <array>
 
-#include "battle/screens.h"
 #include "frontend/front_end_common.h"
 #include "frontend/screen_support.h"
 #include "frontend/tutorial_steps.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "screens/screens.h"
 
 namespace kestrane {
 

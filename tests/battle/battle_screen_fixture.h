@@ -14,7 +14,7 @@
 #include <string>
 
 #include "battle/battle_screen.h"
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 #include "support/default_mission.h"
 #include "support/game_harness.h"
 #include "support/map_scene.h"

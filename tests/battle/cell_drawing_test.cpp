@@ -1,6 +1,6 @@
 // Terrain and unit drawing: which picture cells make a cell for each tile-code family, the move
 // mark, corner pieces, unit pictures, icons and strength bars, the view test and the pause.
-#include "battle/cell_drawing.h"
+#include "drawing/cell_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The fleet overview and the state dump as a player and a developer meet them: the order of
 // battle with a full destroyers' box, the losses of both sides, none at all, OK and a click
 // closing the screen, and the dump's lists of a running mission.
-#include "battle/fleet_overview.h"
+#include "ingame/fleet_overview.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
-#include "battle/palette.h"
+#include "drawing/palette.h"
 #include "engine/fleet_tables.h"
 
 namespace kestrane {

@@ -1,13 +1,13 @@
 // The headquarters as a player meets it over a default-data mission: the roster in two columns,
 // the sound switch, the buttons to the other screens, the help page, the two exits with their
 // confirmations, and a missing background picture.
-#include "battle/headquarters.h"
+#include "ingame/headquarters.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
-#include "battle/palette.h"
+#include "drawing/palette.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {

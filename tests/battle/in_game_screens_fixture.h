@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "battle/battle_screen_fixture.h"
-#include "battle/fleet_overview.h"
-#include "battle/headquarters.h"
-#include "battle/message_dialog.h"
 #include "battle/screenshots.h"
-#include "battle/state_dump.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
 #include "engine/port_capture.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/headquarters.h"
+#include "ingame/message_dialog.h"
+#include "ingame/state_dump.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "platform/shell.h"
 #include "state/unit_creation.h"
 

@@ -1,5 +1,5 @@
 // Map labels: alignment, colours, and the pieces and feature codes of a labelled region.
-#include "battle/map_labels.h"
+#include "drawing/map_labels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The map view and mini-map of a staged default-data battle, rendered to PNG and checked pixel
 // by pixel: sea variants, the move mark, coverage, a last-seen marker, a port with its flag,
 // bars, the radar's fixed cell, corner pieces of a diagonal ship, inverting marks, a label.
-#include "battle/map_view.h"
+#include "drawing/map_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "battle/cell_drawing.h"
 #include "battle/image_checks.h"
+#include "drawing/cell_drawing.h"
 #include "state/tile_codes.h"
 #include "support/map_scene.h"
 

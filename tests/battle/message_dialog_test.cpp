@@ -1,7 +1,7 @@
 // The message dialog as a player meets it: shown modally over a default-data mission, closed
 // by a click anywhere or by a key, the about box's web line, SAVE GAME writing the previous
 // turn, a missing background or flag picture, and screenshots of the telling notices.
-#include "battle/message_dialog.h"
+#include "ingame/message_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Every message code's title and lines, colours, objective line and save offer, the remaining
 // turns of the briefing, the about box's title, backgrounds and flags.
-#include "battle/message_texts.h"
+#include "ingame/message_texts.h"
 
 #include <gtest/gtest.h>
 

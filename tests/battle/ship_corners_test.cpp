@@ -2,7 +2,7 @@
 // counts of the tile codes, shared cells, hidden ships, standing units and the map edge.
 #include <gtest/gtest.h>
 
-#include "battle/cell_drawing.h"
+#include "drawing/cell_drawing.h"
 #include "state/tile_codes.h"
 #include "state/unit_creation.h"
 #include "support/default_mission.h"

@@ -1,5 +1,5 @@
 // Sound effects: the file of each event code, the sound switch, and the hit pauses.
-#include "battle/sound_effects.h"
+#include "drawing/sound_effects.h"
 
 #include <gtest/gtest.h>
 

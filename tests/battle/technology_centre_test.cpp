@@ -1,6 +1,6 @@
 // The technology centre as a player meets it: the lists by kind, the refusals, a purchase that
 // reaches every destroyer at once, restriction 13, and a missing background picture.
-#include "battle/technology_centre.h"
+#include "ingame/technology_centre.h"
 
 #include <gtest/gtest.h>
 

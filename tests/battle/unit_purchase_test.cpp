@@ -1,13 +1,13 @@
 // The unit purchase screen as a player meets it: rows chosen with the mouse and the arrow keys,
 // BUY UNIT and REMOVE UNIT, the warnings in the message dialog, FINISH from the battle and from
 // the headquarters, and the grid's pictures of what was bought.
-#include "battle/unit_purchase.h"
+#include "ingame/unit_purchase.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
-#include "battle/palette.h"
+#include "drawing/palette.h"
 #include "state/tech_bonus.h"
 #include "state/unit_creation.h"
 

@@ -8,10 +8,10 @@
 #include <random>
 
 #include "battle/battle_screen_fixture.h"
-#include "battle/message_dialog.h"
 #include "battle/panel_layout.h"
 #include "battle/unit_panels.h"
 #include "engine/attacks.h"
+#include "ingame/message_dialog.h"
 #include "state/tile_codes.h"
 
 namespace kestrane {

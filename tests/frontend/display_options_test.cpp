@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/game_pictures.h"
+#include "drawing/game_pictures.h"
 #include "program_fixture.h"
 
 namespace kestrane::testing_support {

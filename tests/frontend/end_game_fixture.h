@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/message_dialog.h"
-#include "battle/screen_common.h"
 #include "front_end_fixture.h"
 #include "frontend/end_of_mission.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/score_submission.h"
+#include "ingame/message_dialog.h"
 #include "platform/picture_files.h"
 #include "platform/shell.h"
+#include "screens/screen_common.h"
 #include "state/score_table.h"
 #include "support/recording_services.h"
 

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "battle/battle_screen_fixture.h"
-#include "battle/screens.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
+#include "screens/screens.h"
 
 namespace kestrane::testing_support {
 

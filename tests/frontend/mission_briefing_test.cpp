@@ -7,8 +7,8 @@
 
 #include <fstream>
 
-#include "battle/unit_purchase.h"
 #include "front_end_fixture.h"
+#include "ingame/unit_purchase.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/resets.h"
@@ -101,19 +101,21 @@ TEST(MissionBriefing, ObjectiveLabelsFollowTheComputersObjective) {
     EXPECT_FALSE(f.battle.form->IsShowing());
 }
 
-TEST(MissionBriefing, SecondActivationBeforeTheFirstTurnSetsNothingUpAgain) {
+TEST(MissionBriefing, SecondActivationBeforeTheFirstTurnShowsThePointsLeftAndSetsNothingUpAgain) {
     FrontEnd f;
     const ScenarioRecord r = FirstOfType(f.game, 1);
     PlayThroughSelection(f, 1, r.Id, [&] {
         TF08_UVOD& b = *f.briefing;
         GameState& s = f.state;
         const UnitRecord first = s.Unit(FirstUnitId);
-        const std::string money = b.lbPP->Text();
-        s.PlayerMoney += 250;  // as a purchase would spend or return points
+        const std::string name = b.LbIMEsc->Text();
+        s.PlayerMoney -= 250;  // as a purchase would spend points
+        s.CurrentScenario.Name = "RENAMED";
         s.Unit(FirstUnitId).X = static_cast<std::uint8_t>(first.X + 1);
         b.Close();
         b.ShowModeless();
-        EXPECT_EQ(b.lbPP->Text(), money) << "the labels keep their texts";
+        EXPECT_EQ(b.lbPP->Text(), std::to_string(s.PlayerMoney) + " PP") << "the points left";
+        EXPECT_EQ(b.LbIMEsc->Text(), name) << "the other labels keep their texts";
         EXPECT_EQ(s.Unit(FirstUnitId).X, first.X + 1) << "the forces are not made again";
         EXPECT_EQ(b.LbIMEkamp->Text(), "DEATH MATCH");
         b.Close();
@@ -236,12 +238,13 @@ TEST(MissionBriefing, BrokenScenarioFileIsNamedAndOkGoesBackWithoutTheBattle) {
     EXPECT_NE(f.Messages()[0].find("SCENARIO0.FLS"), std::string::npos) << f.Messages()[0];
     EXPECT_FALSE(f.briefing->SBTproduct->isVisible());
     EXPECT_EQ(s.Unit(FirstUnitId).X, 0) << "no forces of a mission that could not be read";
+    // The set-up is not tried again at the next activation (after the box, say).
+    f.briefing->ShowModeless();
+    EXPECT_EQ(f.Messages().size(), 1u);
     Click(f.briefing->SBTok);
     EXPECT_FALSE(f.briefing->IsShowing());
     EXPECT_FALSE(f.battle.form->IsShowing());
-    // The set-up is not tried again at the next activation.
-    f.briefing->ShowModeless();
-    EXPECT_EQ(f.Messages().size(), 1u);
+    EXPECT_EQ(s.MissionInitialised, 0) << "the next game is set up afresh";
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "battle/battle_screen.h"
-#include "battle/message_dialog.h"
 #include "front_end_fixture.h"
 #include "frontend/program.h"
 #include "frontend/splash_screen.h"
+#include "ingame/message_dialog.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "support/default_mission.h"

@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/fleet_overview.h"
-#include "battle/headquarters.h"
-#include "battle/technology_centre.h"
-#include "battle/unit_purchase.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/end_of_mission.h"
@@ -17,6 +13,10 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
+#include "ingame/fleet_overview.h"
+#include "ingame/headquarters.h"
+#include "ingame/technology_centre.h"
+#include "ingame/unit_purchase.h"
 #include "program_fixture.h"
 
 namespace kestrane::testing_support {
@@ -131,6 +131,28 @@ TEST(SplashScreen, HelperThatCannotStartEndsTheProgramWithoutLoading) {
     EXPECT_EQ(rig.G().globals.DisplayModeChanged, 0);
     EXPECT_EQ(rig.runner.starts.size(), 1u) << "nothing to restore at the exit";
     EXPECT_EQ(rig.delays, (std::vector<int>{1000}));
+}
+
+// On a larger desktop the notice of the switch stands legibly on the shown splash during the
+// first wait (the waits process no events, so nothing drawn later would show).
+TEST(SplashScreen, TheNoticeOfTheSwitchIsReadableBeforeTheWait) {
+    ProgramRig rig;
+    rig.desktop = {96, 1280, 1024, 24};
+    int notice = -1;
+    bool shown = false;
+    rig.Splash().Delay = [&](int ms) {
+        rig.delays.push_back(ms);
+        if (ms != 1000) return;
+        shown = rig.Splash().isVisible() && rig.Splash().windowHandle()->isExposed();
+        const QImage& image = rig.Splash().GetCanvas().Image();
+        notice = 0;
+        for (int y = 26; y < 42; ++y)
+            for (int x = 10; x < 330; ++x) notice += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+        image.copy(0, 0, 400, 50).save(QString(KESTRANE_DATA_ROOT "/../splash_switch_notice.png"));
+    };
+    rig.StartMenu();
+    EXPECT_TRUE(shown);
+    EXPECT_GT(notice, 150) << "bright pixels of the text on the black fill";
 }
 
 TEST(SplashScreen, FixedSizeScreensAreCentredOnTheDesktop) {

@@ -68,6 +68,26 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     menu.Close();
 }
 
+TEST(Form, ACloseRequestIsIgnoredUnlessTheFormTakesAWayOutAfterIt) {
+    Form plain(80, 60), own(80, 60);
+    std::vector<std::string> events;
+    own.OnCloseRequest = [&] {
+        events.push_back("way out");
+        own.Close();
+    };
+    plain.ShowModeless();
+    own.ShowModeless();
+    EXPECT_FALSE(plain.windowHandle()->close()) << "refused";
+    EXPECT_FALSE(own.windowHandle()->close());
+    events.push_back("request answered");
+    QApplication::processEvents();
+    EXPECT_TRUE(plain.IsShowing());
+    EXPECT_TRUE(plain.isVisible());
+    EXPECT_FALSE(own.IsShowing());
+    EXPECT_EQ(events, (std::vector<std::string>{"request answered", "way out"}));
+    plain.Close();
+}
+
 TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
     Form below(200, 150), above(80, 60), aside(40, 40);
     int belowPaints = 0, asidePaints = 0;
@@ -184,6 +204,36 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_TRUE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
     PressLater(QMessageBox::No);
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
+}
+
+// A box raised over a form that then disables or hides itself (the splash does both while it
+// loads) still takes the player's Return.
+TEST(QtDialogs, ABoxOverAFormThatIsDisabledOrHiddenStillCloses) {
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        Form owner(300, 200);
+        owner.ShowModeless();
+        QApplication::setActiveWindow(&owner);
+        QtDialogs dialogs;
+        bool stuck = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner.setEnabled(false);
+            if (hide) owner.Close();
+            QTest::keyClick(box, Qt::Key_Return);
+            // A box that takes no input is closed here, so that the test ends.
+            QTimer::singleShot(2000, [box, &stuck] {
+                if (!box->isVisible()) return;
+                stuck = true;
+                box->done(0);
+            });
+        });
+        dialogs.ShowMessage("file not found", "", MessageIcon::Error);
+        EXPECT_FALSE(stuck) << "Return did not close the box";
+        owner.setEnabled(true);
+        owner.Close();
+    }
 }
 
 }  // namespace

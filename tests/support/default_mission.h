@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_view.h"
-#include "battle/game_pictures.h"
+#include "drawing/battle_view.h"
+#include "drawing/game_pictures.h"
 #include "engine/mission_start.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

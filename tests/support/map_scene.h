@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "battle/cell_drawing.h"
+#include "drawing/cell_drawing.h"
 #include "state/move_area.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"

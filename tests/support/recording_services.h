@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/screens.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "screens/screens.h"
 
 namespace kestrane::testing_support {
 

@@ -1,6 +1,6 @@
 // Layout of the game's picture files beyond the sheets the battle loader cuts: which unit picture
 // rows exist and which of them the game draws, the screens' pictures and the sounds. Shared by the
-// picture generator and its test; no Qt. The sheet geometry itself is battle/picture_sheets.h.
+// picture generator and its test; no Qt. The sheet geometry itself is drawing/picture_sheets.h.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/picture_sheets.h"
+#include "drawing/picture_sheets.h"
 
 namespace kestrane::art {
 

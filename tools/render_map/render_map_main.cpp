@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "battle/map_view.h"
+#include "drawing/map_view.h"
 #include "platform/screen.h"
 #include "support/map_scene.h"
 

@@ -1,0 +1,108 @@
+// Routines shared by every screen.
+#include "screens/screen_common.h"
+
+#include <array>
+#include <filesystem>
+
+#include "battle/battle_screen.h"
+#include "common/errors.h"
+#include "drawing/battle_view.h"
+#include "drawing/palette.h"
+#include "platform/dialogs.h"
+#include "platform/picture_files.h"
+#include "platform/shell.h"
+#include "state/rounding.h"
+
+namespace kestrane {
+
+void DrawFormFrame(platform::Canvas& canvas, int width, int height) {
+    const platform::Color oldColor = canvas.PenColor();
+    const int oldWidth = canvas.PenWidth();
+    canvas.SetPenColor(kBlack);
+    canvas.SetPenWidth(1);
+    canvas.MoveTo(0, height);
+    canvas.LineTo(0, 0);
+    canvas.LineTo(width, 0);
+    canvas.SetPenWidth(3);
+    canvas.MoveTo(0, height - 2);
+    canvas.LineTo(width - 2, height - 2);
+    canvas.LineTo(width - 2, 0);
+    canvas.SetPenColor(oldColor);
+    canvas.SetPenWidth(oldWidth);
+}
+
+std::string NationName(std::uint8_t nation) {
+    static constexpr std::array<const char*, 8> kNames = {"United States", "Third Reich", "Great Britain",
+                                                          "Japan",         "Canada",      "Australia",
+                                                          "New Zealand",   "Italy"};
+    if (nation < 1 || nation > kNames.size()) return "";
+    return kNames[nation - 1];
+}
+
+int ScaledFontSize(const Game& game, double baseSize) {
+    return static_cast<int>(RoundHalfEven(game.globals.FontScale * baseSize));
+}
+
+std::string DataFile(const Game& game, const std::string& relativePath) {
+    return game.data.Resolve(relativePath).string();
+}
+
+platform::Picture ScreenPicture(const Game& game, const std::string& relativePath) {
+    return platform::LoadPicture(DataFile(game, relativePath));
+}
+
+BattleView* ActiveBattleView(Screens& screens) {
+    if (screens.battle != nullptr) return screens.battle;
+    return screens.game != nullptr ? dynamic_cast<BattleView*>(screens.game->screen) : nullptr;
+}
+
+GamePictures* ActivePictures(Screens& screens) {
+    BattleView* view = ActiveBattleView(screens);
+    return view != nullptr ? &view->Pictures() : nullptr;
+}
+
+void PlayEffect(Screens& screens, int code) {
+    if (screens.game != nullptr && screens.game->screen != nullptr)
+        screens.game->screen->PlaySoundEffect(code);
+    else if (BattleView* view = ActiveBattleView(screens))
+        view->PlaySoundEffect(code);
+}
+
+void PlayClick(Screens& screens) {
+    PlayEffect(screens, kClickSound);
+}
+
+void ShowPlainMessage(Screens& screens, const std::string& text) {
+    if (screens.services.dialogs != nullptr) screens.services.dialogs->ShowMessage(text);
+}
+
+void OpenHelpPage(Screens& screens, const std::string& page) {
+    if (!std::filesystem::is_regular_file(page)) {
+        ShowPlainMessage(screens, "The help page " + page + " is missing.");
+        return;
+    }
+    if (screens.services.shell == nullptr || !screens.services.shell->OpenInBrowser(page))
+        ShowPlainMessage(screens, "The help page " + page + " could not be opened.");
+}
+
+bool AskYesNo(Screens& screens, const std::string& text) {
+    return screens.services.dialogs != nullptr && screens.services.dialogs->AskYesNo(text);
+}
+
+std::string FailureText(const std::exception& e) {
+    if (dynamic_cast<const RangeCheckError*>(&e)) return RangeCheckError::kMessage;
+    return e.what();
+}
+
+bool Guarded(Screens& screens, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        if (screens.services.dialogs != nullptr)
+            screens.services.dialogs->ShowMessage(FailureText(e), "", platform::MessageIcon::Error);
+        return false;
+    }
+}
+
+}  // namespace kestrane

@@ -1,0 +1,59 @@
+// Small routines that every screen uses: the frame at a fixed-size screen's border, the
+// nations' names, font sizes scaled by the screen's pixels per inch, the data paths and
+// pictures of the screens, their sounds and message boxes, and the guard that turns a failed
+// handler into a message box.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "screens/screens.h"
+#include "state/game.h"
+
+namespace kestrane {
+
+class BattleView;
+struct GamePictures;
+
+inline constexpr int kClickSound = 253;
+
+// A black 1 px line up the left and along the top, a 3 px line along the bottom and up the
+// right; the canvas's pen width and colour are put back afterwards.
+void DrawFormFrame(platform::Canvas& canvas, int width, int height);
+
+// 1 "United States" .. 8 "Italy"; any other value gives "".
+std::string NationName(std::uint8_t nation);
+
+// A base font size times FontScale, rounded half to even.
+int ScaledFontSize(const Game& game, double baseSize);
+
+// GameDir + a relative data path, resolved regardless of case and separator.
+std::string DataFile(const Game& game, const std::string& relativePath);
+// A picture of the data root by its game path ("\BMP\MENI0\HQ.BMP"); DataFileError naming
+// the file when it is missing or broken.
+platform::Picture ScreenPicture(const Game& game, const std::string& relativePath);
+
+// The battle view the game draws through, and its pictures; null before a battle screen exists.
+BattleView* ActiveBattleView(Screens& screens);
+GamePictures* ActivePictures(Screens& screens);
+
+// A sound of the game through the screen seam; the click is code 253.
+void PlayEffect(Screens& screens, int code);
+void PlayClick(Screens& screens);
+
+void ShowPlainMessage(Screens& screens, const std::string& text);
+// Opens a page of the data root's help folder in the player's browser; a missing page, or a
+// browser that cannot be started, is said in a message box.
+void OpenHelpPage(Screens& screens, const std::string& page);
+bool AskYesNo(Screens& screens, const std::string& text);
+
+// The player's text of a failure.
+std::string FailureText(const std::exception& e);
+// Runs a handler or a paint; a missing or broken file, or a bad index, is shown in a message box
+// at once and abandons only this action (false).
+bool Guarded(Screens& screens, const std::function<void()>& action);
+
+}  // namespace kestrane
