@@ -873,6 +873,12 @@ void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlace
         for (int a = fronts; a < patrolCount; ++a)
             near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), aim), a});
         std::sort(near.begin(), near.end());
+        // Each front is named twice, so that two groups in three head for it.
+        if (!links.empty()) {
+            const std::vector<int> fronts = links;
+            links.clear();
+            for (int f : fronts) links.insert(links.end(), {f, f});
+        }
         const std::size_t want = links.empty() ? 3 : links.size() + 1;
         for (std::size_t k = 0; k < near.size() && links.size() < want; ++k) links.push_back(near[k].second);
         for (std::size_t k = 0; k < links.size() && k < line.links.size(); ++k) line.links[k] = links[k] + 5;
