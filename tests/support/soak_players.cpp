@@ -102,7 +102,7 @@ std::vector<int> ShipsWorthBuying(const GameState& s) {
     return classes;
 }
 
-int BuyWithAllPoints(Game& game) {
+void BuyWithAllPoints(Game& game) {
     GameState& s = game.state;
     PurchaseList list;
     std::int32_t money = s.PlayerMoney;
@@ -123,9 +123,9 @@ int BuyWithAllPoints(Game& game) {
             }
         idle = bought ? 0 : idle + 1;
     }
-    if (list.Empty()) return 0;
+    if (list.Empty()) return;
     s.PlayerMoney = money;
-    return CreatePurchasedUnits(game, list).Created;
+    CreatePurchasedUnits(game, list);
 }
 
 class SoakPlayer {
@@ -442,7 +442,7 @@ SoakGame PlaySoakGame(const std::string& root, const ScenarioRecord& record, std
         return run;
     }
     SetUpBriefingForces(game);
-    if (style == SoakStyle::Greedy) run.bought = BuyWithAllPoints(game);
+    if (style == SoakStyle::Greedy) BuyWithAllPoints(game);
     InitZoneLanes(s);
     s.GameMode = 1;
     s.GameOver = 0;

@@ -42,7 +42,6 @@ struct SoakGame {
     int turnLimit = 0;
     int firstContact = 0;  // the turn either side first saw the other; 0 never
     int playerLosses = 0, computerLosses = 0;
-    int bought = 0;  // units the player bought at the briefing
     std::vector<std::string> problems;
 
     bool Won() const { return ended && result >= 1 && result <= 3; }
