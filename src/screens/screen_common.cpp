@@ -39,6 +39,17 @@ std::string NationName(std::uint8_t nation) {
     return kNames[nation - 1];
 }
 
+int TextWidth(const platform::FontSpec& font, const std::string& text) {
+    platform::Bitmap probe(1, 1);
+    probe.GetCanvas().SetFont(font);
+    return probe.GetCanvas().TextWidth(text);
+}
+
+platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest) {
+    while (font.PixelSize > smallest && TextWidth(font, text) > width) --font.PixelSize;
+    return font;
+}
+
 int ScaledFontSize(const Game& game, double baseSize) {
     return static_cast<int>(RoundHalfEven(game.globals.FontScale * baseSize));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "front_end_fixture.h"
 #include "ingame/unit_purchase.h"
@@ -72,6 +73,30 @@ TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) 
     EXPECT_FALSE(f.briefing->IsShowing());
     EXPECT_TRUE(f.battle.form->IsShowing()) << "OK shows the battle screen";
     EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
+}
+
+// Japan's victory thresholds are yellow: the picture behind them is dark where the others' is light.
+TEST(MissionBriefing, JapansYellowThresholdsStandOnDarkGround) {
+    FrontEnd f;
+    std::optional<ScenarioRecord> japanese;
+    for (const ScenarioRecord& r : ReadScenarioFile(f.game))
+        if (r.Type == 2 && r.PlayerNation == 4 && !japanese) japanese = r;
+    ASSERT_TRUE(japanese.has_value());
+    bool shown = false, pictureShown = false;
+    PlayThroughSelection(f, 2, japanese->Id, [&] {
+        shown = true;
+        TF08_UVOD& b = *f.briefing;
+        EXPECT_EQ(b.lbT1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        const QImage shot = b.grab().toImage();
+        Save(b, "briefing_japan.png");
+        for (platform::Label* l : {b.lbT1, b.lbT2, b.lbT3}) {
+            const QColor ground = shot.pixelColor(l->geometry().right() - 2, l->geometry().center().y());
+            EXPECT_LT(ground.lightness(), 90) << l->Text();
+        }
+        f.ClickPictureAway(pictureShown);
+        Click(b.SBTok);
+    });
+    EXPECT_TRUE(shown);
 }
 
 TEST(MissionBriefing, ObjectiveLabelsFollowTheComputersObjective) {
