@@ -875,9 +875,9 @@ void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlace
         std::sort(near.begin(), near.end());
         // Each front is named twice, so that two groups in three head for it.
         if (!links.empty()) {
-            const std::vector<int> fronts = links;
+            const std::vector<int> named = links;
             links.clear();
-            for (int f : fronts) links.insert(links.end(), {f, f});
+            for (int f : named) links.insert(links.end(), {f, f});
         }
         const std::size_t want = links.empty() ? 3 : links.size() + 1;
         for (std::size_t k = 0; k < near.size() && links.size() < want; ++k) links.push_back(near[k].second);
