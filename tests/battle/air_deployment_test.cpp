@@ -8,6 +8,7 @@
 #include "battle/unit_panels.h"
 #include "engine/port_capture.h"
 #include "ingame/message_dialog.h"
+#include "state/tile_codes.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {
@@ -261,6 +262,23 @@ TEST(GroupMove, StopsAtANewContactOrTheEndOfTheGame) {
             EXPECT_EQ(s.GMARKobj, first) << "no next unit once the game is over";
         }
     }
+}
+
+// A cell of the selected unit's move area keeps no mark under the unit placed on it.
+TEST_F(AirDeployment, APlacedUnitKeepsNoMoveAreaMarkInItsBackground) {
+    const std::vector<UnitId> fighters = Buy(80, 1);
+    ASSERT_EQ(fighters.size(), 1u);
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_FALSE(cells.empty());
+    AwaitPromptAndPaint();
+    const Cell c = cells.front();
+    const std::uint16_t plain = s().MapGrid(c.x, c.y);
+    ASSERT_EQ(DecodeTileCode(plain).InMoveArea, 0);
+    s().MapGrid(c.x, c.y) = static_cast<std::uint16_t>(plain + MoveAreaMark);  // as a shown area leaves it
+    PickRow(1);
+    f.LeftClickCell(c.x, c.y);
+    ASSERT_EQ(s().MapGrid(c.x, c.y), fighters[0]);
+    EXPECT_EQ(s().Units[fighters[0]].POZADINA, plain);
 }
 
 }  // namespace
