@@ -56,8 +56,7 @@ constexpr const char* kScrollArea = "scrollArea";
 }  // namespace
 
 TForm1::TForm1(Screens& screens)
-    : platform::Form(1024, 768),
-      BattleView(*screens.game, *this, *screens.services.sound, *screens.services.dialogs),
+    : BattleScreen(1024, 768, screens),
       screens_(screens),
       T1SKROL_(30, false, [this] { Guarded([this] { T1SKROLTimer(); }); }),
       Tblink_(300, true, [this] { Guarded([this] { TblinkTimer(); }); }),

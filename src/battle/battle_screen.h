@@ -19,25 +19,22 @@
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
+#include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
 namespace kestrane {
 
 class UnitPanels;
 
-class TForm1 : public platform::Form, public BattleView {
+class TForm1 : public BattleScreen {
   public:
     explicit TForm1(Screens& screens);
     ~TForm1() override;
 
-    // The four direction panels N, W, E, S.
-    void ShowScrollPanels(bool show);
-    // 1..4 shows that quick-help page and hides the others; 0 hides all.
-    void ShowQuickHelpPage(int page);
-    // "STR" in the tactical view, "TAC" in the strategic one.
-    void SetViewSwitchCaption(const std::string& caption);
-    // Restarts the deployment prompt (after aircraft or batteries were bought).
-    void StartDeploymentPrompt();
+    void ShowScrollPanels(bool show) override;
+    void ShowQuickHelpPage(int page) override;
+    void SetViewSwitchCaption(const std::string& caption) override;
+    void StartDeploymentPrompt() override;
 
     // The rest of the screen services.
     void DelayMs(int milliseconds) override;

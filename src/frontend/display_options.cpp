@@ -1,8 +1,8 @@
 // The display options: radio buttons that act at once on the battle screen's drawing.
 #include "frontend/display_options.h"
 
-#include "battle/battle_screen.h"
 #include "frontend/screen_support.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 

@@ -3,15 +3,14 @@
 
 #include <array>
 
-#include "battle/battle_screen.h"
 #include "drawing/game_pictures.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/loss_tables.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/result_pictures.h"
-#include "ingame/message_dialog.h"
 #include "platform/dialogs.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 #include "state/campaign.h"
 #include "state/resets.h"
 #include "state/scenario_file.h"

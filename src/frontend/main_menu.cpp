@@ -1,7 +1,6 @@
 // The main menu: buttons, logo groups, first activation and paint.
 #include "frontend/main_menu.h"
 
-#include "battle/battle_screen.h"
 #include "drawing/game_pictures.h"
 #include "drawing/sound_effects.h"
 #include "engine/load_game_flow.h"
@@ -14,9 +13,9 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
-#include "ingame/message_dialog.h"
 #include "platform/shell.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 

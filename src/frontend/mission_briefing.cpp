@@ -3,14 +3,12 @@
 
 #include <QPixmap>
 
-#include "battle/battle_screen.h"
 #include "engine/briefing_setup.h"
 #include "engine/tech_centre_rules.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/mission_picture.h"
-#include "ingame/message_dialog.h"
-#include "ingame/unit_purchase.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/restriction_texts.h"

@@ -1,4 +1,5 @@
-// The program: services, game, screens and the message loop.
+// The program: services, game, screens and the message loop. This is the composition root:
+// it alone (with main.cpp) includes the header of every screen of every room, to create them.
 #include "frontend/program.h"
 
 #include <QGuiApplication>

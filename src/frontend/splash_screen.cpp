@@ -1,7 +1,6 @@
 // The splash: font scale, display-mode check and switch, loading of the game pictures.
 #include "frontend/splash_screen.h"
 
-#include "battle/battle_screen.h"
 #include "drawing/cell_drawing.h"
 #include "drawing/game_pictures.h"
 #include "drawing/sound_effects.h"
@@ -15,13 +14,10 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
-#include "ingame/fleet_overview.h"
-#include "ingame/headquarters.h"
-#include "ingame/technology_centre.h"
-#include "ingame/unit_purchase.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 

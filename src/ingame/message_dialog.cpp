@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "battle/battle_screen.h"
 #include "common/errors.h"
 #include "drawing/picture_sheets.h"
 #include "platform/dialogs.h"
@@ -64,7 +63,7 @@ void FitHeight(platform::Label& label) {
 
 }  // namespace
 
-TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), screens_(screens) {
+TF70_PORUKA::TF70_PORUKA(Screens& screens) : MessageScreen(kWidth, kHeight), screens_(screens) {
     SetBorderless(true);
     CenterOnScreen();
     setToolTip(kHint);

@@ -32,7 +32,7 @@ platform::FontSpec Font(const char* name, int pixels, bool bold, QColor color) {
 
 }  // namespace
 
-TF6_KUPI::TF6_KUPI(Screens& screens) : platform::Form(800, 600), screens_(screens) {
+TF6_KUPI::TF6_KUPI(Screens& screens) : PurchaseScreen(800, 600), screens_(screens) {
     SetBorderless(true);
     SetColor(kSilver);
     new platform::Label(this, 80, 15, 300, 24, "Unit Production", Font("Courier New", 19, true, Qt::black));
