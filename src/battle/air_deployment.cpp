@@ -29,7 +29,7 @@ void TForm1::BeginAirDeployment() {
     ShowInfoPanel(false);
     platform::Canvas& list = c_.PBAVION->GetCanvas();
     list.SetPenMode(platform::PenMode::Copy);
-    list.SetPenColor(QColor(128, 128, 128));
+    list.SetPenColor(platform::Color(128, 128, 128));
     list.SetBrushStyle(platform::BrushStyle::Clear);
     list.Rectangle(0, 0, 200, 350);
 
@@ -64,24 +64,24 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
     if (show) {
         const UnitRecord& u = s.Units[unit];
         const UnitClassRecord& cls = s.ClassOf(u);
-        list.SetPenColor(QColor(192, 192, 192));
-        list.SetBrushColor(QColor(192, 192, 192));
+        list.SetPenColor(platform::Color(192, 192, 192));
+        list.SetBrushColor(platform::Color(192, 192, 192));
         list.Rectangle(2, top, 217, top + 21);
         platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
-        f.Color = Qt::yellow;
+        f.Color = platform::colors::Yellow;
         list.SetFont(f);
         list.SetBrushStyle(platform::BrushStyle::Clear);
         list.TextOut(47, top + 1, cls.Code.str() + "    " + Trimmed(u.IME.str()));
         platform::Canvas& cell = Pictures().CellBitmap.GetCanvas();
-        cell.SetBrushColor(Qt::blue);
+        cell.SetBrushColor(platform::colors::Blue);
         cell.SetBrushStyle(platform::BrushStyle::Solid);
         cell.FillRect(0, 0, CellSize, CellSize);
         Pictures().PlayerUnitImages.Draw(cell, 0, 0, cls.Picture * 8 + 6);
         list.StretchDraw(2, top, 23, top + 21, Pictures().CellBitmap.Image());
         return;
     }
-    list.SetPenColor(QColor(128, 128, 128));
-    list.SetBrushColor(QColor(128, 128, 128));
+    list.SetPenColor(platform::Color(128, 128, 128));
+    list.SetBrushColor(platform::Color(128, 128, 128));
     list.Rectangle(2, top, 207, top + 21);
     if (s.DeployingUnit != 0) s.Units[s.DeployingUnit].Y2 = 0;
     s.DeployingUnit = 0;
@@ -118,10 +118,10 @@ void TForm1::PBAVIONMouseDown(const platform::MouseEventInfo& e) {
     platform::Canvas& list = c_.PBAVION->GetCanvas();
     list.SetPenMode(platform::PenMode::Copy);
     list.SetBrushStyle(platform::BrushStyle::Solid);
-    list.SetBrushColor(QColor(128, 128, 128));
+    list.SetBrushColor(platform::Color(128, 128, 128));
     list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);
     platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
-    f.Color = Qt::yellow;
+    f.Color = platform::colors::Yellow;
     list.SetFont(f);
     list.SetBrushStyle(platform::BrushStyle::Clear);
     list.TextOut(2, kSelectedLineTop, "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str()));
@@ -162,7 +162,7 @@ void TForm1::MoveGroup(int tx, int ty) {
         platform::PaintBox::Batch batch(MapView());
         view.SetPenMode(platform::PenMode::NotXor);
         view.SetBrushStyle(platform::BrushStyle::Clear);
-        view.SetPenColor(Qt::red);
+        view.SetPenColor(platform::colors::Red);
         view.SetPenWidth(1);
         DrawGoalSquare(tx, ty);
         for (int i = 1; i <= n; ++i)

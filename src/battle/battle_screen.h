@@ -6,7 +6,6 @@
 // map_orders.h, without any drawing.
 #pragma once
 
-#include <QImage>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -19,6 +18,7 @@
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
+#include "platform/widget.h"
 #include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
@@ -82,10 +82,6 @@ class TForm1 : public BattleScreen {
         T1SKROLTimer();
     }
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // battle_screen.cpp
     void BuildControls();
@@ -94,7 +90,8 @@ class TForm1 : public BattleScreen {
     void FormActivate();
     void FormPaint();
     void FormClose();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void MouseOver(const platform::Widget* under);
+    void FormKeyDown(int key, platform::KeyModifiers shift);
     void TMavionTimer();
     void btHQClick();
     void sbtKupiClick();
@@ -130,7 +127,7 @@ class TForm1 : public BattleScreen {
     void RightClickOnMap(int px, int py);
     void PlaceDeployingUnit(int x, int y);
     void ClearGroupSelection();
-    void DrawRubberBand(QPoint from, QPoint to);
+    void DrawRubberBand(platform::Point from, platform::Point to);
     void RedrawCell(UnitId id);
     void ShowHoveredEnemy(int x, int y);
     void ShowCellReadout(int x, int y);
@@ -158,10 +155,10 @@ class TForm1 : public BattleScreen {
         struct Entry {
             std::filesystem::file_time_type time;
             std::uintmax_t size = 0;
-            QImage image;
+            platform::Picture image;
         };
         std::map<std::string, Entry> entries;
-        const QImage& Get(const Game& game, const std::string& relativePath);
+        const platform::Picture& Get(const Game& game, const std::string& relativePath);
     };
 
     Screens& screens_;
@@ -175,7 +172,7 @@ class TForm1 : public BattleScreen {
     int blinkPhase_ = 0;
     bool battleReady_ = false;  // the view bitmaps and the mini-map are laid out for a battle
     bool f4Held_ = false;
-    QPoint rubberOrigin_, rubberCorner_;
+    platform::Point rubberOrigin_, rubberCorner_;
 };
 
 }  // namespace kestrane

@@ -50,19 +50,19 @@ void SetForm1024x768(platform::Form& form) {
 TF0_KARA::TF0_KARA(Screens& screens)
     : platform::Form(ScreenWidth, ScreenHeight), Delay(DelayMs), screens_(screens) {
     SetBorderless(true);
-    SetColor(Qt::black);
+    SetColor(platform::colors::Black);
     auto red = platform::FontSpec::Pixels("Arial", 15, true);
-    red.Color = QColor(255, 0, 0);
+    red.Color = platform::Color(255, 0, 0);
     LBverzija = new platform::Label(this, 21, 7, 120, 18, "", red);
-    Shape3 = new platform::Label(this, 8, 10, 12, 12, "", red, QColor(255, 255, 0));
+    Shape3 = new platform::Label(this, 8, 10, 12, 12, "", red, platform::Color(255, 255, 0));
     auto loading = platform::FontSpec::Pixels("Courier New", 13, true);
-    loading.Color = QColor(255, 255, 0);
+    loading.Color = platform::Color(255, 255, 0);
     lBLOAD = new platform::Label(this, 478, 642, 100, 15, "LOADING...", loading);
     lBLOAD->hide();
     ProgressBar1 = new platform::ProgressBar(this, 368, 658, 281, 17, kPictureStrips + 1);
     ProgressBar1->hide();
     auto note = platform::FontSpec::Pixels("Arial", 11, false);
-    note.Color = QColor(255, 255, 0);
+    note.Color = platform::Color(255, 255, 0);
     Label1 =
         new platform::Label(this, 383, 680, 280, 14, "BEST PERFORMANCE WITH RESOLUTION 1024x768  ", note);
     logos_ = std::make_unique<LogoGroups>(this, kSplashLogoRise);
@@ -96,7 +96,7 @@ void TF0_KARA::CheckScreenResolution() {
     FrontEndGlobals& g = screens_.game->globals;
     platform::Canvas& canvas = GetCanvas();
     auto font = platform::FontSpec::Points("CURIER NEW", 8, true);
-    font.Color = Qt::black;
+    font.Color = platform::colors::Black;
     canvas.SetFont(font);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
 

@@ -20,6 +20,22 @@ namespace kestrane::platform {
 // the toolkit's classes, and draws only through Canvas, Bitmap and PictureList.
 using Color = QColor;
 using Picture = QImage;
+using Rgb = QRgb;  // a colour packed as 0xAARRGGBB
+using Point = QPoint;
+using Rect = QRect;
+
+inline Color ColorFromRgba(Rgb rgba) {
+    return QColor::fromRgba(rgba);
+}
+
+// The named colours the screens use.
+namespace colors {
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Red{255, 0, 0};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color Blue{0, 0, 255};
+}  // namespace colors
 
 enum class PenMode { Copy, Xor, NotXor };
 enum class BrushStyle { Solid, Clear };

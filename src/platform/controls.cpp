@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmap>
+#include <QTextCursor>
 
 #include "platform/paint_box.h"
 
@@ -127,6 +129,9 @@ ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, cons
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ApplyFont(*this, font);
     ApplyBackground(*this, fill);
+    QObject::connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (OnItemClick) OnItemClick(row(item));
+    });
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (OnSelect && row >= 0) OnSelect(row);
     });
@@ -174,6 +179,9 @@ Edit::Edit(QWidget* parent, int left, int top, int width, int height, const Font
     setGeometry(left, top, width, height);
     if (maxLength > 0) setMaxLength(maxLength);
     ApplyFont(*this, font);
+    QObject::connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (OnEnter) OnEnter();
+    });
     QObject::connect(this, &QLineEdit::textEdited, this, [this] {
         if (OnChange) OnChange();
     });
@@ -251,6 +259,46 @@ ProgressBar::ProgressBar(QWidget* parent, int left, int top, int width, int heig
 void ProgressBar::SetPosition(int position) {
     setValue(position);
     RepaintNow(*this, rect());
+}
+
+void Label::SetTopAligned() {
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+bool Label::RightAligned() const {
+    return (alignment() & Qt::AlignRight) != 0;
+}
+
+void Label::SetPicture(const Picture& picture) {
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+int Label::TextWidth() const {
+    return fontMetrics().horizontalAdvance(text());
+}
+
+int Label::FontHeight() const {
+    return QFontMetrics(font()).height();
+}
+
+void ListBox::SetScrollBarAlwaysShown() {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void ListBox::SetTakesFocus() {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Memo::SetFrameless() {
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Memo::CenterAllLines() {
+    selectAll();
+    setAlignment(Qt::AlignHCenter);
+    QTextCursor top = textCursor();
+    top.movePosition(QTextCursor::Start);
+    setTextCursor(top);
 }
 
 }  // namespace kestrane::platform

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/widget.h"
 
 namespace kestrane::platform {
 
@@ -43,6 +44,14 @@ class Label : public QLabel {
     std::string Text() const { return ToLatin1(text()); }
     void SetFontSpec(const FontSpec& font) { ApplyFont(*this, font); }
     void SetFill(std::optional<QColor> fill) { ApplyBackground(*this, fill); }
+    // The text at the top of the label instead of the middle; the side stays.
+    void SetTopAligned();
+    bool RightAligned() const;
+    // A picture instead of the text.
+    void SetPicture(const Picture& picture);
+    // The text's width and a line's height in the label's font.
+    int TextWidth() const;
+    int FontHeight() const;
     std::function<void()> OnClick;
 
   protected:
@@ -88,7 +97,12 @@ class ListBox : public QListWidget {
     void Clear() { clear(); }
     std::vector<std::string> Lines() const;
     int ItemIndex() const { return currentRow(); }
+    // The vertical scroll bar shows even when every line fits; the list takes the focus on a
+    // click and by tab.
+    void SetScrollBarAlwaysShown();
+    void SetTakesFocus();
     std::function<void(int index)> OnSelect;
+    std::function<void(int index)> OnItemClick;  // also on the line already selected
 
   private:
     int itemHeight_;
@@ -120,6 +134,7 @@ class Edit : public QLineEdit {
     std::string Text() const { return ToLatin1(text()); }
     void SetText(const std::string& text) { setText(FromLatin1(text)); }
     std::function<void()> OnChange;
+    std::function<void()> OnEnter;  // the Return key
 };
 
 // Several lines of text, read-only unless made editable.
@@ -129,6 +144,9 @@ class Memo : public QTextEdit {
          bool readOnly = true);
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
+    void SetFrameless();
+    // Every line centred, the view back at the first.
+    void CenterAllLines();
 };
 
 // A framed group with a title; radio buttons made inside it form one group.
