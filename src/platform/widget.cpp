@@ -16,23 +16,10 @@
 namespace kestrane::platform {
 
 void SetCursor(Widget& widget, Cursor cursor) {
-    switch (cursor) {
-        case Cursor::Arrow:
-            widget.setCursor(Qt::ArrowCursor);
-            break;
-        case Cursor::PointingHand:
-            widget.setCursor(Qt::PointingHandCursor);
-            break;
-        case Cursor::Cross:
-            widget.setCursor(Qt::CrossCursor);
-            break;
-        case Cursor::SizeHorizontal:
-            widget.setCursor(Qt::SizeHorCursor);
-            break;
-        case Cursor::SizeVertical:
-            widget.setCursor(Qt::SizeVerCursor);
-            break;
-    }
+    // In the order of Cursor.
+    static constexpr Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::CrossCursor,
+                                                  Qt::SizeHorCursor, Qt::SizeVerCursor};
+    widget.setCursor(kShapes[static_cast<int>(cursor)]);
 }
 
 void SetHintShownWhileHovered(Widget& widget) {
