@@ -68,6 +68,8 @@ TForm1::TForm1(Screens& screens)
         if (key == platform::KeyF4) f4Held_ = down;
     };
     OnMouseOver = [this](const platform::Widget* under) { MouseOver(under); };
+    // What a desktop makes of Alt+F4 (or the close box) is Alt+F4.
+    OnCloseRequest = [this] { ExitWithoutSaving(); };
     FormCreate();
 }
 
@@ -232,13 +234,16 @@ void TForm1::SetUpBattle() {
     GameState& s = game_.state;
     for (int i = 0; i <= 49; ++i) s.GroupSelection[i] = 0;
     InitZoneLanes(s);
+    deployWindow_ = {};
     s.EnemyPhaseActive = 0;
     s.GMARKobj = 0;
     s.GameMode = 1;
     c_.btHQ->setEnabled(true);
     s.GroupMode = 0;
     s.BlinkSelected = 1;
+    // Every battle starts in the tactical view, whichever view the last one ended in.
     SetViewSwitchCaption("STR");
+    c_.btSTAND->setEnabled(true);
     BuildRangeStencils(s);
     PrepareBattle();
     battleReady_ = true;
@@ -252,8 +257,8 @@ void TForm1::SetUpBattle() {
 void TForm1::FormPaint() {
     GameState& s = game_.state;
     platform::Canvas& canvas = GetCanvas();
-    canvas.Draw(760, 0, pictures_.Get(game_, "\\BMP\\MENI\\backmain1024.BMP"));
-    canvas.Draw(758, 597, pictures_.Get(game_, "\\BMP\\MENI\\label1024.BMP"));
+    DrawPaintPicture(canvas, 760, 0, "\\BMP\\MENI\\backmain1024.BMP");
+    DrawPaintPicture(canvas, 758, 597, "\\BMP\\MENI\\label1024.BMP");
     canvas.SetPenColor(platform::colors::Black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
@@ -287,6 +292,11 @@ void TForm1::FormPaint() {
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
+}
+
+// A picture that cannot be drawn is reported and left out; the rest of the paint goes on.
+void TForm1::DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
+    Guarded([&] { canvas.Draw(x, y, pictures_.Get(game_, relativePath)); });
 }
 
 // The file is looked at on every paint; it is read and decoded again only when it changed.
@@ -349,6 +359,10 @@ void TForm1::FormKeyDown(int key, platform::KeyModifiers shift) {
     // Any key counts while F4 is held with Alt alone; the key itself may be F4.
     const bool f4Down = key == platform::KeyF4 || f4Held_;
     if (!f4Down || shift != platform::AltKey || platform::AnyMouseButtonDown()) return;
+    ExitWithoutSaving();
+}
+
+void TForm1::ExitWithoutSaving() {
     dialogs_.ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
     game_.state.GameOver = 1;
     Close();

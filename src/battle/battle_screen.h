@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/map_orders.h"
 #include "drawing/battle_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -92,6 +93,8 @@ class TForm1 : public BattleScreen {
     void FormClose();
     void MouseOver(const platform::Widget* under);
     void FormKeyDown(int key, platform::KeyModifiers shift);
+    // Alt+F4's exit: the message, then the program ends without saving.
+    void ExitWithoutSaving();
     void TMavionTimer();
     void btHQClick();
     void sbtKupiClick();
@@ -135,7 +138,9 @@ class TForm1 : public BattleScreen {
     // air_deployment.cpp
     void BeginAirDeployment();
     void DrawDeploymentRow(UnitId unit, bool show);
-    void EndAirDeployment();
+    void DrawDeploymentPager();
+    platform::FontSpec ListFont() const;
+    void EndAirDeployment(int messageCode = 51);
     void PBAVIONMouseDown(const platform::MouseEventInfo& e);
     void MoveGroup(int tx, int ty);
     void DrawMoveLine(UnitId unit);
@@ -160,6 +165,7 @@ class TForm1 : public BattleScreen {
         std::map<std::string, Entry> entries;
         const platform::Picture& Get(const Game& game, const std::string& relativePath);
     };
+    void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
 
     Screens& screens_;
     PaintPictures pictures_;
@@ -170,7 +176,8 @@ class TForm1 : public BattleScreen {
     platform::Timer TMavion_;
     int scrollDirection_ = 0;
     int blinkPhase_ = 0;
-    bool battleReady_ = false;  // the view bitmaps and the mini-map are laid out for a battle
+    DeploymentWindow deployWindow_;  // the rows of the deployment list on PBAVION
+    bool battleReady_ = false;       // the view bitmaps and the mini-map are laid out for a battle
     bool f4Held_ = false;
     platform::Point rubberOrigin_, rubberCorner_;
 };

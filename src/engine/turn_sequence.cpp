@@ -28,8 +28,12 @@ constexpr int kBannerRepaintMs = 10;
 bool Alive(const GameState& s, UnitId id) {
     return s.Units[id].Alive != 0;
 }
+// A unit that waits off the map for placement has no cell to act from.
+bool OnMap(const GameState& s, UnitId id) {
+    return s.Units[id].X != 0 && s.Units[id].Y != 0;
+}
 bool Ready(const GameState& s, UnitId id) {
-    return Alive(s, id) && s.Units[id].Done == 0;
+    return Alive(s, id) && s.Units[id].Done == 0 && OnMap(s, id);
 }
 
 void DrawUnitCell(Game& game, UnitId id) {
@@ -202,6 +206,7 @@ void StartPlayerTurn(Game& game) {
         const UnitId id = PlayerUnitId(slot);
         if (!Alive(s, id)) continue;
         s.Units[id].Done = 0;
+        if (!OnMap(s, id)) continue;
         if (firstBattery == 0 && BatteryClasses.Has(s.Units[id].TIP)) firstBattery = id;
         DrawUnitCell(game, id);
     }
@@ -213,7 +218,7 @@ void StartPlayerTurn(Game& game) {
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot) {
         const UnitId id = PlayerUnitId(slot);
         const UnitRecord& u = s.Units[id];
-        if (!Ready(s, id) || !BatteryClasses.Has(u.TIP) || u.X == 0 || u.Y == 0) continue;
+        if (!Ready(s, id) || !BatteryClasses.Has(u.TIP)) continue;
         BatteryTurn(game, id);
         // A battery's fire may decide the mission; the end of the game has then run.
         if (s.GameOver != 0 || !screen.IsBattleScreenActive()) return;
@@ -221,12 +226,12 @@ void StartPlayerTurn(Game& game) {
 
     screen.DrawActiveShipStrip();
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot)
-        if (Alive(s, PlayerUnitId(slot))) {
+        if (Alive(s, PlayerUnitId(slot)) && OnMap(s, PlayerUnitId(slot))) {
             s.GMARKobj = PlayerUnitId(slot);
             break;
         }
     // Without a live unit there is nothing to select.
-    if (s.GMARKobj != 0 && Alive(s, s.GMARKobj)) {
+    if (s.GMARKobj != 0 && Alive(s, s.GMARKobj) && OnMap(s, s.GMARKobj)) {
         const UnitId id = s.GMARKobj;
         CenterViewOn(game, id);
         UpdateRepairButton(game, id);
@@ -298,7 +303,7 @@ void EndPlayerPhase(Game& game) {
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot) {
         const UnitId id = PlayerUnitId(slot);
         if (!Alive(s, id)) continue;
-        RadarScan(game, id, RadarClearMode);
+        if (OnMap(s, id)) RadarScan(game, id, RadarClearMode);
         UnitRecord& u = s.Units[id];
         u.PALJBA = static_cast<std::uint8_t>(s.ClassOf(u).DefaultFire + GetTechBonus(s, 1, u.TIP, BonusFire));
         u.HitCode = 0;

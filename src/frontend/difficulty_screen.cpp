@@ -71,6 +71,7 @@ TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), 
     SBtCAP->OnClick = [this] { SelectLevel(Captain); };
     SBtADM->OnClick = [this] { SelectLevel(Admiral); };
     Button1->OnClick = [this] { Button1Click(); };
+    // A close request is ignored: OK is the one way on and nothing here leads back.
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
 }

@@ -65,6 +65,7 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
     OnShow = [this] { FormShow(); };
+    OnCloseRequest = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] {

@@ -58,6 +58,7 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
     btCAM->setToolTip("CAMPAIGN SCORE TABLE");
 
     btOK->OnClick = [this] { btOKClick(); };
+    OnCloseRequest = [this] { btOKClick(); };
     btCLEAN->OnClick = [this] { btCLEANClick(); };
     btSUBMIT->OnClick = [this] { btSUBMITClick(); };
     btDM->OnClick = [this] { btDMClick(); };

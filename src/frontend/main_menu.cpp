@@ -81,8 +81,8 @@ TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight)
     logos_ = std::make_unique<LogoGroups>(this, kMenuLogoRise);
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
-    // Closed by the window manager: the program ends as by EXIT GAME.
-    OnClose = [this] {
+    // Closed by the window system: the program ends as by EXIT GAME.
+    OnCloseRequest = [this] {
         if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
     };
     FormCreate();

@@ -91,6 +91,7 @@ TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), pain
         if (screens_.frontEnd) screens_.frontEnd->ShowTutorial();
     };
     OnClick = [this](int, int) { CloseBriefing(); };
+    // A close request is ignored: OK and Production lead on and nothing here leads back.
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
 }

@@ -104,6 +104,7 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
     OnClick = [this](int, int) { btRETURNClick(); };
+    OnCloseRequest = [this] { btRETURNClick(); };
 }
 
 void TF95_HQ::FormActivate() {

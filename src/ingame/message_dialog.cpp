@@ -97,6 +97,7 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : MessageScreen(kWidth, kHeight), scr
     BTsave->OnClick = [this] { BTsaveClick(); };
     OnClick = [this](int, int) { CloseNotice(); };
     OnKeyDown = [this](int, platform::KeyModifiers) { CloseNotice(); };
+    OnCloseRequest = [this] { CloseNotice(); };
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
 }

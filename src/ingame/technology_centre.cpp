@@ -67,6 +67,7 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     btKraj = new platform::Button(this, 717, 544, 73, 41, "Finish ",
                                   Font("Arial", 12, true, platform::colors::Black));
     btKraj->OnClick = [this] { Close(); };
+    OnCloseRequest = [this] { Close(); };  // as Finish
 
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };

@@ -74,6 +74,8 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : PurchaseScreen(800, 600), screens_(screen
         if (!open_) FormShow();
     };
     OnClose = [this] { open_ = false; };
+    // FINISH is the only way out: a visit never ends with the points spent and nothing made.
+    OnCloseRequest = [this] { Guarded(screens_, [this] { BTfinishClick(); }); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
 }
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -191,8 +192,13 @@ void Form::SetMaximized() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    Close(0);
-    event->accept();
+    // The form closes only through its own way out; the window system is never let hide it.
+    event->ignore();
+    // Taken after the request has been answered: a way out may run the next screens nested.
+    if (OnCloseRequest)
+        QTimer::singleShot(0, this, [this] {
+            if (showing_ && OnCloseRequest) OnCloseRequest();
+        });
 }
 
 void ProcessPendingEvents() {

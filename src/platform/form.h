@@ -48,6 +48,11 @@ class Form : public QWidget {
     std::function<void()> OnActivate;
     std::function<void()> OnPaint;  // draws on GetCanvas(); runs at every paint of the form
     std::function<void()> OnClose;
+    // A close request from the window system (the title bar's close, Alt+F4 under a window
+    // manager). Unset, the request is ignored: a screen whose ways out are its own buttons sets
+    // it to one of them, so the game never loses a visit half-done or the last window that
+    // takes input.
+    std::function<void()> OnCloseRequest;
     std::function<void(int key, KeyModifiers shift)> OnKeyDown;
     std::function<void(int x, int y)> OnClick;
     // Each time the window is shown, before it is activated.

@@ -184,6 +184,35 @@ TEST_F(TurnTest, WithoutBatteriesTheFirstUnitIsSelectedBeforeTheTurnMessage) {
     EXPECT_EQ(s.GVREME, 1);
 }
 
+// Bought planes and batteries that wait off the map: the turn neither selects nor spins nor
+// scans them, and nothing is written around the map's corner.
+TEST_F(TurnTest, UnitsWaitingOffTheMapAreNeverSelectedNorScan) {
+    for (const auto& [slot, cls] : {std::pair{1, 100}, std::pair{2, 80}}) {
+        UnitRecord& u = s.Units[PlayerUnitId(slot)];
+        u.Alive = 1;
+        u.TIP = static_cast<std::uint8_t>(cls);
+        u.PALJBA = s.UnitClassTable[cls].DefaultFire;
+        u.RangeClass = s.UnitClassTable[cls].RangeClass;
+        s.BrBROD = std::max<std::uint8_t>(s.BrBROD, static_cast<std::uint8_t>(slot));
+    }
+    const UnitId ship = Put(3, 43, 20, 20);
+    std::vector<std::uint16_t> corner;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) corner.push_back(s.MapGrid(x, y));
+
+    StartPlayerTurn(t.game);
+    EXPECT_EQ(s.GMARKobj, ship);
+    EXPECT_EQ(t.screen.Count("DelayMs 90"), 0) << "no battery spun";
+    s.Units[ship].Done = 1;
+    SelectNextUnit(t.game);  // the only unit on the map has acted: the turn ends
+    EXPECT_EQ(s.GVREME, 2);
+    EXPECT_EQ(s.GMARKobj, ship);
+    std::vector<std::uint16_t> after;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) after.push_back(s.MapGrid(x, y));
+    EXPECT_EQ(after, corner) << "no radar marks from (0, 0)";
+}
+
 struct BannerCase {
     std::uint8_t gfinale;
     std::vector<std::string> sequence;

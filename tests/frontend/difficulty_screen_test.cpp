@@ -133,6 +133,11 @@ TEST(CountryText, TheNationsTextOrAnEmptyMemo) {
         f.difficulty->ShowModeless();
         EXPECT_TRUE(f.difficulty->Memo->isVisible());
         EXPECT_EQ(f.difficulty->Memo->Lines().empty(), nation > 4) << nation;
+        // Germany's longer text is set smaller.
+        const QFont font = f.difficulty->Memo->font();
+        EXPECT_EQ(font.pixelSize(), platform::PointsToPixels(ScaledFontSize(f.game, nation == 2 ? 10 : 12)))
+            << nation;
+        EXPECT_TRUE(font.bold()) << nation;
         EXPECT_EQ(f.state.Difficulty, Cadet) << "the country text keeps the chosen level";
         if (nation == 1) Save(*f.difficulty, "country_text.png");
         f.difficulty->Close();

@@ -138,6 +138,10 @@ TEST(MainMenu, ALoadedGameGoesThroughItsBriefingIntoTheBattle) {
     EXPECT_FALSE(rig.G().globals.CurtainShown) << "no backdrop for a loaded game";
     EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
     std::filesystem::remove(file);
+    // Leaving the program from the battle closes the battle screen with the menu.
+    rig.program->ExitProgram();
+    EXPECT_FALSE(rig.Battle().IsShowing());
+    EXPECT_FALSE(rig.Menu().IsShowing());
 }
 
 TEST(MainMenu, NewGamesPutUpTheBackdropAndOpenTheDifficultyScreen) {
@@ -200,8 +204,9 @@ TEST(MainMenu, EveryWayOutEndsTheLoopWithoutTouchingAnUnchangedDesktop) {
                 ClickAt(&rig.Menu(), MenuButton(4, 488));
                 EXPECT_EQ(rig.Clicks(), 1);
                 break;
-            case Way::WindowManager:
-                rig.Menu().close();
+            case Way::WindowManager:  // a close request, answered after it
+                rig.Menu().windowHandle()->close();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return rig.loopEnds == 1; }, 2000));
                 break;
             case Way::Terminate:
             case Way::Interrupt:

@@ -68,6 +68,26 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     menu.Close();
 }
 
+TEST(Form, ACloseRequestIsIgnoredUnlessTheFormTakesAWayOutAfterIt) {
+    Form plain(80, 60), own(80, 60);
+    std::vector<std::string> events;
+    own.OnCloseRequest = [&] {
+        events.push_back("way out");
+        own.Close();
+    };
+    plain.ShowModeless();
+    own.ShowModeless();
+    EXPECT_FALSE(plain.windowHandle()->close()) << "refused";
+    EXPECT_FALSE(own.windowHandle()->close());
+    events.push_back("request answered");
+    QApplication::processEvents();
+    EXPECT_TRUE(plain.IsShowing());
+    EXPECT_TRUE(plain.isVisible());
+    EXPECT_FALSE(own.IsShowing());
+    EXPECT_EQ(events, (std::vector<std::string>{"request answered", "way out"}));
+    plain.Close();
+}
+
 TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
     Form below(200, 150), above(80, 60), aside(40, 40);
     int belowPaints = 0, asidePaints = 0;
