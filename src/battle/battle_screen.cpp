@@ -97,7 +97,7 @@ void TForm1::BuildControls() {
     // Paint boxes first: they lie under the windowed controls, as the map view's edge strips
     // lie under the map view.
     c_.PBAVION = new platform::PaintBox(this, 758, 208, 195, 255);
-    c_.PBAVION->Image().fill(kGray);  // the form's gray shows behind the rows
+    platform::FillPicture(c_.PBAVION->Image(), kGray);  // the form's gray shows behind the rows
     c_.PBAVION->hide();
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
@@ -109,7 +109,7 @@ void TForm1::BuildControls() {
     for (int i = 0; i < 4; ++i) {
         strips[i] = new platform::PaintBox(this, rects[i][0], rects[i][1], rects[i][2], rects[i][3]);
         platform::SetTranslucentBackground(*strips[i]);
-        strips[i]->Image().fill(kGray);
+        platform::FillPicture(strips[i]->Image(), kGray);
         platform::SetCursor(
             *strips[i], i == 0 || i == 3 ? platform::Cursor::SizeHorizontal : platform::Cursor::SizeVertical);
         platform::SetMark(*strips[i], kScrollArea);

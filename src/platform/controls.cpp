@@ -22,15 +22,15 @@ void ApplyFont(QWidget& widget, const FontSpec& font) {
     widget.setFont(font.ToQFont());
     QPalette p = widget.palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, font.Color);
+        p.setColor(role, ToQColor(font.Color));
     widget.setPalette(p);
 }
 
-void ApplyBackground(QWidget& widget, std::optional<QColor> fill) {
+void ApplyBackground(QWidget& widget, std::optional<Color> fill) {
     widget.setAutoFillBackground(fill.has_value());
     if (!fill) return;
     QPalette p = widget.palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, *fill);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, ToQColor(*fill));
     widget.setPalette(p);
 }
 
@@ -53,7 +53,7 @@ bool IsLeftClickInside(const QWidget& w, const QMouseEvent& e) {
 }  // namespace
 
 Label::Label(QWidget* parent, int left, int top, int width, int height, const std::string& text,
-             const FontSpec& font, std::optional<QColor> fill, TextAlign align)
+             const FontSpec& font, std::optional<Color> fill, TextAlign align)
     : QLabel(FromLatin1(text), parent) {
     setGeometry(left, top, width, height);
     setAlignment(ToQt(align));
@@ -87,7 +87,7 @@ Button::Button(QWidget* parent, int left, int top, int width, int height, const 
     });
 }
 
-Panel::Panel(QWidget* parent, int left, int top, int width, int height, QColor fill,
+Panel::Panel(QWidget* parent, int left, int top, int width, int height, Color fill,
              const std::string& caption, const FontSpec& font)
     : QFrame(parent) {
     setGeometry(left, top, width, height);
@@ -120,7 +120,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
 }
 
-ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
                  int itemHeight)
     : QListWidget(parent), itemHeight_(itemHeight) {
     setGeometry(left, top, width, height);
@@ -187,7 +187,7 @@ Edit::Edit(QWidget* parent, int left, int top, int width, int height, const Font
     });
 }
 
-Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
            bool readOnly)
     : QTextEdit(parent) {
     setGeometry(left, top, width, height);

@@ -28,7 +28,7 @@ class Form : public QWidget {
 
     void SetClientSize(int width, int height);
     // The fill of the client area before each paint.
-    void SetColor(QColor c) { color_ = c; }
+    void SetColor(Color c) { color_ = ToQColor(c); }
     void SetBorderless(bool borderless);
     void CenterOnScreen();
     void SetMaximized();
