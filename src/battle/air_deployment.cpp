@@ -14,7 +14,8 @@ namespace {
 constexpr int kRowPitch = CellSize / 2 + 2;  // 23
 constexpr int kSelectedLineTop = 230;
 constexpr int kListWidth = 195, kListHeight = 255;
-constexpr int kNoRoomMessage = 250;  // no free land near the ports
+constexpr int kSelectedLineRoom = kListWidth - 2 - 1;  // the line starts at x 2
+constexpr int kNoRoomMessage = 250;                    // no free land near the ports
 const platform::Color kListGray(128, 128, 128);
 const platform::Color kNavy(0, 0, 128);
 
@@ -161,9 +162,11 @@ void TForm1::PBAVIONMouseDown(const platform::MouseEventInfo& e) {
     list.SetBrushStyle(platform::BrushStyle::Solid);
     list.SetBrushColor(kListGray);
     list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);
-    list.SetFont(ListFont());
+    const std::string line = "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str());
+    // A long name takes a smaller face rather than run past the list's edge.
+    list.SetFont(FittedFont(ListFont(), line, kSelectedLineRoom));
     list.SetBrushStyle(platform::BrushStyle::Clear);
-    list.TextOut(2, kSelectedLineTop, "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str()));
+    list.TextOut(2, kSelectedLineTop, line);
 }
 
 // ---- Group move --------------------------------------------------------------------------

@@ -192,8 +192,12 @@ void TF130_TEKST::Button1Click() {
     TF04_SIDE* selection = screens_.selection;
     if (!selection) return;
     selection->Tag = 0;
-    // A scenario file that cannot be read is reported and the selection does not open.
-    if (!Guarded(screens_, [selection] { selection->ResetGameList(); })) return;
+    // A scenario file that cannot be read is reported and the selection does not open: the
+    // player is back at the menu, without the backdrop over it.
+    if (!Guarded(screens_, [selection] { selection->ResetGameList(); })) {
+        if (screens_.game->globals.CurtainShown == 1 && screens_.frontEnd) screens_.frontEnd->CloseCurtain();
+        return;
+    }
     selection->Tag = 1;
     selection->ShowModal();
 }

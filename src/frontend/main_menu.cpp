@@ -13,7 +13,6 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
-#include "platform/shell.h"
 #include "screens/screen_common.h"
 #include "screens/screen_interfaces.h"
 
@@ -180,8 +179,7 @@ void TF2_MENI::SBtLOADClick() {
 void TF2_MENI::SBtHELPClick() {
     PlayClick(screens_);
     const Game& game = *screens_.game;
-    screens_.services.shell->OpenInBrowser(
-        DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
+    OpenHelpPage(screens_, DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
 }
 
 void TF2_MENI::sbSKORClick() {
@@ -198,8 +196,8 @@ void TF2_MENI::SBtABOUTClick() {
 
 void TF2_MENI::sbtGetmoregamesClick() {
     const Game& game = *screens_.game;
-    screens_.services.shell->OpenInBrowser(
-        DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\games\\index.htm"));
+    OpenHelpPage(screens_,
+                 DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\games\\index.htm"));
 }
 
 void TF2_MENI::SBtEXITClick() {

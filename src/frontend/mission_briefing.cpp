@@ -10,12 +10,17 @@
 #include "screens/screen_interfaces.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
+#include "state/resets.h"
 #include "state/restriction_texts.h"
 #include "state/screen_services.h"
 
 namespace kestrane {
 
 namespace {
+
+std::string PointsText(int points) {
+    return std::to_string(points) + " PP";
+}
 
 const platform::Color kYellow(255, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(128, 128, 128);
 constexpr std::uint8_t kDeathMatch = 1, kMission = 2, kCampaign = 3;
@@ -110,6 +115,7 @@ void TF08_UVOD::FormActivate() {
     if (s.GameType == kDeathMatch) LbIMEkamp->SetText("DEATH MATCH");
     if (s.GameType == kCampaign) LbIMEkamp->SetText(s.Campaign.Name.str());
     if (s.LoadedGame == 1) {
+        setUpFailed_ = false;
         SBTproduct->hide();
         ShowBriefingInfo();
         return;
@@ -119,7 +125,10 @@ void TF08_UVOD::FormActivate() {
         ShowBriefingInfo();
         return;
     }
-    if (s.MissionInitialised == 0) SetUpNewMission();
+    if (s.MissionInitialised == 0)
+        SetUpNewMission();
+    else if (!setUpFailed_)
+        lbPP->SetText(PointsText(s.PlayerMoney));  // what a purchase from here has left
 }
 
 void TF08_UVOD::SetUpNewMission() {
@@ -155,7 +164,7 @@ void TF08_UVOD::ShowBriefingInfo() {
     const auto restriction = RestrictionTexts(s, s.CurrentScenario.Restriction);
     lbREST1->SetText(restriction.Line1);
     lbREST2->SetText(restriction.Line2);
-    lbPP->SetText(std::to_string(s.PlayerMoney) + " PP");
+    lbPP->SetText(PointsText(s.PlayerMoney));
     lbLEV->SetText(DifficultyName(s.Difficulty));
     lbKSC->setVisible(s.GameType == kCampaign);
     if (s.GameType == kCampaign)
@@ -207,7 +216,7 @@ void TF08_UVOD::CloseBriefing() {
     GameState& s = screens_.game->state;
     if (screens_.message && screens_.message->IsShowing()) screens_.message->Close();
     if (setUpFailed_) {
-        Close();
+        LeaveFailedMission();
         return;
     }
     if (s.GVREME == 0) {
@@ -220,6 +229,17 @@ void TF08_UVOD::CloseBriefing() {
         s.LoadedGame = 0;
         ShowBattle();
     }
+}
+
+// Back to the menu as from an abandoned mission: nothing of the half set-up mission is left
+// for the next game, new or loaded, to trip over.
+void TF08_UVOD::LeaveFailedMission() {
+    Game& game = *screens_.game;
+    setUpFailed_ = false;
+    Close();
+    ResetGameState(game.state);
+    ResetCampaignState(game.state);
+    if (game.globals.CurtainShown == 1 && screens_.frontEnd) screens_.frontEnd->CloseCurtain();
 }
 
 void TF08_UVOD::ShowBattle() {

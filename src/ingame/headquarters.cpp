@@ -2,8 +2,6 @@
 // the button sound. What the roster lists and where lives in fleet_tables.
 #include "ingame/headquarters.h"
 
-#include <filesystem>
-
 #include "drawing/battle_view.h"
 #include "drawing/game_pictures.h"
 #include "drawing/palette.h"
@@ -14,7 +12,6 @@
 #include "ingame/in_game_common.h"
 #include "ingame/technology_centre.h"
 #include "ingame/unit_purchase.h"
-#include "platform/shell.h"
 #include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/unit_families.h"
@@ -228,13 +225,7 @@ void TF95_HQ::sbtTUTORClick() {
 
 void TF95_HQ::btHELPClick() {
     const Game& game = *screens_.game;
-    const std::string page = DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm");
-    if (!std::filesystem::is_regular_file(page)) {
-        ShowPlainMessage(screens_, "The help page " + page + " is missing.");
-        return;
-    }
-    if (screens_.services.shell == nullptr || !screens_.services.shell->OpenInBrowser(page))
-        ShowPlainMessage(screens_, "The help page " + page + " could not be opened.");
+    OpenHelpPage(screens_, DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
 }
 
 void TF95_HQ::btENDClick() {

@@ -195,7 +195,9 @@ void TF_TECH::DrawTechDescription(int n) {
         c.SetBrushStyle(platform::BrushStyle::Clear);
         const int size = ScaledFontSize(game, 10);
         auto line = [&](int x, int y, const std::string& text, bool value) {
-            platform::FontSpec f = platform::FontSpec::Points("Arial", size, value);
+            // A text as long as "Increases default unit`s radar range for 1 point." shrinks to the panel.
+            platform::FontSpec f =
+                FittedFont(platform::FontSpec::Points("Arial", size, value), text, kPanelX + 300 - 3 - x);
             f.Color = platform::colors::Black;
             c.SetFont(f);
             c.TextOut(x - kPanelX + 1, y - kPanelY + 1, text);

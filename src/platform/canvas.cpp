@@ -58,7 +58,7 @@ QFont FontSpec::ToQFont() const {
     f.setItalic(Italic);
     f.setUnderline(Underline);
     f.setStrikeOut(StrikeOut);
-    f.setStyleStrategy(QFont::NoAntialias);
+    if (!Smooth) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,6 +133,15 @@ void Form::Close(int result) {
         loop_->quit();
     else if (wasActive && !activeForm && !shownForms.empty())
         shownForms.back()->Activate();
+}
+
+void Form::WaitUntilExposed(int maxMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (showing_ && windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The exposure's paint runs now, so that it cannot come over what is drawn next.
+    if (showing_) repaint();
 }
 
 void Form::paintEvent(QPaintEvent* event) {

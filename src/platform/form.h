@@ -37,6 +37,10 @@ class Form : public QWidget {
     int ShowModal();
     void ShowModeless();
     void Close(int result = 0);
+    // A shown form's window reaches the screen only when the window system exposes it; this
+    // waits for that (events are processed meanwhile, for at most `maxMs`), so that what is
+    // drawn next shows during a busy pause.
+    void WaitUntilExposed(int maxMs = 1000);
     bool IsShowing() const { return showing_; }
     bool IsModal() const { return loop_ != nullptr; }
     bool IsActive() const;

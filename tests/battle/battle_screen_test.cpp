@@ -186,6 +186,36 @@ TEST(BattleScreen, QuickHelpTurnsItsPagesAndAlwaysReopensOnPageOne) {
     }
 }
 
+// Only a page's heading shares its row with the " << ", " >> " and " close " labels; every other
+// line starts below them, and all of a page's text stays inside the page.
+TEST(BattleScreen, QuickHelpLinesKeepClearOfThePageLinks) {
+    BattleScreenFixture f;
+    f.SetUpScenario(65);
+    f.Show();
+    for (platform::Panel* page : f.form->Widgets().helpPages) {
+        std::vector<QRect> links;
+        std::vector<platform::Label*> lines;
+        for (auto* label : page->findChildren<platform::Label*>()) {
+            const std::string text = label->Text();
+            if (text == " << " || text == " >> " || text == " close ")
+                links.push_back(label->geometry());
+            else
+                lines.push_back(label);
+        }
+        ASSERT_FALSE(links.empty());
+        const int headingTop =
+            std::min_element(lines.begin(), lines.end(),
+                             [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); })[0]
+                ->geometry()
+                .top();
+        for (platform::Label* line : lines) {
+            EXPECT_TRUE(page->rect().contains(line->geometry())) << line->Text();
+            if (line->geometry().top() == headingTop) continue;
+            for (const QRect& link : links) EXPECT_FALSE(line->geometry().intersects(link)) << line->Text();
+        }
+    }
+}
+
 TEST(BattleScreen, DeveloperControlsOnlyInADeveloperBuild) {
     for (int finale : {0, 1}) {
         BattleScreenFixture f;
@@ -214,6 +244,7 @@ TEST(BattleScreen, FileDialogsCarryTheirTitles) {
     EXPECT_EQ(f.dialogs.fileDialogs,
               (std::vector<std::string>{"save Tarn  Save game | /tmp/SAVE Coral Sea T2",
                                         "open Tarn  load game | /tmp/SAVE"}));
+    EXPECT_EQ(f.dialogs.filters, (std::vector<std::string>{"Saved games (*.sav)", "Saved games (*.sav)"}));
 }
 
 TEST(BattleScreen, EndOfTheMissionClosesTheScreenBeforeTheEndScreen) {

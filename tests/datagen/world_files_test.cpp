@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "land_pieces.h"
+#include "name_lists.h"
 #include "state/game_state.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
@@ -406,11 +407,23 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
 
 // ---- Names, ranks and the small files ---------------------------------------------------------
 
-TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNames) {
+// A word of a name is one of the words the nation's names are made of, a number (as in "SS-170"
+// or "KG 26"), or a mark the lists add: a round (" II" .. " VI"), a section (" H", " II2"), a
+// letter that keeps two names apart. Anything else is a word cut short.
+bool WholeWord(const std::set<std::string>& words, const std::string& w) {
+    static const std::set<std::string> marks{"II", "III", "IV", "V", "VI", "H", "H3", "II3"};
+    if (words.count(w) || marks.count(w)) return true;
+    if (w.size() == 1 && w[0] >= 'A' && w[0] <= 'Z') return true;
+    return std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNamesOfWholeWords) {
     const std::set<int> sections{2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
                                  53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
+    int nation = 0;
     for (const char* code : {"USA", "GER", "BRI", "JAP", "CAN", "AUS", "NEZ", "ITA"}) {
         SCOPED_TRACE(code);
+        const std::set<std::string> words = datagen::NameWords(++nation);
         const auto lines = Lines(ReadFile(kRoot / "BAZE" / "IME" / (std::string("F30_N") + code + ".TXT")));
         std::set<int> found;
         std::set<std::string> names;
@@ -426,6 +439,9 @@ TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNames) {
                     while (!name.empty() && name.back() == ' ') name.pop_back();
                     EXPECT_FALSE(name.empty()) << "section " << section;
                     EXPECT_TRUE(names.insert(name).second) << "name used twice: " << name;
+                    std::istringstream split(name);
+                    for (std::string w; split >> w;)
+                        EXPECT_TRUE(WholeWord(words, w)) << "\"" << name << "\" cuts \"" << w << "\"";
                 }
             }
         }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <fstream>
+#include <iterator>
 
 #include "front_end_fixture.h"
 #include "frontend/front_end_rules.h"
@@ -83,6 +85,27 @@ TEST(LevelChart, ItemsGoToTheirColumnsAndPictures) {
     // Radars pick their cell by class: 107 gives +5, 109 gives +7.
     EXPECT_EQ(PlaceChartItem(s, {1, 1, 1, 107}).cell, s.UnitClassTable[107].Picture * 8 + 5);
     EXPECT_EQ(PlaceChartItem(s, {1, 1, 1, 109}).cell, s.UnitClassTable[109].Picture * 8 + 7);
+}
+
+// The default chart keeps its unit pictures clear of the three portraits (79 by 96 at y 72).
+TEST(LevelChart, TheDefaultChartsUnitsStandClearOfThePortraits) {
+    FrontEnd f;
+    std::ifstream file(DefaultDataRoot() / "BAZE" / "LEVEL.TXT", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto items = ParseLevelChart("LEVEL.TXT", text);
+    ASSERT_GT(items.size(), 20u);
+    int units = 0;
+    for (const ChartItem& item : items) {
+        const ChartPlacement p = PlaceChartItem(f.state, item);
+        if (p.kind != ChartPlacement::Kind::Unit) continue;
+        ++units;
+        const QRect picture(p.x, p.y, 42, p.rearCell >= 0 ? 84 : 42);
+        for (int left : {23, 271, 521})
+            EXPECT_FALSE(picture.intersects(QRect(left, 72, 79, 96)))
+                << "class " << int(item.c) << " at " << p.x << "," << p.y << " under the portrait at "
+                << left;
+    }
+    EXPECT_GE(units, 24);
 }
 
 TEST(LevelChart, ParsesFourBytesALineAndNamesTheFileOfABadLine) {
