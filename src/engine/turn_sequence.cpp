@@ -158,6 +158,34 @@ UnitId ChooseNextUnit(Game& game, UnitId last) {
     return 0;
 }
 
+// Another unit may have moved onto a take-off cell while its aircraft was away; landing there
+// would hide that unit. Such an aircraft stays where it is and keeps its take-off cell, so it
+// comes back once the cell is free. Holding one keeps its own cell taken, and an earlier slot
+// claims a shared take-off cell, so this repeats until nothing changes.
+void HoldBlockedAircraft(const GameState& s, bool* moving, int slots) {
+    auto leaves = [&](unsigned v) {
+        return v > PlayerIdBase && v <= static_cast<unsigned>(PlayerIdBase + slots) &&
+               moving[v - PlayerIdBase];
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int slot = 1; slot <= slots; ++slot) {
+            if (!moving[slot]) continue;
+            const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+            const unsigned there = s.MapGrid(u.X3, u.Y3);
+            bool taken = IsUnitId(there) && !leaves(there);
+            for (int earlier = 1; earlier < slot && !taken; ++earlier) {
+                const UnitRecord& e = s.Units[PlayerUnitId(earlier)];
+                taken = moving[earlier] && e.X3 == u.X3 && e.Y3 == u.Y3;
+            }
+            if (taken) {
+                moving[slot] = false;
+                changed = true;
+            }
+        }
+    }
+}
+
 // Aircraft leave their cells in one pass and land in a second, so one may land where another
 // has just taken off.
 void ReturnAircraft(Game& game) {
@@ -170,10 +198,11 @@ void ReturnAircraft(Game& game) {
     };
     const int slots = std::min<int>(s.BrBROD, SideSlotCount);
     bool moving[SideSlotCount + 1] = {};
+    for (int slot = 1; slot <= slots; ++slot) moving[slot] = away(PlayerUnitId(slot));
+    HoldBlockedAircraft(s, moving, slots);
     for (int slot = 1; slot <= slots; ++slot) {
+        if (!moving[slot]) continue;
         const UnitId id = PlayerUnitId(slot);
-        if (!away(id)) continue;
-        moving[slot] = true;
         UnitRecord& u = s.Units[id];
         screen.DrawMiniMapCell(u.X, u.Y, u.X3, u.Y3);
         s.MapGrid(u.X, u.Y) = u.POZADINA;

@@ -288,8 +288,13 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
             }
         }
         ASSERT_FALSE(patrol.empty());
+        // From the start areas: the zones over the players' starts are entered from there only.
         std::set<int> seen{patrol.front()};
         std::deque<int> queue{patrol.front()};
+        for (std::size_t i = 0; i < 4 && i < m.zones.size(); ++i)
+            for (int l : m.zones[i].links)
+                if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second)
+                    queue.push_back(l);
         while (!queue.empty()) {
             const Zone& z = m.zones[static_cast<std::size_t>(queue.front() - 1)];
             queue.pop_front();
@@ -297,7 +302,8 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
                 if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second)
                     queue.push_back(l);
         }
-        EXPECT_EQ(seen.size(), patrol.size()) << "every patrol zone is reached through the links";
+        EXPECT_EQ(seen.size(), patrol.size())
+            << "every patrol zone is reached from the starts through the links";
         // Major ports that decide objectives get their zone.
         for (std::size_t p = 0; p < m.ports.size(); ++p)
             if (m.ports[p][0] <= 2) {
@@ -365,7 +371,14 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
                 if (g[2] != 0) {
                     EXPECT_TRUE(classes.UnitClassTable[g[2]].Defined()) << "class " << g[2];
                 }
-                EXPECT_LE(g[1] + g[3], side == 0 ? 4 : 3) << "group size";
+                // The computer's groups fit a sector, but for the ships a sink objective counts:
+                // they wait at its start in fours, which no sector holds (planes wait at ports).
+                const bool waiting = side == 1 && row.Objective.Kind == 3 && g[0] == row.Objective.Class &&
+                                     !AircraftClasses.Has(row.Objective.Class);
+                EXPECT_LE(g[1] + g[3], side == 0 || waiting ? 4 : 3) << "group size";
+                if (waiting) {
+                    EXPECT_EQ(g[1] + g[3], 4) << "the ships to sink wait in fours";
+                }
                 EXPECT_GE(g[1], 1);
             }
         }
