@@ -25,6 +25,12 @@ void Forget(Form* f) {
     shownForms.erase(std::remove(shownForms.begin(), shownForms.end(), f), shownForms.end());
     if (activeForm == f) activeForm = nullptr;
 }
+
+// A message box or file dialog up over the forms is the active window while it is up.
+QWidget* DialogAbove() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && dynamic_cast<Form*>(modal) == nullptr ? modal : nullptr;
+}
 }  // namespace
 
 Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -62,7 +68,9 @@ void Form::CenterOnScreen() {
 }
 
 bool Form::IsActive() const {
-    return activeForm == this && showing_;
+    // Under a box no form acts on its own: a timer that ran a long task from inside the box's
+    // loop would leave the box on the screen without answering its keys and clicks.
+    return activeForm == this && showing_ && DialogAbove() == nullptr;
 }
 Form* Form::ActiveForm() {
     return activeForm;
@@ -73,6 +81,12 @@ void Form::Activate() {
     if (QGuiApplication::platformName() != "offscreen") {  // it has no window stack
         raise();
         activateWindow();
+        // Without a window manager nothing keeps a box above the form or gives it the
+        // keyboard back: the box stays on top and keeps the input.
+        if (QWidget* box = DialogAbove()) {
+            box->raise();
+            box->activateWindow();
+        }
     }
     if (OnActivate) OnActivate();
 }
@@ -159,6 +173,15 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && OnKeyState &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) OnKeyState(k->key(), event->type() == QEvent::KeyPress);
+    }
+    if (event->type() == QEvent::MouseMove && OnMouseOver && watched->isWidgetType() && watched != this) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->window() == this) OnMouseOver(w);
+    }
     // Key preview: the form sees every key meant for its focused control (or itself) first.
     if (event->type() == QEvent::KeyPress && OnKeyDown && IsActive()) {
         QWidget* target = QApplication::focusWidget();
@@ -176,6 +199,20 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
         QPoint p = event->position().toPoint();
         OnClick(p.x(), p.y());
     }
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseOver) OnMouseOver(childAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (OnShow) OnShow();
+    QWidget::showEvent(event);
+}
+
+void Form::SetMaximized() {
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

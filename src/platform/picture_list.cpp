@@ -30,9 +30,9 @@ void PictureList::SetTransparent(bool transparent) {
         for (const QImage& c : cells_) masked_.push_back(Masked(c));
 }
 
-void PictureList::AppendCut(const QImage& sheet, int x, int y, QColor blank) {
+void PictureList::AppendCut(const QImage& sheet, int x, int y, Color blank) {
     QImage cell(cellWidth_, cellHeight_, QImage::Format_RGB32);
-    cell.fill(blank);
+    cell.fill(ToQColor(blank));
     {
         QPainter p(&cell);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -52,7 +52,7 @@ void PictureList::AppendCutOver(const QImage& sheet, int x, int y, const QImage&
     Append(cell);
 }
 
-void PictureList::Append(const QImage& picture, QColor blank) {
+void PictureList::Append(const QImage& picture, Color blank) {
     AppendCut(picture, 0, 0, blank);
 }
 
