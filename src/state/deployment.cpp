@@ -225,8 +225,14 @@ void PlaceSpecialUnits(Game& game) {
         if (chosen == 0) continue;
         const Offset back = kHeadingStep[static_cast<std::size_t>(heading)];
         const bool twoCell = IsTwoCellClass(p.Class);
-        // A cell off the map would be written outside the map layers: such a triple is skipped.
+        // A cell off the map would be written outside the map layers, and a cell of another unit
+        // would hide that unit: such a triple is skipped and the ship stays where it is.
         if (!OnMap(s, x, y) || (twoCell && !OnMap(s, x - back.dx, y - back.dy))) continue;
+        const auto holdsOther = [&](int cx, int cy) {
+            return HoldsUnit(s, cx, cy) && s.MapGrid(cx, cy) != chosen &&
+                   s.MapGrid(cx, cy) != RearHalfOf(chosen);
+        };
+        if (holdsOther(x, y) || (twoCell && holdsOther(x - back.dx, y - back.dy))) continue;
         taken.push_back(chosen);
         MoveUnit(s, chosen, x, y, heading);
     }
@@ -347,6 +353,8 @@ bool PlaceUnitNearPort(Game& game, UnitId id, int k) {
 }
 
 void PutUnitOnCell(GameState& s, UnitId id, int x, int y) {
+    // A plane a group took along to its zone leaves that cell first.
+    LiftOffCell(s, id);
     SetOnCell(s, id, x, y, kPlaneHeading);
 }
 

@@ -89,6 +89,16 @@ class DeploymentTest : public ::testing::Test {
                 }
             }
     }
+    // ... and no unit stands on another (the tile a unit keeps is never a unit).
+    void ExpectNoUnitCovered() {
+        ExpectMapMatchesUnits();
+        for (UnitId id = FirstUnitId; id <= LastUnitId; ++id) {
+            const UnitRecord& u = s().Units[id];
+            if (u.X == 0) continue;
+            EXPECT_EQ(s().MapGrid(u.X, u.Y), id) << "unit " << id << " is hidden";
+            EXPECT_LT(u.POZADINA, PlayerIdBase) << "unit " << id << " covers " << u.POZADINA;
+        }
+    }
     TestGame t;
     int nextComputerSlot = 0;
 };
@@ -321,6 +331,56 @@ TEST_F(DeploymentTest, SpecialPlacementsUseTheNextColumnAndDistinctUnits) {
     EXPECT_EQ(s().MapGrid(5, 5), 0) << "the old cells get their tiles back";
     EXPECT_EQ(s().MapGrid(4, 5), 0);
     ExpectMapMatchesUnits();
+}
+
+// The two fleets a few cells apart: special cells on and beside the computer's ships.
+TEST_F(DeploymentTest, ASpecialPlacementNeverCoversAnotherUnit) {
+    struct Case {
+        const char* what;
+        int x, heading;
+        int wantX;  // where the cruiser's front ends; 5 = it stays in its start block
+    };
+    const Case cases[] = {
+        {"the cell and the next column hold ships", 12, West, 5},
+        {"the rear half's cell holds a ship", 10, West, 5},
+        {"the cell holds a ship, the next column is free", 13, North, 14},
+        {"the ship's own cells do not count", 6, East, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame fresh;
+        t.state() = fresh.state();
+        nextComputerSlot = 0;
+        BuildUnitClassTable(s());
+        s().MapWidth = 60;
+        s().MapHeight = 60;
+        const UnitId cruiser = Unit(PlayerUnitId(1), kCruiser, 5, 5);  // rear half at (4, 5)
+        Unit(ComputerUnitId(1), kCruiser, 12, 5);                      // rear half at (11, 5)
+        Unit(ComputerUnitId(2), kDestroyer, 13, 5);
+        sc().SpecialHeading = static_cast<std::uint8_t>(c.heading);
+        sc().SpecialPlacements[0] = {kCruiser, static_cast<std::uint8_t>(c.x), 5};
+        PlaceSpecialUnits(t.game);
+        EXPECT_EQ(int{s().Units[cruiser].X}, c.wantX);
+        EXPECT_EQ(int{s().Units[cruiser].Y}, 5);
+        ExpectNoUnitCovered();
+    }
+}
+
+TEST_F(DeploymentTest, APlaneAGroupTookAlongLeavesTheSeaWhenBasedAtAPort) {
+    RealZone(5, 20, 10, 10);
+    sc().DispersalClass1 = 43;
+    const int port = AddPort(40, 40, 2, 2, 0);
+    Land(41, 39, 41, 41);
+    const auto ids = Group(1, {kDestroyer, kFighter});
+    DisperseComputerGroups(t.game);
+    const UnitRecord& plane = s().Units[ids[1]];
+    const int seaX = plane.X, seaY = plane.Y;
+    ASSERT_EQ(s().MapGrid(seaX, seaY), ids[1]) << "the group took the plane to its zone";
+    PlaceAircraftAtPorts(t.game);
+    EXPECT_EQ(plane.ZONA, port);
+    EXPECT_EQ(plane.X, 41);
+    EXPECT_EQ(s().MapGrid(seaX, seaY), 0) << "the sea cell gets its tile back";
+    ExpectNoUnitCovered();
 }
 
 TEST_F(DeploymentTest, NothingIsPlacedWhenTheFirstTripleIsEmpty) {
