@@ -8,7 +8,6 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <filesystem>
 
 #include "battle/map_orders.h"
 #include "battle/screen_links.h"
@@ -18,7 +17,6 @@
 #include "drawing/map_view.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
-#include "platform/picture_files.h"
 #include "screens/screen_common.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
@@ -249,8 +247,8 @@ void TForm1::SetUpBattle() {
 void TForm1::FormPaint() {
     GameState& s = game_.state;
     platform::Canvas& canvas = GetCanvas();
-    canvas.Draw(760, 0, pictures_.Get(game_, "\\BMP\\MENI\\backmain1024.BMP"));
-    canvas.Draw(758, 597, pictures_.Get(game_, "\\BMP\\MENI\\label1024.BMP"));
+    canvas.Draw(760, 0, ScreenPicture(game_, "\\BMP\\MENI\\backmain1024.BMP"));
+    canvas.Draw(758, 597, ScreenPicture(game_, "\\BMP\\MENI\\label1024.BMP"));
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
@@ -284,22 +282,6 @@ void TForm1::FormPaint() {
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
-}
-
-// The file is looked at on every paint; it is read and decoded again only when it changed.
-const QImage& TForm1::PaintPictures::Get(const Game& game, const std::string& relativePath) {
-    const std::filesystem::path path = game.data.Resolve(relativePath);
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(path, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-    Entry& e = entries[relativePath];
-    if (ec || e.image.isNull() || e.time != time || e.size != size) {
-        e.image = QImage();  // a file that went bad is reported again at every paint
-        e.image = platform::LoadPicture(path.string());
-        e.time = time;
-        e.size = size;
-    }
-    return e.image;
 }
 
 // ---- Timers and buttons ------------------------------------------------------------------

@@ -8,8 +8,6 @@
 
 #include <QImage>
 #include <array>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,19 +154,7 @@ class TForm1 : public platform::Form, public BattleView {
     void sbtSTRClick();
     void TblinkTimer();
 
-    // The right column's pictures of the paint, decoded again only when their files change.
-    struct PaintPictures {
-        struct Entry {
-            std::filesystem::file_time_type time;
-            std::uintmax_t size = 0;
-            QImage image;
-        };
-        std::map<std::string, Entry> entries;
-        const QImage& Get(const Game& game, const std::string& relativePath);
-    };
-
     Screens& screens_;
-    PaintPictures pictures_;
     Controls c_;
     std::unique_ptr<UnitPanels> panels_;
     platform::Timer T1SKROL_;

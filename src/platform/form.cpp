@@ -143,8 +143,7 @@ void Form::paintEvent(QPaintEvent* event) {
         inPaint_ = false;
     }
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(event->rect(), image_, event->rect());
+    PaintImage(p, image_, event->region());
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "common/errors.h"
@@ -102,7 +104,6 @@ std::vector<unsigned char> ReadWholeFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) throw DataFileError(path, "file not found");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataFileError(path, "cannot be opened");
-    // One read of the whole file: the screens load their pictures at every paint.
     const std::streamoff size = in.tellg();
     if (size <= 0) throw DataFileError(path, "file is empty");
     std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
@@ -115,6 +116,67 @@ bool HasJpegExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".jpg" || ext == ".jpeg";
+}
+
+// Pictures kept for the screens, the most recently used first. The budget holds a few
+// full-size (1024 x 768, 32-bit) backgrounds besides the small pictures.
+class PictureCache {
+  public:
+    QImage Get(const std::string& path) {
+        std::error_code ec;
+        const auto time = std::filesystem::last_write_time(path, ec);
+        const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+        auto found = entries_.find(path);
+        if (found != entries_.end()) {
+            Entry& e = *found->second;
+            if (!ec && e.time == time && e.size == size) {
+                order_.splice(order_.begin(), order_, found->second);
+                return e.image;
+            }
+            Drop(found);  // changed or gone: read afresh, and a spoilt file is reported again
+        }
+        QImage image = LoadPicture(path);
+        if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (ec) return image;  // a file whose time cannot be read is not kept
+        order_.push_front(Entry{path, time, size, image});
+        entries_[path] = order_.begin();
+        bytes_ += image.sizeInBytes();
+        while (bytes_ > kBudget && order_.size() > 1) Drop(entries_.find(order_.back().path));
+        return image;
+    }
+
+    void Clear() {
+        entries_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
+
+  private:
+    static constexpr qsizetype kBudget = 16 * 1024 * 1024;
+
+    struct Entry {
+        std::string path;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        QImage image;
+    };
+    using Order = std::list<Entry>;
+
+    void Drop(std::unordered_map<std::string, Order::iterator>::iterator at) {
+        bytes_ -= at->second->image.sizeInBytes();
+        order_.erase(at->second);
+        entries_.erase(at);
+    }
+
+    Order order_;
+    std::unordered_map<std::string, Order::iterator> entries_;
+    qsizetype bytes_ = 0;
+};
+
+PictureCache& Cache() {
+    static PictureCache cache;
+    return cache;
 }
 
 }  // namespace
@@ -151,6 +213,18 @@ QImage LoadBmpFile(const std::string& path) {
 
 QImage LoadPicture(const std::string& path) {
     return HasJpegExtension(path) ? LoadJpegFile(path) : LoadBmpFile(path);
+}
+
+}  // namespace kestrane::platform
+
+namespace kestrane::platform {
+
+QImage CachedPicture(const std::string& path) {
+    return Cache().Get(path);
+}
+
+void ForgetCachedPictures() {
+    Cache().Clear();
 }
 
 }  // namespace kestrane::platform
