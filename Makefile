@@ -6,7 +6,8 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-dev \
               qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
               xvfb xauth x11-xserver-utils \
-              libpulse-dev pulseaudio pulseaudio-utils pkg-config xdotool imagemagick time
+              libpulse-dev pulseaudio pulseaudio-utils pkg-config xdotool imagemagick time libx11-dev \
+              xdg-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
 FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_table picture
@@ -54,10 +55,12 @@ run: build
 bench: build
 	@if [ -x $(BUILD)/kestrane_bench ]; then $(BUILD)/kestrane_bench; else echo "No benchmarks built."; fi
 
-# Every scenario of the default data played whole with several seeds (KESTRANE_SOAK_SEEDS); not in CI.
+# Every scenario of the default data played whole with several seeds (KESTRANE_SOAK_SEEDS), then
+# the mission measurement: the passive and the greedy test player at CADET and ADMIRAL, its table
+# and summary lines, on KESTRANE_SOAK_JOBS threads; not in CI.
 soak: build
-	cd $(BUILD) && KESTRANE_SOAK_SEEDS=$${KESTRANE_SOAK_SEEDS:-5} ./engine_tests \
-	  --gtest_also_run_disabled_tests --gtest_filter='WholeGameSoak.*'
+	cd $(BUILD) && KESTRANE_SOAK_SEEDS=$${KESTRANE_SOAK_SEEDS:-5} KESTRANE_SOAK_JOBS=$${KESTRANE_SOAK_JOBS:-6} \
+	  ./engine_tests --gtest_also_run_disabled_tests --gtest_filter='WholeGameSoak.*:MissionSoak.*'
 
 # libFuzzer targets of the file readers (clang, ASan+UBSan), each run FUZZ_SECONDS from the
 # committed seeds in fuzz/corpus/<target>; new inputs gather in $(FUZZ_BUILD)/corpus, a crash

@@ -1,6 +1,6 @@
-// The computer's enemy phase and one whole turn on the 96-cell practice map with the fake
-// screen: 25, 50, 75 and 100 computer units in groups of three in four linked zones against
-// 60 player units, measured from the same state after two warm-up turns.
+// The computer's enemy phase and one whole turn on the 96-cell practice map (open sea, islands
+// or a maze) with the fake screen: 25, 50, 75 and 100 computer units in groups of three in four
+// linked zones against 60 player units, measured from the same state after two warm-up turns.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "engine/enemy_phase.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
+#include "support/bench_maps.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -23,10 +24,10 @@ struct Battle {
     std::unique_ptr<ScriptedPlayer> player;
     GameState snapshot;
 
-    explicit Battle(int computerUnits) {
+    Battle(int computerUnits, int kind) {
         Game& game = t.game;
         GameState& s = game.state;
-        BuildPracticeMission(game, PracticeMission{96, kPlayerUnits, computerUnits, true});
+        bench::BuildBenchMission(game, kind, kPlayerUnits, computerUnits);
         s.MissionObjectives[1].Threshold3 = 200;
         s.ComputerNation = Japan;
         ZoneRecord& start = s.Zones[1];
@@ -67,7 +68,8 @@ struct Battle {
 };
 
 void BM_EnemyPhase(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
+    Battle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    state.SetLabel(bench::MapKindName(static_cast<int>(state.range(1))));
     for (auto _ : state) {
         state.PauseTiming();
         battle.Restore();
@@ -76,11 +78,14 @@ void BM_EnemyPhase(benchmark::State& state) {
     }
     state.counters["computer units"] = static_cast<double>(battle.snapshot.ComputerUnitCount);
 }
-BENCHMARK(BM_EnemyPhase)->Arg(25)->Arg(50)->Arg(75)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemyPhase)
+    ->ArgsProduct({{25, 50, 75, 100}, {bench::OpenSea, bench::Islands, bench::Maze}})
+    ->ArgNames({"units", "map"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The scripted player's phase, the enemy phase and the start of the next turn.
 void BM_WholeTurn(benchmark::State& state) {
-    Battle battle(static_cast<int>(state.range(0)));
+    Battle battle(static_cast<int>(state.range(0)), bench::Islands);
     for (auto _ : state) {
         state.PauseTiming();
         battle.Restore();

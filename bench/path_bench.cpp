@@ -1,7 +1,9 @@
-// Path search, move area and a whole scripted player phase, each against a plain std::queue
-// breadth-first search with the same rules and tie-break written here as the reference.
+// Path search and move area on open sea, among islands and in a maze, each against a plain
+// std::queue breadth-first search with the same rules and tie-break written here as the
+// reference (the limit, in the same run); and a scripted player phase, whole and alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <queue>
 #include <stdexcept>
@@ -12,6 +14,7 @@
 #include "state/move_area.h"
 #include "state/tile_codes.h"
 #include "state/unit_families.h"
+#include "support/bench_maps.h"
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -21,11 +24,11 @@ namespace {
 constexpr UnitId kUnit = PlayerUnitId(1);
 constexpr int kStartX = 50, kStartY = 50;
 
-// A speed-7 ship at (50,50) on open sea or among the practice islands, its area in the grid.
+// A speed-7 ship at (50,50) on a map of the kind, its area in the grid.
 struct Scene {
     TestGame t;
-    explicit Scene(bool islands) {
-        BuildPracticeMission(t.game, PracticeMission{96, 0, 0, islands});
+    explicit Scene(int kind) {
+        bench::BuildBenchMission(t.game, kind, 0, 0);
         if (t.state().MapGrid(kStartX, kStartY) != 0) throw std::logic_error("start cell taken");
         PlaceTestUnit(t.game, kUnit, 43, kStartX, kStartY);
         t.state().Units[kUnit].Speed = 7;
@@ -148,8 +151,13 @@ void CheckSameArea(const GameState& s) {
 
 // ---- Benchmarks ----------------------------------------------------------------------------
 
+void MapArg(benchmark::State& state) {
+    state.SetLabel(bench::MapKindName(static_cast<int>(state.range(0))));
+}
+
 void BM_FindPath(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    MapArg(state);
+    Scene scene(static_cast<int>(state.range(0)));
     const auto [tx, ty] = FarTarget(scene.t.state());
     UnitPath path;
     FindPath(scene.t.game, kStartX, kStartY, tx, ty, 7, path);
@@ -159,37 +167,41 @@ void BM_FindPath(benchmark::State& state) {
         FindPath(scene.t.game, kStartX, kStartY, tx, ty, 7, path);
         benchmark::DoNotOptimize(path);
     }
+    state.counters["steps"] = PathLength(path);
 }
-BENCHMARK(BM_FindPath)->Arg(0)->Arg(1)->ArgName("islands");
+BENCHMARK(BM_FindPath)->DenseRange(0, 2)->ArgName("map");
 
 void BM_FindPathReferenceQueue(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    MapArg(state);
+    Scene scene(static_cast<int>(state.range(0)));
     const auto [tx, ty] = FarTarget(scene.t.state());
     for (auto _ : state) {
         UnitPath path = ReferenceFindPath(scene.t.state(), kStartX, kStartY, tx, ty, 7);
         benchmark::DoNotOptimize(path);
     }
 }
-BENCHMARK(BM_FindPathReferenceQueue)->Arg(0)->Arg(1)->ArgName("islands");
+BENCHMARK(BM_FindPathReferenceQueue)->DenseRange(0, 2)->ArgName("map");
 
 void BM_ComputeMoveArea(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    MapArg(state);
+    Scene scene(static_cast<int>(state.range(0)));
     CheckSameArea(scene.t.state());
     for (auto _ : state) {
         ComputeMoveArea(scene.t.game, kUnit, true);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ComputeMoveArea)->Arg(0)->Arg(1)->ArgName("islands");
+BENCHMARK(BM_ComputeMoveArea)->DenseRange(0, 2)->ArgName("map");
 
 void BM_ComputeMoveAreaReferenceQueue(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    MapArg(state);
+    Scene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto grid = ReferenceMoveArea(scene.t.state(), kUnit);
         benchmark::DoNotOptimize(grid);
     }
 }
-BENCHMARK(BM_ComputeMoveAreaReferenceQueue)->Arg(0)->Arg(1)->ArgName("islands");
+BENCHMARK(BM_ComputeMoveAreaReferenceQueue)->DenseRange(0, 2)->ArgName("map");
 
 // One whole player phase of 40 units (moves, stands, repairs and fire through the fake screen,
 // the end of the phase and the next turn's start), from a freshly set-up mission.
@@ -211,6 +223,40 @@ void BM_ScriptedPlayerPhase(benchmark::State& state) {
     state.counters["orders"] = orders;
 }
 BENCHMARK(BM_ScriptedPlayerPhase)->Unit(benchmark::kMicrosecond);
+
+// The fake screen that notes when the player's phase ends: the first banner of its end.
+struct PhaseEndScreen : FakeScreen {
+    using FakeScreen::FakeScreen;
+    std::chrono::steady_clock::time_point end{};
+    bool ended = false;
+    void ShowPhaseBanner(const PhaseBanner& b) override {
+        if (!ended && b.Visible && b.Caption == "END OF PLAYER PHASE") {
+            end = std::chrono::steady_clock::now();
+            ended = true;
+        }
+        FakeScreen::ShowPhaseBanner(b);
+    }
+};
+
+// The same 40 units' orders alone, up to the end of the player's phase: without the radar
+// clearing, the enemy phase and the next turn's start.
+void BM_PlayerPhaseOnly(benchmark::State& state) {
+    int orders = 0;
+    for (auto _ : state) {
+        auto t = std::make_unique<TestGame>();
+        PhaseEndScreen screen{&t->game.state};
+        t->game.screen = &screen;
+        BuildPracticeMission(t->game, PracticeMission{96, 40, 20, true});
+        ScriptedPlayer player(t->game, screen, 11);
+        StartPlayerTurn(t->game);
+        const auto start = std::chrono::steady_clock::now();
+        orders = player.PlayPhase();
+        if (!screen.ended) throw std::logic_error("the player phase did not end");
+        state.SetIterationTime(std::chrono::duration<double>(screen.end - start).count());
+    }
+    state.counters["orders"] = orders;
+}
+BENCHMARK(BM_PlayerPhaseOnly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kestrane

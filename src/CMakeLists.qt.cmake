@@ -90,9 +90,11 @@ if(TARGET kestrane_frontend)
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
 
-# End-to-end tests: the real program under a private X server, driven by X input events.
+# End-to-end tests: the real program under a private X server, driven by X input events (and
+# by Xlib for the window system's own messages, such as a close request).
 if(TARGET kestrane)
-  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state)
+  find_package(X11 REQUIRED)
+  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state X11::X11)
   if(TARGET e2e_tests)
     add_dependencies(e2e_tests kestrane)
   endif()

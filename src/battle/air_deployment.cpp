@@ -2,15 +2,22 @@
 // move of a selected group in formation.
 #include "battle/battle_screen.h"
 #include "battle/map_orders.h"
+#include "engine/port_capture.h"
 #include "engine/turn_sequence.h"
 #include "engine/unit_movement.h"
 #include "screens/screen_common.h"
+#include "state/unit_creation.h"
 
 namespace kestrane {
 
 namespace {
 constexpr int kRowPitch = CellSize / 2 + 2;  // 23
 constexpr int kSelectedLineTop = 230;
+constexpr int kListWidth = 195, kListHeight = 255;
+constexpr int kSelectedLineRoom = kListWidth - 2 - 1;  // the line starts at x 2
+constexpr int kNoRoomMessage = 250;                    // no free land near the ports
+const QColor kListGray(128, 128, 128);
+const QColor kNavy(0, 0, 128);
 
 std::string Trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
@@ -18,6 +25,12 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 }  // namespace
+
+platform::FontSpec TForm1::ListFont() const {
+    platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
+    f.Color = Qt::yellow;
+    return f;
+}
 
 // ---- Air deployment ----------------------------------------------------------------------
 
@@ -29,47 +42,38 @@ void TForm1::BeginAirDeployment() {
     ShowInfoPanel(false);
     platform::Canvas& list = c_.PBAVION->GetCanvas();
     list.SetPenMode(platform::PenMode::Copy);
-    list.SetPenColor(QColor(128, 128, 128));
+    // The window may have moved since the last paint: the rows are drawn anew on a clear list.
+    list.SetBrushStyle(platform::BrushStyle::Solid);
+    list.SetBrushColor(kListGray);
+    list.FillRect(0, 0, kListWidth, s.DeployingUnit != 0 ? kSelectedLineTop : kListHeight);
+    list.SetPenColor(kListGray);
     list.SetBrushStyle(platform::BrushStyle::Clear);
     list.Rectangle(0, 0, 200, 350);
 
-    int waiting = 0;
+    s.UnitsToDeploy = static_cast<std::uint8_t>(UnitsWaitingForPlacement(s));
+    GiveDeploymentRows(s);
+    deployWindow_ = DeploymentListWindow(s, deployWindow_.first);
     for (int slot = 1; slot <= SideSlotCount; ++slot)
-        if (WaitsForPlacement(s, PlayerUnitId(slot))) ++waiting;
-    s.UnitsToDeploy = static_cast<std::uint8_t>(waiting);
-
-    const int last = std::min(s.BrBROD + s.BrAVION, SideSlotCount);
-    bool rowsGiven = false;
-    for (int slot = 1; slot <= last; ++slot) {
-        const UnitId id = PlayerUnitId(slot);
-        if (WaitsForPlacement(s, id) && s.Units[id].Y2 > 0) rowsGiven = true;
-    }
-    int row = 0;
-    for (int slot = 1; slot <= last; ++slot) {
-        const UnitId id = PlayerUnitId(slot);
-        if (!WaitsForPlacement(s, id)) continue;
-        UnitRecord& u = s.Units[id];
-        if (!rowsGiven) u.Y2 = static_cast<std::uint8_t>(++row);
-        u.HullKind = 1;
-        DrawDeploymentRow(id, true);
-    }
+        if (WaitsForPlacement(s, PlayerUnitId(slot))) DrawDeploymentRow(PlayerUnitId(slot), true);
+    DrawDeploymentPager();
 }
 
 void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
     GameState& s = game_.state;
     platform::Canvas& list = c_.PBAVION->GetCanvas();
-    const int top = (s.Units[unit].Y2 - 1) * kRowPitch;
+    const int windowRow = s.Units[unit].Y2 - deployWindow_.first;
+    const bool inWindow = windowRow >= 1 && windowRow <= deployWindow_.shown;
+    const int top = (windowRow - 1) * kRowPitch;
     list.SetPenMode(platform::PenMode::Copy);
     list.SetBrushStyle(platform::BrushStyle::Solid);
     if (show) {
+        if (!inWindow) return;
         const UnitRecord& u = s.Units[unit];
         const UnitClassRecord& cls = s.ClassOf(u);
         list.SetPenColor(QColor(192, 192, 192));
         list.SetBrushColor(QColor(192, 192, 192));
         list.Rectangle(2, top, 217, top + 21);
-        platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
-        f.Color = Qt::yellow;
-        list.SetFont(f);
+        list.SetFont(ListFont());
         list.SetBrushStyle(platform::BrushStyle::Clear);
         list.TextOut(47, top + 1, cls.Code.str() + "    " + Trimmed(u.IME.str()));
         platform::Canvas& cell = Pictures().CellBitmap.GetCanvas();
@@ -80,22 +84,56 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         list.StretchDraw(2, top, 23, top + 21, Pictures().CellBitmap.Image());
         return;
     }
-    list.SetPenColor(QColor(128, 128, 128));
-    list.SetBrushColor(QColor(128, 128, 128));
-    list.Rectangle(2, top, 207, top + 21);
+    list.SetPenColor(kListGray);
+    list.SetBrushColor(kListGray);
+    if (inWindow) list.Rectangle(2, top, 207, top + 21);
+    list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);  // the placed unit is no longer picked
     if (s.DeployingUnit != 0) s.Units[s.DeployingUnit].Y2 = 0;
     s.DeployingUnit = 0;
     if (s.UnitsToDeploy > 0) --s.UnitsToDeploy;
-    if (s.UnitsToDeploy == 0) EndAirDeployment();
+    if (s.UnitsToDeploy == 0)
+        EndAirDeployment();
+    else if (PlacementCellCount(s) == 0)
+        EndAirDeployment(kNoRoomMessage);  // the rest can never be placed: the turn goes on
 }
 
-void TForm1::EndAirDeployment() {
+// A list longer than the window: the tenth row's place pages it, "<< UP" on the left half,
+// "DOWN >>" on the right; a way that leads nowhere is drawn dark.
+void TForm1::DrawDeploymentPager() {
+    const DeploymentWindow& w = deployWindow_;
+    if (!w.scrolls) return;
+    const GameState& s = game_.state;
+    const int rows = DeploymentRowCount(s);
+    const int top = w.shown * kRowPitch;
+    platform::Canvas& list = c_.PBAVION->GetCanvas();
+    list.SetPenMode(platform::PenMode::Copy);
+    list.SetBrushStyle(platform::BrushStyle::Solid);
+    list.SetBrushColor(kNavy);
+    list.FillRect(1, top, kListWidth - 1, top + 21);
+    list.SetBrushStyle(platform::BrushStyle::Clear);
+    platform::FontSpec f = ListFont();
+    const QColor dark(96, 96, 96);
+    f.Color = w.first > 0 ? QColor(Qt::yellow) : dark;
+    list.SetFont(f);
+    list.TextOut(4, top + 3, "<< UP");
+    f.Color = w.first + w.shown < rows ? QColor(Qt::yellow) : dark;
+    list.SetFont(f);
+    const std::string down = "DOWN >>";
+    list.TextOut(kListWidth - 4 - list.TextWidth(down), top + 3, down);
+    f.Color = Qt::white;
+    list.SetFont(f);
+    const std::string where = std::to_string(w.first + 1) + "-" +
+                              std::to_string(std::min(w.first + w.shown, rows)) + "/" + std::to_string(rows);
+    list.TextOut((kListWidth - list.TextWidth(where)) / 2, top + 3, where);
+}
+
+void TForm1::EndAirDeployment(int messageCode) {
     GameState& s = game_.state;
     s.AirDeploymentMode = 0;
     c_.btHQ->setEnabled(true);
     c_.PBAVION->hide();
     ShowInfoPanel(true);
-    s.MessageCode = 51;
+    s.MessageCode = static_cast<std::uint8_t>(messageCode);
     ShowMessageDialog();
     for (int slot = 1; slot <= s.BrBROD; ++slot) {
         UnitRecord& u = s.Units[PlayerUnitId(slot)];
@@ -104,27 +142,31 @@ void TForm1::EndAirDeployment() {
             u.HullKind = 0;
         }
     }
+    deployWindow_ = {};
 }
 
 void TForm1::PBAVIONMouseDown(const platform::MouseEventInfo& e) {
     GameState& s = game_.state;
-    const std::vector<UnitId> listed = DeploymentClickList(s);
-    const int r = e.Y / kRowPitch + 1;
-    if (r < 1 || r > static_cast<int>(listed.size())) return;
-    const UnitId id = listed[r - 1];
+    const int windowRow = e.Y / kRowPitch + 1;
+    if (deployWindow_.scrolls && windowRow == deployWindow_.shown + 1) {
+        deployWindow_ = PageDeploymentList(s, deployWindow_, e.X < kListWidth / 2 ? -1 : 1);
+        BeginAirDeployment();
+        return;
+    }
+    const UnitId id = DeploymentRowUnit(s, DeploymentListRow(deployWindow_, windowRow));
+    if (id == 0) return;
     const UnitRecord& u = s.Units[id];
-    if (u.X != 0) return;
     s.DeployingUnit = id;
     platform::Canvas& list = c_.PBAVION->GetCanvas();
     list.SetPenMode(platform::PenMode::Copy);
     list.SetBrushStyle(platform::BrushStyle::Solid);
-    list.SetBrushColor(QColor(128, 128, 128));
+    list.SetBrushColor(kListGray);
     list.FillRect(1, kSelectedLineTop, 205, kSelectedLineTop + 20);
-    platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
-    f.Color = Qt::yellow;
-    list.SetFont(f);
+    const std::string line = "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str());
+    // A long name takes a smaller face rather than run past the list's edge.
+    list.SetFont(FittedFont(ListFont(), line, kSelectedLineRoom));
     list.SetBrushStyle(platform::BrushStyle::Clear);
-    list.TextOut(2, kSelectedLineTop, "SELECTED: " + s.ClassOf(u).Code.str() + "    " + Trimmed(u.IME.str()));
+    list.TextOut(2, kSelectedLineTop, line);
 }
 
 // ---- Group move --------------------------------------------------------------------------

@@ -68,6 +68,8 @@ TForm1::TForm1(Screens& screens)
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
     OnClose = [this] { FormClose(); };
     OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
+    // What a desktop makes of Alt+F4 (or the close box) is Alt+F4.
+    OnCloseRequest = [this] { ExitWithoutSaving(); };
     FormCreate();
 }
 
@@ -227,13 +229,16 @@ void TForm1::SetUpBattle() {
     GameState& s = game_.state;
     for (int i = 0; i <= 49; ++i) s.GroupSelection[i] = 0;
     InitZoneLanes(s);
+    deployWindow_ = {};
     s.EnemyPhaseActive = 0;
     s.GMARKobj = 0;
     s.GameMode = 1;
     c_.btHQ->setEnabled(true);
     s.GroupMode = 0;
     s.BlinkSelected = 1;
+    // Every battle starts in the tactical view, whichever view the last one ended in.
     SetViewSwitchCaption("STR");
+    c_.btSTAND->setEnabled(true);
     BuildRangeStencils(s);
     PrepareBattle();
     battleReady_ = true;
@@ -247,8 +252,8 @@ void TForm1::SetUpBattle() {
 void TForm1::FormPaint() {
     GameState& s = game_.state;
     platform::Canvas& canvas = GetCanvas();
-    canvas.Draw(760, 0, ScreenPicture(game_, "\\BMP\\MENI\\backmain1024.BMP"));
-    canvas.Draw(758, 597, ScreenPicture(game_, "\\BMP\\MENI\\label1024.BMP"));
+    DrawPaintPicture(canvas, 760, 0, "\\BMP\\MENI\\backmain1024.BMP");
+    DrawPaintPicture(canvas, 758, 597, "\\BMP\\MENI\\label1024.BMP");
     canvas.SetPenColor(Qt::black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
@@ -282,6 +287,11 @@ void TForm1::FormPaint() {
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
+}
+
+// A picture that cannot be drawn is reported and left out; the rest of the paint goes on.
+void TForm1::DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
+    Guarded([&] { canvas.Draw(x, y, ScreenPicture(game_, relativePath)); });
 }
 
 // ---- Timers and buttons ------------------------------------------------------------------
@@ -328,6 +338,10 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     // Any key counts while F4 is held with Alt alone; the key itself may be F4.
     const bool f4Down = key == Qt::Key_F4 || f4Held_;
     if (!f4Down || shift != Qt::AltModifier || QApplication::mouseButtons() != Qt::NoButton) return;
+    ExitWithoutSaving();
+}
+
+void TForm1::ExitWithoutSaving() {
     dialogs_.ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
     game_.state.GameOver = 1;
     Close();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/map_orders.h"
 #include "drawing/battle_view.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -96,6 +97,8 @@ class TForm1 : public platform::Form, public BattleView {
     void FormPaint();
     void FormClose();
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Alt+F4's exit: the message, then the program ends without saving.
+    void ExitWithoutSaving();
     void TMavionTimer();
     void btHQClick();
     void sbtKupiClick();
@@ -139,7 +142,9 @@ class TForm1 : public platform::Form, public BattleView {
     // air_deployment.cpp
     void BeginAirDeployment();
     void DrawDeploymentRow(UnitId unit, bool show);
-    void EndAirDeployment();
+    void DrawDeploymentPager();
+    platform::FontSpec ListFont() const;
+    void EndAirDeployment(int messageCode = 51);
     void PBAVIONMouseDown(const platform::MouseEventInfo& e);
     void MoveGroup(int tx, int ty);
     void DrawMoveLine(UnitId unit);
@@ -154,6 +159,8 @@ class TForm1 : public platform::Form, public BattleView {
     void sbtSTRClick();
     void TblinkTimer();
 
+    void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
+
     Screens& screens_;
     Controls c_;
     std::unique_ptr<UnitPanels> panels_;
@@ -162,7 +169,8 @@ class TForm1 : public platform::Form, public BattleView {
     platform::Timer TMavion_;
     int scrollDirection_ = 0;
     int blinkPhase_ = 0;
-    bool battleReady_ = false;  // the view bitmaps and the mini-map are laid out for a battle
+    DeploymentWindow deployWindow_;  // the rows of the deployment list on PBAVION
+    bool battleReady_ = false;       // the view bitmaps and the mini-map are laid out for a battle
     bool f4Held_ = false;
     QPoint rubberOrigin_, rubberCorner_;
 };

@@ -246,7 +246,7 @@ void TForm1::btSTANDClick() {
     GameState& s = game_.state;
     if (s.AirDeploymentMode != 0 || s.GMARKobj <= PlayerIdBase || s.GameMode != 1 || s.GroupMode == 1) return;
     UnitRecord& u = s.Units[s.GMARKobj];
-    if (!u.Alive || u.Done) return;
+    if (!u.Alive || u.Done || u.X == 0) return;  // a unit waiting off the map does not scan
     u.X2 = u.X;
     u.Y2 = u.Y;
     FinishUnitMove(game_, s.GMARKobj);

@@ -165,13 +165,51 @@ bool IsAirDeployable(const GameState&, int classCode) {
     return (classCode >= 80 && classCode <= 89) || (classCode >= 100 && classCode <= 109);
 }
 
-std::vector<UnitId> DeploymentClickList(const GameState& state) {
-    std::vector<UnitId> list;
-    for (int slot = 1; slot <= state.BrBROD && list.size() < 12; ++slot) {
-        const UnitRecord& u = state.Units[PlayerUnitId(slot)];
-        if (IsAirDeployable(state, u.TIP) && u.HullKind == 1) list.push_back(PlayerUnitId(slot));
+void GiveDeploymentRows(GameState& state) {
+    int last = DeploymentRowCount(state);
+    for (int slot = 1; slot <= SideSlotCount; ++slot) {
+        const UnitId id = PlayerUnitId(slot);
+        if (!WaitsForPlacement(state, id)) continue;
+        UnitRecord& u = state.Units[id];
+        if (u.Y2 == 0) u.Y2 = static_cast<std::uint8_t>(++last);
+        u.HullKind = 1;
     }
-    return list;
+}
+
+UnitId DeploymentRowUnit(const GameState& state, int row) {
+    if (row < 1) return 0;
+    for (int slot = 1; slot <= SideSlotCount; ++slot) {
+        const UnitId id = PlayerUnitId(slot);
+        if (WaitsForPlacement(state, id) && state.Units[id].Y2 == row) return id;
+    }
+    return 0;
+}
+
+int DeploymentRowCount(const GameState& state) {
+    int last = 0;
+    for (int slot = 1; slot <= SideSlotCount; ++slot)
+        if (WaitsForPlacement(state, PlayerUnitId(slot)))
+            last = std::max<int>(last, state.Units[PlayerUnitId(slot)].Y2);
+    return last;
+}
+
+DeploymentWindow DeploymentListWindow(const GameState& state, int first) {
+    const int rows = DeploymentRowCount(state);
+    if (rows <= DeploymentRowsClear) return {};
+    DeploymentWindow w;
+    w.scrolls = true;
+    w.shown = DeploymentRowsClear - 1;
+    w.first = Clamp(first, 0, rows - w.shown);
+    return w;
+}
+
+DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWindow& window, int direction) {
+    return DeploymentListWindow(state, window.first + (direction < 0 ? -window.shown : window.shown));
+}
+
+int DeploymentListRow(const DeploymentWindow& window, int windowRow) {
+    if (windowRow < 1 || windowRow > window.shown) return 0;
+    return window.first + windowRow;
 }
 
 UnitId PlayerUnitInCell(std::uint16_t v) {

@@ -67,8 +67,31 @@ int RepairAmount(const GameState& state, UnitId unit, int repairKind);
 // The classes the deployment list takes: aircraft, port batteries and radars. Whether a unit waits
 // for placement is state's WaitsForPlacement (state/unit_creation.h), which the loader shares.
 bool IsAirDeployable(const GameState& state, int classCode);
-// The deployment list's click list: slots 1..BrBROD of those classes that are listed (HullKind 1).
-std::vector<UnitId> DeploymentClickList(const GameState& state);
+// Rows of the deployment list (a waiting unit's Y2). When no waiting unit has a row, every one
+// gets its running number in slot order; otherwise the rows stay, a placed unit's row stays
+// empty, and units bought meanwhile get the rows after the last one, so every waiting unit has a
+// row. Marks each listed unit with HullKind 1.
+void GiveDeploymentRows(GameState& state);
+// The waiting unit on row `row` of the list, or 0 (an empty row, or none).
+UnitId DeploymentRowUnit(const GameState& state, int row);
+// The list's last row that holds a waiting unit.
+int DeploymentRowCount(const GameState& state);
+
+// The part of the list on PBAVION: ten rows above the "SELECTED" line; a longer list shows nine
+// of them and gives the tenth row's place to the strip that pages it up and down.
+inline constexpr int DeploymentRowsClear = 10;
+struct DeploymentWindow {
+    int first = 0;  // list rows above the window
+    int shown = DeploymentRowsClear;
+    bool scrolls = false;
+    bool operator==(const DeploymentWindow&) const = default;
+};
+// The window for a wanted first row, held so that the last rows stay in it.
+DeploymentWindow DeploymentListWindow(const GameState& state, int first);
+// The window one page up (direction < 0) or down.
+DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWindow& window, int direction);
+// The list row under the window's row `windowRow` (from 1), or 0 when the window shows none there.
+int DeploymentListRow(const DeploymentWindow& window, int windowRow);
 
 // The player unit shown in the cell value (front id for a rear half), or 0.
 UnitId PlayerUnitInCell(std::uint16_t value);

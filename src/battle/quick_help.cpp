@@ -107,6 +107,8 @@ struct PageLinks {
 constexpr PageLinks kLinks[4] = {{0, 2}, {1, 3}, {2, 4}, {3, 0}};
 
 constexpr int kPageWidth = 255, kPageHeight = 162;
+// The " << ", " >> " and " close " labels share the heading's row; the page's lines start below.
+constexpr int kLinkTop = 2, kLinkHeight = 15;
 
 platform::FontSpec PieceFont(const Piece& p) {
     platform::FontSpec f = platform::FontSpec::Pixels("Arial", p.pixels, p.bold);
@@ -148,6 +150,7 @@ void FillPage(platform::Panel* page, const PageText& text) {
         }
         if (line.rule) AddRule(page, y + height / 2, kPageWidth - 8);
         y += height;
+        if (i == 0) y = std::max(y, kLinkTop + kLinkHeight + 1);
     }
 }
 }  // namespace
@@ -164,7 +167,7 @@ void TForm1::BuildQuickHelp() {
             new platform::Panel(this, 758, 608, kPageWidth, kPageHeight, QColor(128, 128, 128), "", navFont);
         FillPage(page, kPages[i]);
         auto link = [&](int x, int width, const char* text, int target) {
-            auto* label = new platform::Label(page, x, 2, width, 15, text, navFont, green);
+            auto* label = new platform::Label(page, x, kLinkTop, width, kLinkHeight, text, navFont, green);
             label->setCursor(Qt::PointingHandCursor);
             label->OnClick = [this, target] { ShowQuickHelpPage(target); };
         };

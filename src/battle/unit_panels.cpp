@@ -11,6 +11,8 @@
 namespace kestrane {
 namespace {
 
+constexpr int kRowTitleRoom = 44 - 1 - 2;
+
 constexpr int kPanelLeft = 758, kPanelTop = 200, kPanelWidth = 205;
 constexpr int kPanelHeight = 290, kIdleHeight = 257;
 constexpr const char* kOwnBackground = "\\BMP\\MENI\\maska.BMP";
@@ -167,8 +169,12 @@ void UnitPanels::ComposeUnitPanel(UnitId unit) {
     ShadowedText(c, small, side, 30, 1, cls.Name.str());
     ShadowedText(c, Font("ARIAL", 10, true, side), side, 2, 17, u.IME.str());
     constexpr const char* kRowTitles[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
+    // The titles end before the rows' numbers at x 44 (the yellow copy one pixel further right),
+    // all four in one size.
+    platform::FontSpec titles = small;
+    for (const char* title : kRowTitles) titles = FittedFont(titles, title, kRowTitleRoom);
     for (int row = 1; row <= 4; ++row)
-        ShadowedText(c, small, side, 1, AttributeRowY(row) - 5, kRowTitles[row - 1]);
+        ShadowedText(c, titles, side, 1, AttributeRowY(row) - 5, kRowTitles[row - 1]);
 
     for (int row = 1; row <= 4; ++row) DrawAttributeBar(c, unit, row, 0);
     if (unit > PlayerIdBase && unit < PlayerIdBase + 90 && u.Alive) DrawHitMarks(c, u);

@@ -178,6 +178,7 @@ void DrawMapLabels(Game& game, GamePictures& pictures, int region) {
             c.SetBrushStyle(platform::BrushStyle::Clear);
             platform::FontSpec font = platform::FontSpec::Points("ARIAL", label.size, true);
             font.Italic = label.colour == kSeaColour;
+            font.Smooth = false;  // the pieces' white is transparent
             const std::string text(label.text);
             c.SetFont(font);
             const int w = c.TextWidth(text), h = c.TextHeight(text);

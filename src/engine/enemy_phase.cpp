@@ -72,17 +72,16 @@ void GoForZonePort(Game& game, UnitId id) {
 }
 
 // Hunts and support calls first; whether the unit was sent by one of them.
-bool JoinHunt(Game& game, UnitId id, const SupportCallList& calls) {
+bool JoinHunt(Game& game, UnitId id, HuntLists& hunts) {
     GameState& s = game.state;
     // A sunk target leaves a hole in the list, so every slot is looked at, not only 1..count.
     for (int k = 1; k <= s.AGONIC.kHigh; ++k) {
         const UnitId target = s.AGONIC[k];
-        if (target != 0) ChaseTarget(game, target);
+        if (target != 0) ChaseTarget(game, target, hunts);
     }
-    for (int k = 1; k <= calls.count; ++k) {
-        const SupportCall& c = calls.calls[k];
-        if (c.x != 0) AnswerSupportCall(game, c.x, c.y, c.code);
-    }
+    const SupportCallList& calls = hunts.Calls();
+    for (int k = 1; k <= calls.count; ++k)
+        if (calls.calls[k].x != 0) AnswerSupportCall(game, hunts, k);
     return s.Units[id].Done != 0;
 }
 
@@ -119,9 +118,9 @@ void ActByState(Game& game, UnitId id) {
     }
 }
 
-void MainPass(Game& game, UnitId id, const SupportCallList& calls) {
+void MainPass(Game& game, UnitId id, HuntLists& hunts) {
     GameState& s = game.state;
-    if (JoinHunt(game, id, calls)) return;
+    if (JoinHunt(game, id, hunts)) return;
     UnitRecord& u = s.Units[id];
     if (AircraftClasses.Has(u.TIP)) {
         // It strikes from its goal without leaving its cell, so it gets no move order.
@@ -154,6 +153,7 @@ void RunEnemyPhase(Game& game) {
 
     SupportCallList calls;
     CollectSupportCalls(s, calls);
+    HuntLists hunts(calls);
 
     for (int i = 1; i <= slots; ++i) {
         const UnitId id = ComputerUnitId(i);
@@ -167,7 +167,7 @@ void RunEnemyPhase(Game& game) {
     }
     for (int i = 1; i <= slots; ++i) {
         const UnitId id = ComputerUnitId(i);
-        if (Ready(s.Units[id])) MainPass(game, id, calls);
+        if (Ready(s.Units[id])) MainPass(game, id, hunts);
     }
 
     PortAttackPlanner(game);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/enemy_states.h"
@@ -61,22 +63,83 @@ void SendUnit(Game& game, UnitId id, MapCell c) {
     FinishUnitMove(game, id);
 }
 
-// One look-through over the computer units: the first that passes `eligible`, reaches (x, y)
-// and finds a firing cell is sent. Whether someone was sent.
-template <typename Eligible>
-bool SendFirst(Game& game, int x, int y, Eligible eligible) {
-    GameState& s = game.state;
-    for (int slot = 1; slot <= std::min<int>(s.ComputerUnitCount, SideSlotCount); ++slot) {
+// Every computer slot, in order: the scan the lists stand in for.
+auto AllSlots(const GameState& s) {
+    return std::views::iota(1, std::min<int>(s.ComputerUnitCount, SideSlotCount) + 1);
+}
+
+struct Pick {
+    UnitId id = 0;
+    MapCell cell;
+    bool operator==(const Pick&) const = default;
+};
+
+// The first unit of `slots` that passes `eligible`, reaches (x, y) and finds a firing cell.
+template <typename Slots, typename Eligible>
+Pick FirstToSend(const GameState& s, int x, int y, const Slots& slots, Eligible eligible) {
+    for (const int slot : slots) {
         const UnitId id = ComputerUnitId(slot);
         const UnitRecord& u = s.Units[id];
         if (u.Done != 0 || u.STANJE == StateToZonePort || !OnMap(s, u) || !eligible(u)) continue;
         if (InReach(s, id, x, y) == 0) continue;
         const MapCell cell = FindFiringCell(s, id, x, y);
         if (cell.x == 0) continue;
-        SendUnit(game, id, cell);
-        return true;
+        return {id, cell};
     }
-    return false;
+    return {};
+}
+
+// One look-through over the computer units (all of them, or a phase list): the first that
+// passes `eligible`, reaches (x, y) and finds a firing cell is sent. Whether someone was sent.
+template <typename Eligible>
+bool SendFirst(Game& game, int x, int y, Eligible eligible) {
+    const Pick pick = FirstToSend(game.state, x, y, AllSlots(game.state), eligible);
+    if (pick.id != 0) SendUnit(game, pick.id, pick.cell);
+    return pick.id != 0;
+}
+template <typename Eligible>
+bool SendFirst(Game& game, int x, int y, std::vector<std::uint8_t>& listed, Eligible eligible) {
+    const GameState& s = game.state;
+    // Done stays set for the rest of the phase.
+    std::erase_if(listed, [&](std::uint8_t slot) { return s.Units[ComputerUnitId(slot)].Done != 0; });
+    const Pick pick = FirstToSend(s, x, y, listed, eligible);
+    if (HuntLists::crossCheck && pick != FirstToSend(s, x, y, AllSlots(s), eligible))
+        throw std::logic_error("hunt list answer differs from the scan of every slot");
+    if (pick.id != 0) SendUnit(game, pick.id, pick.cell);
+    return pick.id != 0;
+}
+
+// The slots of the computer units on the map that reach (x, y) and have not acted.
+std::vector<std::uint8_t> InReachOf(const GameState& s, int x, int y) {
+    std::vector<std::uint8_t> slots;
+    for (const int slot : AllSlots(s)) {
+        const UnitId id = ComputerUnitId(slot);
+        const UnitRecord& u = s.Units[id];
+        if (u.Done == 0 && OnMap(s, u) && InReach(s, id, x, y) != 0)
+            slots.push_back(static_cast<std::uint8_t>(slot));
+    }
+    return slots;
+}
+
+auto SupportEligible(const GameState& s, int code) {
+    const bool torpedo = code % 10 != 0;
+    return [&s, torpedo](const UnitRecord& u) {
+        return u.Alive != 0 && (!torpedo || s.SonarClasses.test(u.TIP));
+    };
+}
+
+// Chases the target pass by pass; `send` sends one unit of the pass's kind and says whether it did.
+template <typename Send>
+void ChasePasses(const GameState& s, UnitId target, Send send) {
+    if (!IsUnitId(target)) return;
+    for (int pass = 1; pass <= 3; ++pass) {
+        // A sunk target has left the map; nobody is sent to where it was.
+        while (OnMap(s, s.Units[target])) {
+            const UnitRecord& t = s.Units[target];
+            if (!send(t.X, t.Y, [pass](const UnitRecord& u) { return IsHuntKind(pass, u.TIP); })) break;
+        }
+        if (!OnMap(s, s.Units[target])) return;
+    }
 }
 
 }  // namespace
@@ -116,17 +179,30 @@ MapCell FindFiringCell(const GameState& s, UnitId unit, int x, int y) {
 }
 
 void ChaseTarget(Game& game, UnitId target) {
-    GameState& s = game.state;
-    if (!IsUnitId(target)) return;
-    for (int pass = 1; pass <= 3; ++pass) {
-        // A sunk target has left the map; nobody is sent to where it was.
-        while (OnMap(s, s.Units[target])) {
-            const UnitRecord& t = s.Units[target];
-            if (!SendFirst(game, t.X, t.Y, [pass](const UnitRecord& u) { return IsHuntKind(pass, u.TIP); }))
-                break;
-        }
-        if (!OnMap(s, s.Units[target])) return;
+    ChasePasses(game.state, target,
+                [&](int x, int y, auto eligible) { return SendFirst(game, x, y, eligible); });
+}
+
+void ChaseTarget(Game& game, UnitId target, HuntLists& lists) {
+    ChasePasses(game.state, target, [&](int x, int y, auto eligible) {
+        return SendFirst(game, x, y, lists.ForTarget(game.state, target, x, y), eligible);
+    });
+}
+
+std::vector<std::uint8_t>& HuntLists::ForCall(const GameState& s, int k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (!callBuilt_[i]) {
+        callSlots_[i] = InReachOf(s, calls_.calls[k].x, calls_.calls[k].y);
+        callBuilt_[i] = true;
     }
+    return callSlots_[i];
+}
+
+std::vector<std::uint8_t>& HuntLists::ForTarget(const GameState& s, UnitId target, int x, int y) {
+    for (TargetList& t : targets_)
+        if (t.target == target && t.x == x && t.y == y) return t.slots;
+    targets_.push_back(TargetList{target, x, y, InReachOf(s, x, y)});
+    return targets_.back().slots;
 }
 
 void CollectSupportCalls(const GameState& s, SupportCallList& list) {
@@ -142,12 +218,13 @@ void CollectSupportCalls(const GameState& s, SupportCallList& list) {
 }
 
 void AnswerSupportCall(Game& game, int x, int y, int code) {
-    const GameState& s = game.state;
-    const bool torpedo = code % 10 != 0;
-    auto eligible = [&](const UnitRecord& u) {
-        return u.Alive != 0 && (!torpedo || s.SonarClasses.test(u.TIP));
-    };
-    while (SendFirst(game, x, y, eligible)) {
+    while (SendFirst(game, x, y, SupportEligible(game.state, code))) {
+    }
+}
+
+void AnswerSupportCall(Game& game, HuntLists& lists, int k) {
+    const SupportCall c = lists.Calls().calls[k];
+    while (SendFirst(game, c.x, c.y, lists.ForCall(game.state, k), SupportEligible(game.state, c.code))) {
     }
 }
 

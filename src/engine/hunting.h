@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/unit_movement.h"
 #include "state/bounded.h"
@@ -21,6 +22,38 @@ struct SupportCallList {
     BoundedArray<SupportCall, 1, kMaxSupportCalls> calls;
 };
 
+// The computer units one enemy phase may send to each support call and each chased target: those
+// in reach when the call or target is first answered, in slot order. A computer unit moves only
+// in its own move, after which it has acted (Done) for the rest of the phase; callers and
+// targets stay where they are, and no unit's Speed or range changes within a phase. So a unit
+// out of reach once stays out of reach, and each answer looks only at its few listed units,
+// which gives the same unit as the scan over every slot.
+class HuntLists {
+  public:
+    // When set, every answer is also worked out by the scan over every slot, and a difference
+    // throws std::logic_error (tests play whole games with it).
+    static inline bool crossCheck = false;
+
+    explicit HuntLists(const SupportCallList& calls) : calls_(calls) {}
+    const SupportCallList& Calls() const { return calls_; }
+
+    // The units in reach of call k (1..count) or of the target standing at (x, y), units that
+    // have acted dropped.
+    std::vector<std::uint8_t>& ForCall(const GameState& state, int k);
+    std::vector<std::uint8_t>& ForTarget(const GameState& state, UnitId target, int x, int y);
+
+  private:
+    struct TargetList {
+        UnitId target;
+        int x, y;
+        std::vector<std::uint8_t> slots;
+    };
+    const SupportCallList& calls_;
+    std::vector<std::uint8_t> callSlots_[kMaxSupportCalls + 1];
+    bool callBuilt_[kMaxSupportCalls + 1] = {};
+    std::vector<TargetList> targets_;
+};
+
 // How many of the five firing-ring bands around a target a unit of the class may use.
 int FiringBandCount(int classCode);
 
@@ -30,6 +63,9 @@ void CollectSupportCalls(const GameState& state, SupportCallList& list);
 void AnswerSupportCall(Game& game, int x, int y, int code);
 // Sends the computer units that can reach the target: aircraft, then ships, then the rest.
 void ChaseTarget(Game& game, UnitId target);
+// The same answers from the phase's lists: AnswerSupportCall for call k of the lists' calls.
+void AnswerSupportCall(Game& game, HuntLists& lists, int k);
+void ChaseTarget(Game& game, UnitId target, HuntLists& lists);
 // The rounded distance to (x, y) when it is within the unit's reach, else 0.
 int InReach(const GameState& state, UnitId unit, int x, int y);
 // The first free ring cell around (x, y) that the unit may fire from; (0, 0) for none.

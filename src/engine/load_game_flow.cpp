@@ -2,6 +2,7 @@
 #include "engine/load_game_flow.h"
 
 #include "engine/enemy_groups.h"
+#include "engine/port_capture.h"
 #include "state/saved_game.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
@@ -32,9 +33,9 @@ bool LoadGameFlow(Game& game) {
     BuildEnemyGroups(s);
     // The file has no room for the deployment under way; units still off the map bring it back,
     // and the battle screen lists them again.
-    if (const int waiting = UnitsWaitingForPlacement(s); waiting > 0) {
+    if (DeploymentCanGoOn(s)) {
         s.AirDeploymentMode = 1;
-        s.UnitsToDeploy = static_cast<std::uint8_t>(waiting);
+        s.UnitsToDeploy = static_cast<std::uint8_t>(UnitsWaitingForPlacement(s));
         s.DeployingUnit = 0;
     }
     return true;

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "state/game.h"
 #include "state/screen_services.h"
@@ -22,67 +26,107 @@ struct Offset {
 constexpr Offset kOrthogonal[4] = {{0, -1, 6}, {0, 1, 2}, {-1, 0, 4}, {1, 0, 0}};
 constexpr Offset kDiagonal[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1}};
 
-// A diagonal step enters the cell through the corner opposite its direction: heading 1
-// through corner 1 (north-west), 3 through 2, 5 through 3, 7 through 4.
-constexpr std::uint8_t HeadingsBlockedByCorner(int corner) {
-    constexpr std::uint8_t kHeading[5] = {0, 1, 3, 5, 7};
-    return corner >= 1 && corner <= 4 ? static_cast<std::uint8_t>(1u << kHeading[corner]) : 0;
-}
-
-bool CornerPieceBlocks(const GameState& s, int x, int y, std::uint8_t heading) {
-    if (s.GpM(x, y) == 0) return false;
-    const CornerInfo info = DecodeCornerCell(s, x, y);
-    for (const CornerEntry& e : info.Entries)
-        if (e.Code != 0 && (HeadingsBlockedByCorner(e.Corner) >> heading & 1u) != 0) return true;
-    return false;
-}
-
-// A window cell: row and bit, each offset + kPad.
+// A window cell: row and bit, each offset + kPad (row dx, bit dy).
 struct Cell {
     int row = 0, bit = 0;
     bool operator==(const Cell&) const = default;
-    Cell Minus(const Offset& o) const { return {row - o.dy, bit - o.dx}; }
+    Cell Minus(const Offset& o) const { return {row - o.dx, bit - o.dy}; }
 };
 
 bool Has(const PathWindow& w, Cell c) {
     return (w[static_cast<std::size_t>(c.row)] >> c.bit & 1u) != 0;
 }
 
-// The allowed cells of MoveRangeGrid that lie on the map; the start cell is level 0.
-void PrepareWindow(const GameState& s, PathSearchState& search) {
-    static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
-    const std::uint8_t* grid = &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf);
-    const int width = std::min<int>(s.MapWidth, 100), height = std::min<int>(s.MapHeight, 100);
-    search.open.fill(0);
-    for (int dx = -PathWindowHalf; dx <= PathWindowHalf; ++dx) {
-        const int x = search.startX + dx;
-        if (x < 1 || x > width) continue;
-        const std::uint8_t* column = grid + (dx + PathWindowHalf) * PathWindowSide;
-        for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy)
-            search.open[static_cast<std::size_t>(dy + kPad)] |=
-                static_cast<std::uint32_t>(column[dy + PathWindowHalf] == 1) << (dx + kPad);
+// Bit i set where p[i] == 1, for the 21 bytes of one MoveRangeGrid column.
+std::uint32_t PackColumn(const std::uint8_t* p) {
+    static_assert(PathWindowSide == 21);
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi8(1);
+    const auto low = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), one)));
+    const auto high = static_cast<std::uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 5)), one)));
+    return low | high << 5;
+#else
+    // Eight bytes a word: the high bit of each byte equal to 1, gathered into one byte.
+    auto pack8 = [](const std::uint8_t* q) {
+        std::uint64_t w;
+        std::memcpy(&w, q, sizeof w);
+        constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full, kOnes = 0x0101010101010101ull;
+        const std::uint64_t v = w ^ kOnes;
+        const std::uint64_t zero = ~(((v & kLow7) + kLow7) | v) & ~kLow7;
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<std::uint32_t>(((zero >> 7) * 0x0102040810204080ull) >> 56);
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint32_t>(q[i] == 1) << i;
+        return bits;
+    };
+    return pack8(p) | pack8(p + 8) << 8 | pack8(p + 13) << 13;
+#endif
+}
+
+bool AnyNonZero(const std::uint16_t* p, int n) {
+    std::uint64_t any = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        any |= w;
     }
-    for (int dy = -PathWindowHalf; dy <= PathWindowHalf; ++dy) {
-        const int y = search.startY + dy;
-        if (y < 1 || y > height) search.open[static_cast<std::size_t>(dy + kPad)] = 0;
+    for (; i < n; ++i) any |= p[i];
+    return any != 0;
+}
+
+// The allowed cells of MoveRangeGrid within `radius` of the start that lie on the map, and the
+// corner pieces among them; the start cell is level 0.
+void PrepareWindow(const GameState& s, PathSearchState& search, int radius) {
+    static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
+    static_assert(decltype(s.GpM)::kHeight == 100);
+    const std::uint8_t* grid = &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf);
+    const std::uint16_t* gpm = &s.GpM(1, 1);
+    const int width = std::min<int>(s.MapWidth, 100), height = std::min<int>(s.MapHeight, 100);
+    // The cells dy within the radius whose map row lies on the map, as bits dy + kPad.
+    const int yLo = std::max(-radius, 1 - search.startY);
+    const int yHi = std::min(radius, height - search.startY);
+    const std::uint32_t onMap = yLo > yHi ? 0u : ((2u << (yHi + kPad)) - 1u) & ~((1u << (yLo + kPad)) - 1u);
+    search.open.fill(0);
+    for (PathWindow& w : search.cornerBlocked) w.fill(0);
+    for (int dx = -radius; dx <= radius; ++dx) {
+        const int x = search.startX + dx;
+        if (x < 1 || x > width || onMap == 0) continue;
+        const auto row = static_cast<std::size_t>(dx + kPad);
+        search.open[row] = (PackColumn(grid + (dx + PathWindowHalf) * PathWindowSide) << 1) & onMap;
+        // Corner pieces are few: a column without any costs one pass over its words.
+        const std::uint16_t* column = gpm + (x - 1) * 100 + (search.startY + yLo - 1);
+        if (!AnyNonZero(column, yHi - yLo + 1)) continue;
+        for (int dy = yLo; dy <= yHi; ++dy) {
+            if (column[dy - yLo] == 0) continue;
+            const CornerInfo info = DecodeCornerCell(s, x, search.startY + dy);
+            for (const CornerEntry& e : info.Entries)
+                if (e.Code != 0 && e.Corner >= 1 && e.Corner <= 4)
+                    search.cornerBlocked[static_cast<std::size_t>(e.Corner - 1)][row] |= 1u << (dy + kPad);
+        }
     }
     search.open[kPad] &= ~(1u << kPad);
     search.levels[0].fill(0);
     search.levels[0][kPad] = 1u << kPad;
 }
 
-// The step from window cell `from` by offset o, judged on the map cell it enters.
-bool StepAllowed(const GameState& s, const PathSearchState& search, Cell into, const Offset& o) {
-    if ((o.heading & 1) == 0) return true;
-    return !CornerPieceBlocks(s, search.startX + into.bit - kPad, search.startY + into.row - kPad, o.heading);
+// A diagonal step enters the cell through the corner opposite its direction: heading 1
+// through corner 1 (north-west), 3 through 2, 5 through 3, 7 through 4.
+const PathWindow& BlockedFor(const PathSearchState& search, std::uint8_t heading) {
+    return search.cornerBlocked[static_cast<std::size_t>(heading / 2)];
+}
+
+// The step by offset o into window cell `into`, judged on the corner pieces of the cell it enters.
+bool StepAllowed(const PathSearchState& search, Cell into, const Offset& o) {
+    return (o.heading & 1) == 0 || !Has(BlockedFor(search, o.heading), into);
 }
 
 // Creation order within the levels, worked out only for the nodes the traced path needs.
 class CreationOrder {
   public:
-    CreationOrder(const GameState& s, const PathSearchState& search) : s_(s), search_(search) {
-        parent_.fill(kUnknown);
-    }
+    explicit CreationOrder(const PathSearchState& search) : search_(search) { parent_.fill(kUnknown); }
 
     // The node that created cell c of level j, with the offset of the step.
     Cell Parent(Cell c, int j, const Offset** step) {
@@ -93,7 +137,7 @@ class CreationOrder {
         for (int i = 0; i < 4; ++i) {
             const Cell p = c.Minus(offsets[i]);
             if (!Has(search_.levels[static_cast<std::size_t>(j - 1)], p)) continue;
-            if (!orthogonal && !StepAllowed(s_, search_, c, offsets[i])) continue;
+            if (!orthogonal && !StepAllowed(search_, c, offsets[i])) continue;
             if (best == nullptr || Before(p, bestCell, j - 1)) {
                 best = &offsets[i];
                 bestCell = p;
@@ -141,7 +185,6 @@ class CreationOrder {
         return Before(pa, pb, j - 1);
     }
 
-    const GameState& s_;
     const PathSearchState& search_;
     std::array<std::int16_t, PathWindowRows * PathWindowRows> parent_;
 };
@@ -157,37 +200,26 @@ int DeveloperNodeWarnings(const PathSearchState& search, int levels) {
 
 }  // namespace
 
-void PathExpand(const GameState& s, PathSearchState& search, int level, int mode) {
+void PathExpand(PathSearchState& search, int level) {
     const PathWindow& prev = search.levels[static_cast<std::size_t>(level - 1)];
     PathWindow& next = search.levels[static_cast<std::size_t>(level)];
-    if (mode == 1) {
-        next.fill(0);
-        for (int r = 1; r < PathWindowRows - 1; ++r) {
-            const std::uint32_t row = prev[static_cast<std::size_t>(r)];
-            const std::uint32_t reach = prev[static_cast<std::size_t>(r - 1)] |
-                                        prev[static_cast<std::size_t>(r + 1)] | (row << 1) | (row >> 1);
-            next[static_cast<std::size_t>(r)] = reach & search.open[static_cast<std::size_t>(r)];
-            search.open[static_cast<std::size_t>(r)] &= ~next[static_cast<std::size_t>(r)];
-        }
-        return;
-    }
-    for (int r = 1; r < PathWindowRows - 1; ++r) {
-        const std::uint32_t around =
-            prev[static_cast<std::size_t>(r - 1)] | prev[static_cast<std::size_t>(r + 1)];
-        std::uint32_t reach = ((around << 1) | (around >> 1)) & search.open[static_cast<std::size_t>(r)];
-        std::uint32_t added = 0;
-        while (reach != 0) {
-            const Cell c{r, std::countr_zero(reach)};
-            reach &= reach - 1;
-            for (const Offset& o : kDiagonal) {
-                if (Has(prev, c.Minus(o)) && StepAllowed(s, search, c, o)) {
-                    added |= 1u << c.bit;
-                    break;
-                }
-            }
-        }
-        next[static_cast<std::size_t>(r)] |= added;
-        search.open[static_cast<std::size_t>(r)] &= ~added;
+    next.fill(0);
+    // Level j lies within j rows and bits of the start.
+    const auto first = static_cast<std::size_t>(std::max(1, kPad - level));
+    const auto last = static_cast<std::size_t>(std::min(PathWindowRows - 2, kPad + level));
+    const PathWindow& northWest = BlockedFor(search, 5);
+    const PathWindow& northEast = BlockedFor(search, 7);
+    const PathWindow& southWest = BlockedFor(search, 3);
+    const PathWindow& southEast = BlockedFor(search, 1);
+    for (std::size_t r = first; r <= last; ++r) {
+        const std::uint32_t here = prev[r], fromEast = prev[r + 1], fromWest = prev[r - 1];
+        const std::uint32_t orthogonal = fromEast | fromWest | (here << 1) | (here >> 1);
+        // A diagonal step (dx, dy) reaches row r from row r - dx, its bits moved by dy; each
+        // heading is closed where a corner piece of the cell entered lies across it.
+        const std::uint32_t diagonal = ((fromEast >> 1) & ~northWest[r]) | ((fromWest >> 1) & ~northEast[r]) |
+                                       ((fromEast << 1) & ~southWest[r]) | ((fromWest << 1) & ~southEast[r]);
+        next[r] = (orthogonal | diagonal) & search.open[r];
+        search.open[r] &= ~next[r];
     }
 }
 
@@ -201,12 +233,13 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     PathSearchState search;
     search.startX = startX;
     search.startY = startY;
-    PrepareWindow(s, search);
+    // Level j lies within j cells of the start: the window beyond the last level stays closed.
+    PrepareWindow(s, search, levels);
 
     const int tdx = targetX - startX, tdy = targetY - startY;
     const bool targetInWindow =
         tdx >= -PathWindowHalf && tdx <= PathWindowHalf && tdy >= -PathWindowHalf && tdy <= PathWindowHalf;
-    const Cell target{tdy + kPad, tdx + kPad};
+    const Cell target{tdx + kPad, tdy + kPad};
     // A release build stops once the target's level is known; a developer build grows every
     // level, as its node warning counts them.
     const bool developer = game.globals.GFINALE == 0;
@@ -215,8 +248,7 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
     int targetLevel = 0;
     int built = 0;
     for (int level = 1; level <= levels; ++level) {
-        PathExpand(s, search, level, 1);
-        PathExpand(s, search, level, 0);
+        PathExpand(search, level);
         built = level;
         if (targetLevel == 0 && targetInWindow && Has(search.levels[static_cast<std::size_t>(level)], target))
             targetLevel = level;
@@ -227,14 +259,14 @@ void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int 
             game.Screen().ShowMessageBox("t[idx] idx>256");
     if (targetLevel == 0) return;
 
-    CreationOrder order(s, search);
+    CreationOrder order(search);
     Cell c = target;
     for (int j = targetLevel; j >= 1; --j) {
         const Offset* step = nullptr;
         const Cell p = order.Parent(c, j, &step);
         path[static_cast<std::size_t>(j)] =
-            PathStep{static_cast<std::uint8_t>(startX + c.bit - kPad),
-                     static_cast<std::uint8_t>(startY + c.row - kPad), step->heading};
+            PathStep{static_cast<std::uint8_t>(startX + c.row - kPad),
+                     static_cast<std::uint8_t>(startY + c.bit - kPad), step->heading};
         c = p;
     }
     path[0].heading = path[1].heading;

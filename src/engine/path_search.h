@@ -15,6 +15,8 @@ inline constexpr int PathMaxSteps = 10;
 inline constexpr int PathWindowHalf = 10;
 inline constexpr int PathWindowSide = 2 * PathWindowHalf + 1;
 // Window rows and bits with an empty border on each side: offset d sits at row/bit d + 11.
+// A row is one map column (dx), its bits the cells of that column (dy), as MoveRangeGrid and the
+// map layers are stored, so a row is packed from one run of contiguous bytes.
 inline constexpr int PathWindowRows = PathWindowSide + 2;
 
 struct PathStep {
@@ -28,10 +30,12 @@ using UnitPath = std::array<PathStep, PathMaxSteps + 1>;
 using PathWindow = std::array<std::uint32_t, PathWindowRows>;
 
 // The state of one search, on FindPath's stack frame: the cells of each level as rows of bits,
-// and the cells still open (allowed by MoveRangeGrid, on the map, in no level yet).
+// the cells still open (allowed by MoveRangeGrid, on the map, in no level yet) and, for each
+// diagonal heading 1, 3, 5, 7, the cells a corner piece closes to a step of that heading.
 struct PathSearchState {
     std::array<PathWindow, PathMaxSteps + 1> levels;
     PathWindow open;
+    std::array<PathWindow, 4> cornerBlocked;
     int startX = 0, startY = 0;
 };
 
@@ -41,9 +45,9 @@ struct PathSearchState {
 // nodes in creation order, neighbours north, south, west, east, then north-west, north-east,
 // south-west, south-east. A cell keeps the first parent that reached it.
 void FindPath(Game& game, int startX, int startY, int targetX, int targetY, int levels, UnitPath& path);
-// Adds to `level` the open cells next to level - 1: mode 1 the orthogonal neighbours, mode 0 the
-// diagonal ones whose step no corner piece blocks. Mode 1 runs first.
-void PathExpand(const GameState& state, PathSearchState& search, int level, int mode);
+// Adds to `level` the open cells next to level - 1: the orthogonal neighbours and the diagonal
+// ones whose step no corner piece blocks.
+void PathExpand(PathSearchState& search, int level);
 // The number of steps of a path: the last entry 1..10 whose x is not 0.
 int PathLength(const UnitPath& path);
 

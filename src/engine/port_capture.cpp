@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/awards.h"
 #include "engine/enemy_states.h"
@@ -12,6 +13,7 @@
 #include "engine/unit_facts.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/unit_creation.h"
 #include "state/unit_families.h"
 
 namespace kestrane {
@@ -185,6 +187,37 @@ bool PortPlacementCells(const GameState& s) {
                 if (LandWithoutUnit(s, port.x + dx, port.y + dy)) return true;
     }
     return false;
+}
+
+int PlacementCellCount(const GameState& s) {
+    std::vector<bool> counted(static_cast<std::size_t>((s.MapWidth + 1) * (s.MapHeight + 1)), false);
+    auto takeOffCell = [&](int x, int y) {
+        for (int slot = 1; slot <= SideSlotCount; ++slot) {
+            const UnitRecord& a = s.Units[PlayerUnitId(slot)];
+            if (a.Alive != 0 && AircraftClasses.Has(a.TIP) && a.Done != 0 && a.X3 == x && a.Y3 == y)
+                return true;
+        }
+        return false;
+    };
+    int n = 0;
+    for (int p = 1; p <= PortCount(s); ++p) {
+        const PortRecord& port = s.Ports[p];
+        if (port.Owner != OwnerPlayer) continue;
+        for (int dx = -kPlacementReach; dx <= kPlacementReach; ++dx)
+            for (int dy = -kPlacementReach; dy <= kPlacementReach; ++dy) {
+                const int x = port.x + dx, y = port.y + dy;
+                if (!LandWithoutUnit(s, x, y)) continue;
+                const auto i = static_cast<std::size_t>(y * (s.MapWidth + 1) + x);
+                if (counted[i] || takeOffCell(x, y)) continue;
+                counted[i] = true;
+                ++n;
+            }
+    }
+    return n;
+}
+
+bool DeploymentCanGoOn(const GameState& s) {
+    return UnitsWaitingForPlacement(s) > 0 && PlacementCellCount(s) > 0;
 }
 
 bool EscortArrived(const GameState& s, UnitId unit) {

@@ -22,6 +22,12 @@ void HoldPortAtStart(Game& game, UnitId unit);
 bool CanPlaceAircraft(Game& game, int x, int y, int owner);
 // Whether some player port has a free land cell within 3 columns and rows of it.
 bool PortPlacementCells(const GameState& state);
+// How many cells would take a bought aircraft or battery now: land without a unit within 3
+// cells of an own port, each counted once, less the take-off cells of aircraft that have acted.
+int PlacementCellCount(const GameState& state);
+// Whether the air deployment has work: units wait for placement and a cell would take one.
+// Without a cell the deployment would hold the turn for good, so it stays off.
+bool DeploymentCanGoOn(const GameState& state);
 
 // Whether the player's escorted unit has reached the objective port.
 bool EscortArrived(const GameState& state, UnitId unit);

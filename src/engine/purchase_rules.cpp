@@ -31,6 +31,14 @@ bool PlacedLater(int c) {
     return IsPlaneClass(c) || IsBatteryClass(c);
 }
 
+// Units of the list that the player will place by hand.
+int ListedPlacedLater(const PurchaseList& list) {
+    int n = 0;
+    for (int r = 1; r <= PurchaseRows; ++r)
+        if (PlacedLater(PurchaseRowClass(r))) n += list.Counts[static_cast<std::size_t>(r)];
+    return n;
+}
+
 int LivePlayerUnitsOfClass(const GameState& s, int c) {
     int n = 0;
     for (int slot = 1; slot <= s.BrBROD; ++slot) {
@@ -119,6 +127,9 @@ PurchaseResult ChangePurchase(const GameState& s, std::int32_t& playerMoney, Pur
         if (PlacedLater(c)) {
             if (!PlayerOwnsPort(s)) return {PurchaseOutcome::MessageDialog, 255};
             if (!PortPlacementCells(s)) return {PurchaseOutcome::MessageDialog, 250};
+            // Every unit that waits must find a cell, or the deployment would hold the turn.
+            if (UnitsWaitingForPlacement(s) + ListedPlacedLater(list) + 1 > PlacementCellCount(s))
+                return {PurchaseOutcome::MessageDialog, 250};
         }
         const int limit = IsTwoCellClass(c) ? 14 : 20;
         if (LivePlayerUnitsOfClass(s, c) + count >= limit) return {PurchaseOutcome::ClassLimit, 0};
@@ -156,7 +167,6 @@ PurchaseResult ChangePurchase(const GameState& s, std::int32_t& playerMoney, Pur
 CreatedPurchase CreatePurchasedUnits(Game& game, const PurchaseList& list) {
     GameState& s = game.state;
     CreatedPurchase result;
-    s.AirDeploymentMode = 0;
     bool bought = false;
     for (int r = 1; r <= PurchaseRows; ++r) {
         const int n = list.Counts[static_cast<std::size_t>(r)];
@@ -174,12 +184,11 @@ CreatedPurchase CreatePurchasedUnits(Game& game, const PurchaseList& list) {
                 continue;
             }
             ++result.Created;
-            if (PlacedLater(c)) {
-                s.AirDeploymentMode = 1;
-                result.DeploymentStarted = true;
-            }
         }
     }
+    // Units of an earlier visit may still wait: the deployment is on whenever any does.
+    s.AirDeploymentMode = DeploymentCanGoOn(s) ? 1 : 0;
+    result.DeploymentStarted = s.AirDeploymentMode != 0;
     if (!bought) return result;
     int highest = 0, planes = 0;
     for (int slot = 1; slot <= SideSlotCount; ++slot) {

@@ -28,8 +28,12 @@ constexpr int kBannerRepaintMs = 10;
 bool Alive(const GameState& s, UnitId id) {
     return s.Units[id].Alive != 0;
 }
+// A unit that waits off the map for placement has no cell to act from.
+bool OnMap(const GameState& s, UnitId id) {
+    return s.Units[id].X != 0 && s.Units[id].Y != 0;
+}
 bool Ready(const GameState& s, UnitId id) {
-    return Alive(s, id) && s.Units[id].Done == 0;
+    return Alive(s, id) && s.Units[id].Done == 0 && OnMap(s, id);
 }
 
 void DrawUnitCell(Game& game, UnitId id) {
@@ -154,6 +158,34 @@ UnitId ChooseNextUnit(Game& game, UnitId last) {
     return 0;
 }
 
+// Another unit may have moved onto a take-off cell while its aircraft was away; landing there
+// would hide that unit. Such an aircraft stays where it is and keeps its take-off cell, so it
+// comes back once the cell is free. Holding one keeps its own cell taken, and an earlier slot
+// claims a shared take-off cell, so this repeats until nothing changes.
+void HoldBlockedAircraft(const GameState& s, bool* moving, int slots) {
+    auto leaves = [&](unsigned v) {
+        return v > PlayerIdBase && v <= static_cast<unsigned>(PlayerIdBase + slots) &&
+               moving[v - PlayerIdBase];
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int slot = 1; slot <= slots; ++slot) {
+            if (!moving[slot]) continue;
+            const UnitRecord& u = s.Units[PlayerUnitId(slot)];
+            const unsigned there = s.MapGrid(u.X3, u.Y3);
+            bool taken = IsUnitId(there) && !leaves(there);
+            for (int earlier = 1; earlier < slot && !taken; ++earlier) {
+                const UnitRecord& e = s.Units[PlayerUnitId(earlier)];
+                taken = moving[earlier] && e.X3 == u.X3 && e.Y3 == u.Y3;
+            }
+            if (taken) {
+                moving[slot] = false;
+                changed = true;
+            }
+        }
+    }
+}
+
 // Aircraft leave their cells in one pass and land in a second, so one may land where another
 // has just taken off.
 void ReturnAircraft(Game& game) {
@@ -166,10 +198,11 @@ void ReturnAircraft(Game& game) {
     };
     const int slots = std::min<int>(s.BrBROD, SideSlotCount);
     bool moving[SideSlotCount + 1] = {};
+    for (int slot = 1; slot <= slots; ++slot) moving[slot] = away(PlayerUnitId(slot));
+    HoldBlockedAircraft(s, moving, slots);
     for (int slot = 1; slot <= slots; ++slot) {
+        if (!moving[slot]) continue;
         const UnitId id = PlayerUnitId(slot);
-        if (!away(id)) continue;
-        moving[slot] = true;
         UnitRecord& u = s.Units[id];
         screen.DrawMiniMapCell(u.X, u.Y, u.X3, u.Y3);
         s.MapGrid(u.X, u.Y) = u.POZADINA;
@@ -202,6 +235,7 @@ void StartPlayerTurn(Game& game) {
         const UnitId id = PlayerUnitId(slot);
         if (!Alive(s, id)) continue;
         s.Units[id].Done = 0;
+        if (!OnMap(s, id)) continue;
         if (firstBattery == 0 && BatteryClasses.Has(s.Units[id].TIP)) firstBattery = id;
         DrawUnitCell(game, id);
     }
@@ -213,7 +247,7 @@ void StartPlayerTurn(Game& game) {
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot) {
         const UnitId id = PlayerUnitId(slot);
         const UnitRecord& u = s.Units[id];
-        if (!Ready(s, id) || !BatteryClasses.Has(u.TIP) || u.X == 0 || u.Y == 0) continue;
+        if (!Ready(s, id) || !BatteryClasses.Has(u.TIP)) continue;
         BatteryTurn(game, id);
         // A battery's fire may decide the mission; the end of the game has then run.
         if (s.GameOver != 0 || !screen.IsBattleScreenActive()) return;
@@ -221,12 +255,12 @@ void StartPlayerTurn(Game& game) {
 
     screen.DrawActiveShipStrip();
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot)
-        if (Alive(s, PlayerUnitId(slot))) {
+        if (Alive(s, PlayerUnitId(slot)) && OnMap(s, PlayerUnitId(slot))) {
             s.GMARKobj = PlayerUnitId(slot);
             break;
         }
     // Without a live unit there is nothing to select.
-    if (s.GMARKobj != 0 && Alive(s, s.GMARKobj)) {
+    if (s.GMARKobj != 0 && Alive(s, s.GMARKobj) && OnMap(s, s.GMARKobj)) {
         const UnitId id = s.GMARKobj;
         CenterViewOn(game, id);
         UpdateRepairButton(game, id);
@@ -298,7 +332,7 @@ void EndPlayerPhase(Game& game) {
     for (int slot = 1; slot <= std::min<int>(s.BrBROD, SideSlotCount); ++slot) {
         const UnitId id = PlayerUnitId(slot);
         if (!Alive(s, id)) continue;
-        RadarScan(game, id, RadarClearMode);
+        if (OnMap(s, id)) RadarScan(game, id, RadarClearMode);
         UnitRecord& u = s.Units[id];
         u.PALJBA = static_cast<std::uint8_t>(s.ClassOf(u).DefaultFire + GetTechBonus(s, 1, u.TIP, BonusFire));
         u.HitCode = 0;

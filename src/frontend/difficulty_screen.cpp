@@ -71,6 +71,7 @@ TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), 
     SBtCAP->OnClick = [this] { SelectLevel(Captain); };
     SBtADM->OnClick = [this] { SelectLevel(Admiral); };
     Button1->OnClick = [this] { Button1Click(); };
+    // A close request is ignored: OK is the one way on and nothing here leads back.
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
 }
@@ -195,8 +196,12 @@ void TF130_TEKST::Button1Click() {
     TF04_SIDE* selection = screens_.selection;
     if (!selection) return;
     selection->Tag = 0;
-    // A scenario file that cannot be read is reported and the selection does not open.
-    if (!Guarded(screens_, [selection] { selection->ResetGameList(); })) return;
+    // A scenario file that cannot be read is reported and the selection does not open: the
+    // player is back at the menu, without the backdrop over it.
+    if (!Guarded(screens_, [selection] { selection->ResetGameList(); })) {
+        if (screens_.game->globals.CurtainShown == 1 && screens_.frontEnd) screens_.frontEnd->CloseCurtain();
+        return;
+    }
     selection->Tag = 1;
     selection->ShowModal();
 }

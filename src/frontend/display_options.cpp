@@ -46,6 +46,7 @@ TF_OPT::TF_OPT(Screens& screens) : platform::Form(696, 623), screens_(screens) {
     RadioButtons[0]->OnClick = [this] { LoadTileSet(""); };
     for (int i = 1; i <= 6; ++i) RadioButtons[i]->OnClick = [this, i] { LoadTileSet(std::to_string(i)); };
     RadioButtons[7]->OnClick = [this] { LoadTileSet(screens_.game->state.CurrentScenario.TileSet.str()); };
+    OnCloseRequest = [this] { Close(); };  // its window's close box is its way out
     FormCreate();
 }
 

@@ -132,6 +132,7 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(scre
     OnClose = [this] { activated_ = false; };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this](int, int) { FormClick(); };
+    OnCloseRequest = [this] { FormClick(); };
 }
 
 void TF85_KRAJ::FormActivate() {

@@ -62,6 +62,7 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     });
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
+    OnCloseRequest = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClose = [this] {
@@ -258,11 +259,14 @@ void TF04_SIDE::DrawPanelTechnologies(platform::Canvas& c, const GamePictures* p
         const std::string category = TechCategoryName(b.Category).substr(0, 20);
         const std::string technology = TechnologyName(b.Kind, b.Level);
         c.SetBrushStyle(platform::BrushStyle::Clear);
+        const platform::FontSpec rowFont = PointFont(game, 8, false, kBlue);
         for (const auto& [colour, dy] : {std::pair{kYellow, 3}, std::pair{kBlue, 2}}) {
-            platform::FontSpec f = c.Font();
+            platform::FontSpec f = rowFont;
             f.Color = colour;
-            c.SetFont(f);
+            // The class name ends before the thumbnail at x 83, its shadow one pixel right.
+            c.SetFont(FittedFont(f, category, 83 - 24 - 2));
             c.TextOut(24, y + dy, category);
+            c.SetFont(FittedFont(f, technology, 234 - 134 - 2));
             c.TextOut(134, y + dy, technology);
         }
         if (pictures) {

@@ -56,6 +56,7 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
     btCAM->setToolTip("CAMPAIGN SCORE TABLE");
 
     btOK->OnClick = [this] { btOKClick(); };
+    OnCloseRequest = [this] { btOKClick(); };
     btCLEAN->OnClick = [this] { btCLEANClick(); };
     btSUBMIT->OnClick = [this] { btSUBMITClick(); };
     btDM->OnClick = [this] { btDMClick(); };
@@ -97,6 +98,10 @@ void TF88_SKOR::FormPaint() {
     DrawFormFrame(GetCanvas(), width(), height());
 }
 
+namespace {
+constexpr int kRankRoom = 797 - 680 - 1;
+}  // namespace
+
 void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
     Game& game = *screens_.game;
     platform::Canvas& c = GetCanvas();
@@ -113,7 +118,7 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
     c.SetBrushStyle(platform::BrushStyle::Clear);
     c.SetFont(Scaled(game, "Arial", 9, kRed, true));
     constexpr std::pair<int, const char*> kHeader[] = {
-        {22, "NAME"}, {150, "MISSION"}, {283, "MEDAILS"}, {625, "SCORE"}, {683, "RANK"}};
+        {22, "NAME"}, {150, "MISSION"}, {283, "MEDALS"}, {625, "SCORE"}, {683, "RANK"}};
     for (auto [x, text] : kHeader) c.TextOut(x, 66, text);
 
     const platform::FontSpec regular = Scaled(game, "TIMES NEW ROMAN", 10, kRed, false);
@@ -136,9 +141,10 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
         c.TextOut(635, y, std::to_string(r.Score));
         std::string rank;
         paintGuard_.Run([&] { rank = RankName(game, r.Nation, r.RankNumber); });
+        // A long rank takes a smaller face, down to what fits before the frame at x 797.
         f = rank.size() > 15 ? Scaled(game, "TIMES NEW ROMAN", 9, Qt::black, true) : f;
         f.Color = Qt::black;
-        c.SetFont(f);
+        c.SetFont(FittedFont(f, rank, kRankRoom));
         c.TextOut(680, y, rank);
         if (pictures)
             c.StretchDraw(120, 65 + kRowPitch * k, 146, 82 + kRowPitch * k,

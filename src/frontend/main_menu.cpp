@@ -15,7 +15,6 @@
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
 #include "ingame/message_dialog.h"
-#include "platform/shell.h"
 #include "screens/screen_common.h"
 
 namespace kestrane {
@@ -82,8 +81,8 @@ TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight)
     logos_ = std::make_unique<LogoGroups>(this, kMenuLogoRise);
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
-    // Closed by the window manager: the program ends as by EXIT GAME.
-    OnClose = [this] {
+    // Closed by the window system: the program ends as by EXIT GAME.
+    OnCloseRequest = [this] {
         if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
     };
     FormCreate();
@@ -181,8 +180,7 @@ void TF2_MENI::SBtLOADClick() {
 void TF2_MENI::SBtHELPClick() {
     PlayClick(screens_);
     const Game& game = *screens_.game;
-    screens_.services.shell->OpenInBrowser(
-        DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
+    OpenHelpPage(screens_, DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
 }
 
 void TF2_MENI::sbSKORClick() {
@@ -199,8 +197,8 @@ void TF2_MENI::SBtABOUTClick() {
 
 void TF2_MENI::sbtGetmoregamesClick() {
     const Game& game = *screens_.game;
-    screens_.services.shell->OpenInBrowser(
-        DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\games\\index.htm"));
+    OpenHelpPage(screens_,
+                 DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\games\\index.htm"));
 }
 
 void TF2_MENI::SBtEXITClick() {

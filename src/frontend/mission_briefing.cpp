@@ -13,12 +13,17 @@
 #include "screens/screen_common.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
+#include "state/resets.h"
 #include "state/restriction_texts.h"
 #include "state/screen_services.h"
 
 namespace kestrane {
 
 namespace {
+
+std::string PointsText(int points) {
+    return std::to_string(points) + " PP";
+}
 
 const QColor kYellow(255, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(128, 128, 128);
 constexpr std::uint8_t kDeathMatch = 1, kMission = 2, kCampaign = 3;
@@ -104,6 +109,7 @@ TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), pain
         if (screens_.frontEnd) screens_.frontEnd->ShowTutorial();
     };
     OnClick = [this](int, int) { CloseBriefing(); };
+    // A close request is ignored: OK and Production lead on and nothing here leads back.
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
 }
@@ -122,6 +128,7 @@ void TF08_UVOD::FormActivate() {
     if (s.GameType == kDeathMatch) LbIMEkamp->SetText("DEATH MATCH");
     if (s.GameType == kCampaign) LbIMEkamp->SetText(s.Campaign.Name.str());
     if (s.LoadedGame == 1) {
+        setUpFailed_ = false;
         SBTproduct->hide();
         ShowBriefingInfo();
         return;
@@ -131,7 +138,10 @@ void TF08_UVOD::FormActivate() {
         ShowBriefingInfo();
         return;
     }
-    if (s.MissionInitialised == 0) SetUpNewMission();
+    if (s.MissionInitialised == 0)
+        SetUpNewMission();
+    else if (!setUpFailed_)
+        lbPP->SetText(PointsText(s.PlayerMoney));  // what a purchase from here has left
 }
 
 void TF08_UVOD::SetUpNewMission() {
@@ -167,7 +177,7 @@ void TF08_UVOD::ShowBriefingInfo() {
     const auto restriction = RestrictionTexts(s, s.CurrentScenario.Restriction);
     lbREST1->SetText(restriction.Line1);
     lbREST2->SetText(restriction.Line2);
-    lbPP->SetText(std::to_string(s.PlayerMoney) + " PP");
+    lbPP->SetText(PointsText(s.PlayerMoney));
     lbLEV->SetText(DifficultyName(s.Difficulty));
     lbKSC->setVisible(s.GameType == kCampaign);
     if (s.GameType == kCampaign)
@@ -218,7 +228,7 @@ void TF08_UVOD::CloseBriefing() {
     GameState& s = screens_.game->state;
     if (screens_.message && screens_.message->IsShowing()) screens_.message->Close();
     if (setUpFailed_) {
-        Close();
+        LeaveFailedMission();
         return;
     }
     if (s.GVREME == 0) {
@@ -231,6 +241,17 @@ void TF08_UVOD::CloseBriefing() {
         s.LoadedGame = 0;
         ShowBattle();
     }
+}
+
+// Back to the menu as from an abandoned mission: nothing of the half set-up mission is left
+// for the next game, new or loaded, to trip over.
+void TF08_UVOD::LeaveFailedMission() {
+    Game& game = *screens_.game;
+    setUpFailed_ = false;
+    Close();
+    ResetGameState(game.state);
+    ResetCampaignState(game.state);
+    if (game.globals.CurtainShown == 1 && screens_.frontEnd) screens_.frontEnd->CloseCurtain();
 }
 
 void TF08_UVOD::ShowBattle() {

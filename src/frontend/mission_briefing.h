@@ -52,6 +52,7 @@ class TF08_UVOD : public platform::Form {
     void CloseBriefing();
     void SBTproductClick();
     void ShowBattle();
+    void LeaveFailedMission();
 
     Screens& screens_;
     PaintGuard paintGuard_;

@@ -23,6 +23,7 @@ TF_JPG::TF_JPG(Screens& screens) : platform::Form(800, 600), screens_(screens) {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this](int, int) { Close(); };
+    OnCloseRequest = [this] { Close(); };
 }
 
 void TF_JPG::FormActivate() {

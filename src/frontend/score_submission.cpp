@@ -85,6 +85,7 @@ TFSUBMIT::TFSUBMIT(Screens& screens)
     btSEND->OnClick = [this] { btSENDClick(); };
     btCANCEL->OnClick = [this] { btCANCELClick(); };
     btBACK->OnClick = [this] { btBACKClick(); };
+    OnCloseRequest = [this] { btBACKClick(); };
     OnPaint = [this] { FormPaint(); };
     OnActivate = [this] { edNAME->setFocus(); };
 }

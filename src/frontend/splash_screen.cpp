@@ -28,6 +28,7 @@ namespace kestrane {
 namespace {
 constexpr int kSplashLogoRise = 360;
 constexpr int kPictureStrips = 17;
+constexpr int kNoticeTop = 28;
 }  // namespace
 
 bool RunDisplayModeHelper(Screens& screens, int width, int height, int bitsPerPixel) {
@@ -100,9 +101,11 @@ void TF0_KARA::CheckScreenResolution() {
     FrontEndGlobals& g = screens_.game->globals;
     platform::Canvas& canvas = GetCanvas();
     auto font = platform::FontSpec::Points("CURIER NEW", 8, true);
-    font.Color = Qt::black;
+    font.Color = QColor(255, 255, 0);  // black would not show on the splash's black fill
     canvas.SetFont(font);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
+    // The loading starts once the mode is settled, never from the events the notice lets by.
+    Timer1->SetEnabled(false);
 
     const platform::ScreenFacts desktop = QueryDesktop();
     g.SavedScreenMode = ScreenModeOf(desktop.Width, desktop.Height, desktop.BitsPerPixel);
@@ -111,7 +114,10 @@ void TF0_KARA::CheckScreenResolution() {
         paintEnabled_ = true;
         Timer1->SetEnabled(true);
     } else {
-        canvas.TextOut(10, 15, ChangingResolutionText());
+        // The waits process no events: the window must be on the screen before the notice.
+        WaitUntilExposed();
+        // Below the version line, which would cover the notice's first word at (10, 15).
+        canvas.TextOut(10, kNoticeTop, ChangingResolutionText());
         Delay(1000);
         if (ChangeDisplayMode(screens_, ScreenWidth, ScreenHeight, g.SavedScreenMode[2],
                               g.SavedScreenMode[3])) {

@@ -94,6 +94,7 @@ TFTUTOR::TFTUTOR(Screens& screens) : platform::Form(792, 521), screens_(screens)
     btBACK->OnClick = [this] { btBACKClick(); };
     btNEXT->OnClick = [this] { btNEXTClick(); };
     btCLOSE->OnClick = [this] { btCLOSEClick(); };
+    OnCloseRequest = [this] { btCLOSEClick(); };
     OnActivate = [this] { FormActivate(); };
 }
 

@@ -44,6 +44,7 @@ TF90_FLOTA::TF90_FLOTA(Screens& screens) : platform::Form(800, 600), screens_(sc
     btOK = new platform::Button(this, 618, 3, 175, 33, "OK", f, true);
     btOK->OnClick = [this] { btOKClick(); };
     OnClick = [this](int, int) { btOKClick(); };
+    OnCloseRequest = [this] { btOKClick(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
 }
 

@@ -3,7 +3,6 @@
 #include "ingame/headquarters.h"
 
 #include <QTimer>
-#include <filesystem>
 
 #include "drawing/battle_view.h"
 #include "drawing/game_pictures.h"
@@ -15,7 +14,6 @@
 #include "ingame/in_game_common.h"
 #include "ingame/technology_centre.h"
 #include "ingame/unit_purchase.h"
-#include "platform/shell.h"
 #include "screens/screen_common.h"
 #include "state/unit_families.h"
 
@@ -102,6 +100,7 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
     OnClick = [this](int, int) { btRETURNClick(); };
+    OnCloseRequest = [this] { btRETURNClick(); };
 }
 
 void TF95_HQ::FormActivate() {
@@ -224,13 +223,7 @@ void TF95_HQ::sbtTUTORClick() {
 
 void TF95_HQ::btHELPClick() {
     const Game& game = *screens_.game;
-    const std::string page = DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm");
-    if (!std::filesystem::is_regular_file(page)) {
-        ShowPlainMessage(screens_, "The help page " + page + " is missing.");
-        return;
-    }
-    if (screens_.services.shell == nullptr || !screens_.services.shell->OpenInBrowser(page))
-        ShowPlainMessage(screens_, "The help page " + page + " could not be opened.");
+    OpenHelpPage(screens_, DataFile(game, "\\help" + std::to_string(game.globals.Edition) + "\\help.htm"));
 }
 
 void TF95_HQ::btENDClick() {

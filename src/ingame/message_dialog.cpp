@@ -98,6 +98,7 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
     BTsave->OnClick = [this] { BTsaveClick(); };
     OnClick = [this](int, int) { CloseNotice(); };
     OnKeyDown = [this](int, Qt::KeyboardModifiers) { CloseNotice(); };
+    OnCloseRequest = [this] { CloseNotice(); };
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
 }

@@ -26,6 +26,7 @@ TFservis::TFservis(Screens& screens) : platform::Form(798, 568), screens_(screen
     LB3 = new platform::ListBox(this, 448, 16, 177, 481, font, Qt::white, 13);
     LB4 = new platform::ListBox(this, 632, 16, 161, 505, font, Qt::white, 13);
     OnPaint = [this] { FormPaint(); };
+    OnCloseRequest = [this] { Close(); };  // its window's close box is its way out
 }
 
 void TFservis::FormPaint() {

@@ -65,6 +65,7 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     btKUPI->OnClick = [this] { Guarded(screens_, [this] { btKUPIClick(); }); };
     btKraj = new platform::Button(this, 717, 544, 73, 41, "Finish ", Font("Arial", 12, true, Qt::black));
     btKraj->OnClick = [this] { Close(); };
+    OnCloseRequest = [this] { Close(); };  // as Finish
 
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
@@ -192,7 +193,9 @@ void TF_TECH::DrawTechDescription(int n) {
         c.SetBrushStyle(platform::BrushStyle::Clear);
         const int size = ScaledFontSize(game, 10);
         auto line = [&](int x, int y, const std::string& text, bool value) {
-            platform::FontSpec f = platform::FontSpec::Points("Arial", size, value);
+            // A text as long as "Increases default unit`s radar range for 1 point." shrinks to the panel.
+            platform::FontSpec f =
+                FittedFont(platform::FontSpec::Points("Arial", size, value), text, kPanelX + 300 - 3 - x);
             f.Color = Qt::black;
             c.SetFont(f);
             c.TextOut(x - kPanelX + 1, y - kPanelY + 1, text);

@@ -69,6 +69,8 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : platform::Form(800, 600), screens_(screen
         if (!open_) FormShow();
     };
     OnClose = [this] { open_ = false; };
+    // FINISH is the only way out: a visit never ends with the points spent and nothing made.
+    OnCloseRequest = [this] { Guarded(screens_, [this] { BTfinishClick(); }); };
     OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
 }
 
@@ -79,7 +81,24 @@ void TF6_KUPI::FormShow() {
     DG1->SetRows(PurchaseRows + 1, 42, 20);
     DG1->ScrollTo(0, 0);
     DG1->SetRow(1);
-    const auto lines = RestrictionTexts(s, s.CurrentScenario.Restriction);
+    auto lines = RestrictionTexts(s, s.CurrentScenario.Restriction);
+    // The labels stop at the form's right edge: a note alone on the second line that is too wide
+    // (the free hunts') is broken over both, and what is still too wide takes a smaller face.
+    const platform::FontSpec font = Font("Courier New", 13, true, kRed);
+    const int room = lbREST1->width();
+    if (lines.Line1.empty() && TextWidth(font, lines.Line2) > room) {
+        const std::size_t mid = lines.Line2.size() / 2;
+        std::size_t cut = lines.Line2.rfind(' ', mid);
+        if (const std::size_t after = lines.Line2.find(' ', mid);
+            after != std::string::npos && (cut == std::string::npos || after - mid < mid - cut))
+            cut = after;
+        if (cut != std::string::npos) {
+            lines.Line1 = lines.Line2.substr(0, cut);
+            lines.Line2 = lines.Line2.substr(cut + 1);
+        }
+    }
+    lbREST1->SetFontSpec(FittedFont(font, lines.Line1, room));
+    lbREST2->SetFontSpec(FittedFont(font, lines.Line2, room));
     lbREST1->SetText(lines.Line1);
     lbREST2->SetText(lines.Line2);
     LbLOVA->SetText(std::to_string(s.PlayerMoney));

@@ -107,7 +107,7 @@ QFont FontSpec::ToQFont() const {
     f.setItalic(Italic);
     f.setUnderline(Underline);
     f.setStrikeOut(StrikeOut);
-    f.setStyleStrategy(QFont::NoAntialias);
+    if (!Smooth) f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }
 

@@ -49,6 +49,9 @@ struct FontSpec {
     bool Underline = false;
     bool StrikeOut = false;
     QColor Color = Qt::black;
+    // Anti-aliased with the font's own hinting; off where pure white around the text is cut out
+    // later, as a smoothed edge would leave a pale fringe.
+    bool Smooth = true;
 
     static FontSpec Pixels(std::string name, int pixels, bool bold = false);
     static FontSpec Points(std::string name, int points, bool bold = false);

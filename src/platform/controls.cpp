@@ -19,8 +19,10 @@ std::string ToLatin1(const QString& text) {
 void ApplyFont(QWidget& widget, const FontSpec& font) {
     widget.setFont(font.ToQFont());
     QPalette p = widget.palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, font.Color);
+    // The disabled group keeps the style's greyed text, so a control that takes no click shows it.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, font.Color);
     widget.setPalette(p);
 }
 

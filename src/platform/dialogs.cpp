@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace kestrane::platform {
 
@@ -20,6 +21,18 @@ QString CaptionOr(const std::string& caption) {
     return caption.empty() ? QApplication::applicationName() : Q(caption);
 }
 
+// A box is no child of the window it stands over: a child is disabled and hidden with its
+// parent, and the splash disables and closes itself while a box raised over it is still up.
+// It stays above that window as its transient.
+int RunBox(QMessageBox& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    if (QWidget* over = QApplication::activeWindow()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
+    return box.exec();
+}
+
 std::optional<std::string> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
@@ -27,15 +40,13 @@ std::optional<std::string> Chosen(const QString& path) {
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
-    QMessageBox box(kIcons[static_cast<int>(icon)], CaptionOr(caption), Q(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    QMessageBox box(kIcons[static_cast<int>(icon)], CaptionOr(caption), Q(text), QMessageBox::Ok);
+    RunBox(box);
 }
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::Question, CaptionOr(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    return box.exec() == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, CaptionOr(caption), Q(text), QMessageBox::Yes | QMessageBox::No);
+    return RunBox(box) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& title, const std::string& startFolder,

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -174,6 +176,15 @@ void Form::Close(int result) {
         shownForms.back()->Activate();
 }
 
+void Form::WaitUntilExposed(int maxMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (showing_ && windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The exposure's paint runs now, so that it cannot come over what is drawn next.
+    if (showing_) repaint();
+}
+
 void Form::paintEvent(QPaintEvent* event) {
     PaintScope scope;
     if (!presenting_) {
@@ -208,8 +219,13 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    Close(0);
-    event->accept();
+    // The form closes only through its own way out; the window system is never let hide it.
+    event->ignore();
+    // Taken after the request has been answered: a way out may run the next screens nested.
+    if (OnCloseRequest)
+        QTimer::singleShot(0, this, [this] {
+            if (showing_ && OnCloseRequest) OnCloseRequest();
+        });
 }
 
 void ProcessPendingEvents() {

@@ -30,6 +30,10 @@ class Form : public QWidget {
     int ShowModal();
     void ShowModeless();
     void Close(int result = 0);
+    // A shown form's window reaches the screen only when the window system exposes it; this
+    // waits for that (events are processed meanwhile, for at most `maxMs`), so that what is
+    // drawn next shows during a busy pause.
+    void WaitUntilExposed(int maxMs = 1000);
     bool IsShowing() const { return showing_; }
     bool IsModal() const { return loop_ != nullptr; }
     bool IsActive() const;
@@ -44,6 +48,11 @@ class Form : public QWidget {
     std::function<void()> OnActivate;
     std::function<void()> OnPaint;  // draws on GetCanvas(); runs at every paint of the form
     std::function<void()> OnClose;
+    // A close request from the window system (the title bar's close, Alt+F4 under a window
+    // manager). Unset, the request is ignored: a screen whose ways out are its own buttons sets
+    // it to one of them, so the game never loses a visit half-done or the last window that
+    // takes input.
+    std::function<void()> OnCloseRequest;
     std::function<void(int key, Qt::KeyboardModifiers shift)> OnKeyDown;
     std::function<void(int x, int y)> OnClick;
 

@@ -2,6 +2,7 @@
 #include "screens/screen_common.h"
 
 #include <array>
+#include <filesystem>
 
 #include "battle/battle_screen.h"
 #include "common/errors.h"
@@ -9,6 +10,7 @@
 #include "drawing/palette.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
+#include "platform/shell.h"
 #include "state/rounding.h"
 
 namespace kestrane {
@@ -35,6 +37,17 @@ std::string NationName(std::uint8_t nation) {
                                                           "New Zealand",   "Italy"};
     if (nation < 1 || nation > kNames.size()) return "";
     return kNames[nation - 1];
+}
+
+int TextWidth(const platform::FontSpec& font, const std::string& text) {
+    platform::Bitmap probe(1, 1);
+    probe.GetCanvas().SetFont(font);
+    return probe.GetCanvas().TextWidth(text);
+}
+
+platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest) {
+    while (font.PixelSize > smallest && TextWidth(font, text) > width) --font.PixelSize;
+    return font;
 }
 
 int ScaledFontSize(const Game& game, double baseSize) {
@@ -72,6 +85,15 @@ void PlayClick(Screens& screens) {
 
 void ShowPlainMessage(Screens& screens, const std::string& text) {
     if (screens.services.dialogs != nullptr) screens.services.dialogs->ShowMessage(text);
+}
+
+void OpenHelpPage(Screens& screens, const std::string& page) {
+    if (!std::filesystem::is_regular_file(page)) {
+        ShowPlainMessage(screens, "The help page " + page + " is missing.");
+        return;
+    }
+    if (screens.services.shell == nullptr || !screens.services.shell->OpenInBrowser(page))
+        ShowPlainMessage(screens, "The help page " + page + " could not be opened.");
 }
 
 bool AskYesNo(Screens& screens, const std::string& text) {

@@ -30,6 +30,11 @@ std::string NationName(std::uint8_t nation);
 // A base font size times FontScale, rounded half to even.
 int ScaledFontSize(const Game& game, double baseSize);
 
+// How wide a text is in a font, and the font made smaller a pixel at a time (down to `smallest`)
+// until the text fits `width`: a screen's box keeps its place and its text stays whole.
+int TextWidth(const platform::FontSpec& font, const std::string& text);
+platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest = 8);
+
 // GameDir + a relative data path, resolved regardless of case and separator.
 std::string DataFile(const Game& game, const std::string& relativePath);
 // A picture of the data root by its game path ("\BMP\MENI0\HQ.BMP"); DataFileError naming
@@ -45,6 +50,9 @@ void PlayEffect(Screens& screens, int code);
 void PlayClick(Screens& screens);
 
 void ShowPlainMessage(Screens& screens, const std::string& text);
+// Opens a page of the data root's help folder in the player's browser; a missing page, or a
+// browser that cannot be started, is said in a message box.
+void OpenHelpPage(Screens& screens, const std::string& page);
 bool AskYesNo(Screens& screens, const std::string& text);
 
 // The player's text of a failure.

@@ -4,6 +4,12 @@
 #include "state/move_area.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "state/game.h"
 #include "state/screen_services.h"
@@ -109,45 +115,110 @@ void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
 
 namespace {
 
-// Grid mode level by level on whole rows of the window: row dy + 10 holds the cells dx = -10..10
-// as bits dx + 10. It reaches the same cells as expanding every frontier cell (a cell reached
-// by any path of at most `steps` allowed king's moves), but it is what the mover runs for
-// every unit, player's and computer's alike, so it avoids the per-neighbour branches.
+bool AnyNonZero(const std::uint16_t* p, int n) {
+    std::uint64_t any = 0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        any |= w;
+    }
+    for (; i < n; ++i) any |= p[i];
+    return any != 0;
+}
+
+// Bit i set where p[i] < limit, for the n <= 21 cells of one run of a map column.
+std::uint32_t PackBelow(const std::uint16_t* p, int n, unsigned limit) {
+#if defined(__SSE2__)
+    alignas(16) std::uint16_t cells[24] = {};
+    std::memcpy(cells, p, static_cast<std::size_t>(n) * sizeof *p);
+    // SSE2 compares signed words: both sides moved down by 0x8000 compare as unsigned ones.
+    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+    const __m128i bound = _mm_set1_epi16(static_cast<short>(limit ^ 0x8000u));
+    auto below = [&](int i) {
+        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(cells + i));
+        return _mm_cmplt_epi16(_mm_xor_si128(v, bias), bound);
+    };
+    const auto low = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(0), below(8))));
+    const auto high =
+        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(16), _mm_setzero_si128())));
+    return (low | high << 16) & ((1u << n) - 1u);
+#else
+    std::uint32_t bits = 0;
+    for (int i = 0; i < n; ++i) bits |= static_cast<std::uint32_t>(p[i] < limit) << i;
+    return bits;
+#endif
+}
+
+// Byte i of entry b is bit i of b: eight cells of a bit row as eight grid bytes.
+constexpr auto kByteSpread = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (unsigned i = 0; i < 8; ++i)
+            if (b >> i & 1u) table[b] |= std::uint64_t{1} << (8 * i);
+    return table;
+}();
+
+// Writes the 21 bits of one window row as the 0/1 bytes of one grid column.
+void WriteGridColumn(std::uint8_t* column, std::uint32_t bits) {
+    constexpr int kSide = 2 * MoveAreaMaxSteps + 1;
+    static_assert(kSide == 21);
+    if constexpr (std::endian::native == std::endian::little) {
+        const std::uint64_t parts[3] = {kByteSpread[bits & 0xffu], kByteSpread[bits >> 8 & 0xffu],
+                                        kByteSpread[bits >> 13 & 0xffu]};
+        std::memcpy(column, &parts[0], 8);
+        std::memcpy(column + 8, &parts[1], 8);
+        std::memcpy(column + 13, &parts[2], 8);
+    } else {
+        for (int i = 0; i < kSide; ++i) column[i] = static_cast<std::uint8_t>(bits >> i & 1u);
+    }
+}
+
+// Grid mode level by level on whole rows of the window: row dx + 11 holds the cells of map
+// column dx, dy = -10..10 as bits dy + 10, so each row is read from one run of a map column.
+// It reaches the same cells as expanding every frontier cell (a cell reached by any path of at
+// most `steps` allowed king's moves), but it is what the mover runs for every unit, player's
+// and computer's alike, so it avoids the per-neighbour branches. Writes all of MoveRangeGrid.
 void GridModeArea(GameState& s, const MoveAreaSearch& search, int steps) {
     constexpr int kSide = 2 * MoveAreaMaxSteps + 1;
+    constexpr int kCentre = MoveAreaMaxSteps + 1;
     std::uint32_t pass[kSide + 2] = {};      // one empty row on either side
     std::uint32_t leave[5][kSide + 2] = {};  // leave[c]: cells with a piece in corner c
     const std::uint16_t* map = &s.MapGrid(1, 1);
     const std::uint16_t* gpm = &s.GpM(1, 1);
-    for (int dx = -steps; dx <= steps; ++dx) {
+    // Land is above the sea codes and below the unit ids; aircraft pass over it.
+    const unsigned limit = search.aircraft ? PlayerIdBase : 37000u;
+    const int yLo = std::max(-steps, 1 - search.unitY), yHi = std::min(steps, search.height - search.unitY);
+    for (int dx = -steps; dx <= steps && yLo <= yHi; ++dx) {
         const int x = search.unitX + dx;
         if (x < 1 || x > search.width) continue;
-        for (int dy = -steps; dy <= steps; ++dy) {
-            const int y = search.unitY + dy;
-            if (y < 1 || y > search.height) continue;
-            const std::uint16_t v = map[(x - 1) * 100 + (y - 1)];
-            const bool open = v < PlayerIdBase && (search.aircraft || !IsLandTileCode(v));
-            const std::uint32_t bit = 1u << (dx + MoveAreaMaxSteps);
-            const int row = dy + MoveAreaMaxSteps + 1;
-            pass[row] |= open ? bit : 0u;
-            if (gpm[(x - 1) * 100 + (y - 1)] == 0) continue;
-            const CornerInfo info = DecodeCornerCell(s, x, y);
+        const int row = dx + kCentre;
+        const std::uint16_t* column = map + (x - 1) * 100 + (search.unitY + yLo - 1);
+        pass[row] = PackBelow(column, yHi - yLo + 1, limit) << (yLo + MoveAreaMaxSteps);
+        const std::uint16_t* corners = gpm + (x - 1) * 100 + (search.unitY + yLo - 1);
+        if (!AnyNonZero(corners, yHi - yLo + 1)) continue;
+        for (int dy = yLo; dy <= yHi; ++dy) {
+            if (corners[dy - yLo] == 0) continue;
+            const CornerInfo info = DecodeCornerCell(s, x, search.unitY + dy);
             for (const CornerEntry& e : info.Entries)
-                if (e.Code != 0 && e.Corner >= 1 && e.Corner <= 4) leave[e.Corner][row] |= bit;
+                if (e.Code != 0 && e.Corner >= 1 && e.Corner <= 4)
+                    leave[e.Corner][row] |= 1u << (dy + MoveAreaMaxSteps);
         }
     }
     std::uint32_t reach[kSide + 2] = {};
-    reach[MoveAreaMaxSteps + 1] = 1u << MoveAreaMaxSteps;
+    reach[kCentre] = 1u << MoveAreaMaxSteps;
     for (int level = 0; level < steps; ++level) {
         std::uint32_t next[kSide + 2] = {};
         bool grew = false;
-        for (int r = 1; r <= kSide; ++r) {
-            const std::uint32_t above = reach[r - 1], here = reach[r], below = reach[r + 1];
-            std::uint32_t n = here | (here << 1) | (here >> 1) | above | below;
-            n |= (below & ~leave[1][r + 1]) >> 1;  // north-west steps from the row below
-            n |= (below & ~leave[2][r + 1]) << 1;  // north-east
-            n |= (above & ~leave[3][r - 1]) << 1;  // south-east from the row above
-            n |= (above & ~leave[4][r - 1]) >> 1;  // south-west
+        // After `level` steps the area lies within `level` rows of the unit.
+        const int first = std::max(1, kCentre - level - 1), last = std::min(kSide, kCentre + level + 1);
+        for (int r = first; r <= last; ++r) {
+            const std::uint32_t west = reach[r - 1], here = reach[r], east = reach[r + 1];
+            std::uint32_t n = here | (here << 1) | (here >> 1) | west | east;
+            n |= (east & ~leave[1][r + 1]) >> 1;  // north-west steps from the column east
+            n |= (west & ~leave[2][r - 1]) >> 1;  // north-east from the column west
+            n |= (west & ~leave[3][r - 1]) << 1;  // south-east
+            n |= (east & ~leave[4][r + 1]) << 1;  // south-west
             next[r] = here | (n & pass[r]);
             grew = grew || next[r] != here;
         }
@@ -155,12 +226,10 @@ void GridModeArea(GameState& s, const MoveAreaSearch& search, int steps) {
         if (!grew) break;
     }
     std::uint8_t* grid = &s.MoveRangeGrid(-MoveAreaMaxSteps, -MoveAreaMaxSteps);
-    for (int dx = -steps; dx <= steps; ++dx)
-        for (int dy = -steps; dy <= steps; ++dy) {
-            const int row = dy + MoveAreaMaxSteps + 1;
-            grid[(dx + MoveAreaMaxSteps) * kSide + dy + MoveAreaMaxSteps] =
-                static_cast<std::uint8_t>((reach[row] & pass[row]) >> (dx + MoveAreaMaxSteps) & 1u);
-        }
+    for (int dx = -MoveAreaMaxSteps; dx <= MoveAreaMaxSteps; ++dx) {
+        const int row = dx + kCentre;
+        WriteGridColumn(grid + (dx + MoveAreaMaxSteps) * kSide, reach[row] & pass[row]);
+    }
 }
 
 }  // namespace

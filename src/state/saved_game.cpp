@@ -263,6 +263,39 @@ void CheckLoadedState(const std::string& file, const SavedGame& g, const GameSta
     }
 }
 
+// A scenario's name may hold what a file name cannot ("/" would lead out of the folder); such
+// characters become "_" in the proposal, the rest stands as the player knows it.
+std::string FileNameSafe(std::string name) {
+    for (char& c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr) c = '_';
+    }
+    return name;
+}
+
+// A save cut short (the program killed before its rename) leaves its temporary file; the next
+// save into the folder clears such leftovers.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    const std::string suffix = std::string(kSaveExtension) + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= suffix.size() || Lowered(name.substr(name.size() - suffix.size())) != suffix)
+            continue;
+        std::error_code kind;
+        if (!it->is_directory(kind)) std::filesystem::remove(it->path(), kind);
+    }
+}
+
+// The rename is on disk only once the folder's own entry is.
+bool FlushFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a folder that needs none
+    ::close(fd);
+    return flushed;
+}
+
 [[noreturn]] void Refuse(const std::string& file, const std::string& what, const std::exception& e) {
     throw DataFileError(file, what + " (" + e.what() + ")");
 }
@@ -275,7 +308,7 @@ std::string ProposedSaveName(const GameState& s) {
         std::string(prefixed ? kCampaignPrefixes[s.PlayerNation] : "") + s.CurrentScenario.Name.str();
     name = name.substr(0, kPrefixedNameMax);
     name = (name + " T").substr(0, kNameWithTurnMarkMax);
-    return name + std::to_string(s.GVREME);
+    return FileNameSafe(name) + std::to_string(s.GVREME);
 }
 
 std::filesystem::path SaveFilePathFor(const std::filesystem::path& startFolder, const std::string& chosen) {
@@ -348,7 +381,11 @@ void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std
         std::filesystem::remove(temp, ec);
         throw DataFileError(target.string(), reason);
     };
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover of an earlier save is replaced, never written through (it may be a link).
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temp, ec)))
+        std::filesystem::remove(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail("cannot be created");
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -366,6 +403,7 @@ void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std
     }
     if (::close(fd) != 0) fail("cannot be written");
     if (std::rename(temp.c_str(), target.c_str()) != 0) fail("cannot replace the old file");
+    if (!FlushFolder(target.parent_path())) fail("was written but its folder cannot be flushed to disk");
 }
 
 void SaveGame(Game& game) {
@@ -374,6 +412,7 @@ void SaveGame(Game& game) {
         game.Screen().AskSaveFile(kSaveDialogTitle, folder.string(), ProposedSaveName(game.state));
     if (!chosen) return;
     const std::filesystem::path target = SaveFilePathFor(folder, *chosen);
+    RemoveStaleTemporaries(target.parent_path());
     // The selected unit's move-area marks sit in MapGrid; a last-seen cell under them would keep
     // a mark for good, so the records are taken with the marks off.
     const UnitId selected = game.state.GMARKobj;

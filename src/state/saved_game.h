@@ -21,7 +21,8 @@ inline constexpr const char* kLoadFailedMessage = "THE SAVED GAME COULD NOT BE L
 inline constexpr const char* kSaveDialogTitle = "Tarn  Save game";
 inline constexpr const char* kLoadDialogTitle = "Tarn  load game";
 
-// The name the save dialog proposes: campaign prefix, scenario name, " T" and the turn GVREME.
+// The name the save dialog proposes: campaign prefix, scenario name, " T" and the turn GVREME;
+// characters that cannot stand in a file name ("/", "\", control characters...) become "_".
 std::string ProposedSaveName(const GameState& state);
 
 // The file a name confirmed in the save dialog is written to: ".sav" always appended, the file
@@ -39,11 +40,13 @@ std::uint16_t SaveBackgroundCode(const GameState& state, UnitId id);
 // The file's records for the game as it stands.
 SavedGame CaptureSavedGame(const GameState& state);
 
-// Writes the bytes to a temporary file beside the target and renames it over the target, so an
-// interrupted save leaves the old file whole. Raises DataFileError naming the target.
+// Writes the bytes to a temporary file beside the target (a leftover of that name is replaced),
+// renames it over the target and flushes the folder, so an interrupted save leaves the old file
+// whole and a finished one survives a power cut. Raises DataFileError naming the target.
 void WriteSavedGameFile(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
 
-// Shows the save dialog and writes the file; nothing when the player cancels. A file that cannot
+// Shows the save dialog and writes the file; nothing when the player cancels. Temporary files
+// that earlier saves cut short left in the target's folder are removed first. A file that cannot
 // be written is reported in a message box.
 void SaveGame(Game& game);
 

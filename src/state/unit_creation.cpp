@@ -114,13 +114,22 @@ bool CreateUnit(Game& game, UnitId id, std::uint8_t classCode, std::uint8_t grou
     const UnitClassRecord& c = s.UnitClassTable[classCode];
     u.Alive = 1;
     u.TIP = classCode;
-    for (int i = 0; i < 4; ++i) u.AppliedBonus[static_cast<std::size_t>(i)] = 0;
     // The player's side of the table for both sides: the computer's units are made only at
     // set-up, right after the table was cleared.
-    u.PALJBA = static_cast<std::uint8_t>(c.DefaultFire + GetTechBonus(s, 1, classCode, BonusFire));
-    u.oklop = static_cast<std::uint8_t>(c.Armor + GetTechBonus(s, 1, classCode, BonusArmour));
-    u.Speed = static_cast<std::uint8_t>(c.Speed + GetTechBonus(s, 1, classCode, BonusSpeed));
-    u.RangeClass = static_cast<std::uint8_t>(c.RangeClass + GetTechBonus(s, 1, classCode, BonusRadar));
+    const std::uint8_t speed = GetTechBonus(s, 1, classCode, BonusSpeed);
+    const std::uint8_t radar = GetTechBonus(s, 1, classCode, BonusRadar);
+    const std::uint8_t armour = GetTechBonus(s, 1, classCode, BonusArmour);
+    const std::uint8_t fire = GetTechBonus(s, 1, classCode, BonusFire);
+    u.PALJBA = static_cast<std::uint8_t>(c.DefaultFire + fire);
+    u.oklop = static_cast<std::uint8_t>(c.Armor + armour);
+    u.Speed = static_cast<std::uint8_t>(c.Speed + speed);
+    u.RangeClass = static_cast<std::uint8_t>(c.RangeClass + radar);
+    // What the values already hold counts as applied, so the next technology of the category
+    // adds only what is new (an armour level the unit was built with is not counted twice).
+    u.AppliedBonus[0] = speed;
+    u.AppliedBonus[1] = radar;
+    u.AppliedBonus[2] = armour;
+    u.AppliedBonus[3] = fire;
     const bool computer = IsComputerId(id);
     if (computer) s.MissionScoreBase = static_cast<std::uint16_t>(s.MissionScoreBase + c.Price);
     u.HullKind = c.HullKind;

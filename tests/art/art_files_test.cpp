@@ -302,7 +302,12 @@ TEST(ArtFiles, ScreenTextStandsOnMatchingGround) {
         {"MENI0/tirp.JPG", {411, 560, 380, 33}, false},        // yellow buttons
         {"MENI0/GOTOVnos.jpg", {27, 0, 280, 172}, false},      // campaign title and list
         {"MENI0/HQ.BMP", {10, 72, 550, 520}, false},           // roster: yellow names over navy shadows
-        {"MENI0/HQ.BMP", {170, 52, 430, 18}, true},            // red, black and navy column titles
+        {"MENI0/HQ.BMP", {177, 58, 126, 12}, true},            // red, black and navy column titles
+        {"MENI0/HQ.BMP", {477, 58, 87, 12}, true},             // the same for the right column
+        {"MENI0/HQ.BMP", {570, 20, 225, 460}, true},           // black, navy and red button captions
+        {"MENI0/HQ.BMP", {237, 44, 230, 13}, false},           // score submission: yellow hint
+        {"MENI0/HQ.BMP", {0, 72, 566, 528}, false},            // tutorial's first page, below the titles
+        {"MENI/maska.BMP", {0, 0, 120, 255}, true},            // group list: black class letters, bars
         {"MENI0/ssTECH.JPG", {470, 45, 320, 420}, false},      // aqua and yellow description
         {"MENI0/KRATKITIRP.jpg", {0, 10, 790, 80}, true},      // black and red purchase lines
         {"MENI0/PORAZ.JPG", {0, 0, 360, 40}, true},            // navy and red losses title
@@ -310,7 +315,8 @@ TEST(ArtFiles, ScreenTextStandsOnMatchingGround) {
         {"MENI0/POBusa.jpg", {230, 57, 345, 120}, false},      // yellow rank
         {"MENI0/POBnem.jpg", {230, 57, 345, 120}, true},       // navy rank
         {"MENI/PORUKA.JPG", {8, 0, 330, 175}, true},           // message lines
-        {"MENI/AVIO.JPG", {8, 0, 330, 175}, true},
+        {"MENI/AVIO.JPG", {8, 0, 330, 175}, false},            // yellow air deployment lines
+        {"MENI0/GOTOVJAPAN.JPG", {644, 16, 150, 62}, false},   // Japan's yellow victory thresholds
         {"MENI/LUKA.JPG", {8, 0, 330, 175}, true},
         {"MENI/LUKAPC.JPG", {8, 0, 330, 175}, true},
     };

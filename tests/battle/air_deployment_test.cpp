@@ -132,6 +132,62 @@ TEST_F(AirDeployment, ThreeFightersArePlacedAndTheThirdEndsTheDeployment) {
     EXPECT_TRUE(p.empty()) << (p.empty() ? "" : p.front());
 }
 
+// Thirteen batteries: the list pages so that every row can be picked, all are placed, and the
+// deployment ends with the turn free to go on.
+TEST_F(AirDeployment, ALongListPagesAndEveryUnitIsPlaced) {
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_GE(cells.size(), 13u) << "too little free land beside an own port in the first view";
+    const std::vector<UnitId> bought = Buy(100, 13);
+    ASSERT_EQ(bought.size(), 13u);
+    AwaitPromptAndPaint();
+    ASSERT_TRUE(w().PBAVION->isVisible());
+    EXPECT_EQ(s().UnitsToDeploy, 13);
+    f.Shot("air_deployment_long_list_top");
+    PickRow(10);  // the pager's place, not a unit
+    EXPECT_EQ(s().DeployingUnit, 0);
+    const QPoint downHalf = w().PBAVION->mapTo(f.form.get(), QPoint(150, 9 * 23 + 10));
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, downHalf);
+    f.Shot("air_deployment_long_list_last_page");
+    PickRow(9);
+    EXPECT_EQ(s().DeployingUnit, bought[12]) << "the last row is reached";
+
+    const QPoint upHalf = w().PBAVION->mapTo(f.form.get(), QPoint(30, 9 * 23 + 10));
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, upHalf);
+    auto place = [&](int i, int windowRow) {
+        SCOPED_TRACE(i);
+        PickRow(windowRow);
+        ASSERT_EQ(s().DeployingUnit, bought[static_cast<std::size_t>(i)]);
+        f.LeftClickCell(cells[static_cast<std::size_t>(i)].x, cells[static_cast<std::size_t>(i)].y);
+        EXPECT_EQ(s().Units[bought[static_cast<std::size_t>(i)]].X, cells[static_cast<std::size_t>(i)].x);
+    };
+    for (int i = 0; i < 9; ++i) place(i, i + 1);  // the first page: rows 1..9
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, downHalf);
+    for (int i = 9; i < 13; ++i) place(i, i + 1 - 4);  // the last page: rows 5..13
+    EXPECT_EQ(s().AirDeploymentMode, 0);
+    EXPECT_EQ(Codes(), (std::vector<int>{52, 51}));
+    EXPECT_FALSE(w().PBAVION->isVisible());
+    EXPECT_TRUE(w().btHQ->isEnabled());
+}
+
+// The last free cell taken while units still wait: the deployment ends, saying why, and the
+// units left over never act from off the map.
+TEST_F(AirDeployment, TheDeploymentEndsWhenNoCellIsLeftForTheRest) {
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_GE(cells.size(), 1u);
+    const std::vector<UnitId> bought = Buy(100, 2);
+    AwaitPromptAndPaint();
+    for (int x = 1; x <= s().MapWidth; ++x)
+        for (int y = 1; y <= s().MapHeight; ++y)
+            if (!(x == cells[0].x && y == cells[0].y) && CanPlaceAircraft(f.game, x, y, 1))
+                s().MapGrid(x, y) = 60399;
+    PickRow(1);
+    f.LeftClickCell(cells[0].x, cells[0].y);
+    EXPECT_EQ(s().Units[bought[0]].X, cells[0].x);
+    EXPECT_EQ(s().AirDeploymentMode, 0);
+    EXPECT_EQ(Codes(), (std::vector<int>{52, 250}));
+    EXPECT_TRUE(w().btHQ->isEnabled());
+}
+
 TEST_F(AirDeployment, APlacedBatteryHasActedAndRightClicksDoNothingMeanwhile) {
     const std::vector<UnitId> bought = Buy(100, 2);
     ASSERT_EQ(bought.size(), 2u);

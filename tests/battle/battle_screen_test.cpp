@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "battle/battle_screen_fixture.h"
+#include "state/resets.h"
 #include "state/unit_classes.h"
 
 namespace kestrane {
@@ -93,6 +94,35 @@ TEST(BattleScreen, ViewSwitchIsDisabledOnMapsWithASideOf18_24Or30) {
     }
 }
 
+// A battle left in the strategic view (HQ, EXIT TO MENU): the next one, new or loaded, starts
+// in the tactical view with STAND taking orders.
+TEST(BattleScreen, EveryBattleStartsInTheTacticalViewWithStandEnabled) {
+    for (bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "a loaded game" : "a new mission");
+        BattleScreenFixture f;
+        f.SetUpScenario(65);
+        f.Show();
+        f.Click(f.form->Widgets().sbtSTR);
+        ASSERT_EQ(f.form->Widgets().sbtSTR->Caption(), "TAC");
+        ASSERT_FALSE(f.form->Widgets().btSTAND->isEnabled());
+        f.form->Close();
+        ResetGameState(f.state());  // as the end of the mission leaves it
+
+        f.SetUpScenario(65);
+        if (loaded) {
+            f.state().GVREME = 4;
+            f.state().RedrawAfterLoad = 1;
+        }
+        f.Show();
+        EXPECT_EQ(f.form->Widgets().sbtSTR->Caption(), "STR");
+        EXPECT_TRUE(f.form->Widgets().btSTAND->isEnabled());
+        const UnitId sel = f.state().GMARKobj;
+        ASSERT_NE(sel, 0);
+        f.Click(f.form->Widgets().btSTAND);
+        EXPECT_EQ(f.state().Units[sel].Done, 1);
+    }
+}
+
 TEST(BattleScreen, AltF4EndsTheProgramOnlyWithAltAlone) {
     struct Case {
         const char* name;
@@ -156,6 +186,36 @@ TEST(BattleScreen, QuickHelpTurnsItsPagesAndAlwaysReopensOnPageOne) {
     }
 }
 
+// Only a page's heading shares its row with the " << ", " >> " and " close " labels; every other
+// line starts below them, and all of a page's text stays inside the page.
+TEST(BattleScreen, QuickHelpLinesKeepClearOfThePageLinks) {
+    BattleScreenFixture f;
+    f.SetUpScenario(65);
+    f.Show();
+    for (platform::Panel* page : f.form->Widgets().helpPages) {
+        std::vector<QRect> links;
+        std::vector<platform::Label*> lines;
+        for (auto* label : page->findChildren<platform::Label*>()) {
+            const std::string text = label->Text();
+            if (text == " << " || text == " >> " || text == " close ")
+                links.push_back(label->geometry());
+            else
+                lines.push_back(label);
+        }
+        ASSERT_FALSE(links.empty());
+        const int headingTop =
+            std::min_element(lines.begin(), lines.end(),
+                             [](auto* a, auto* b) { return a->geometry().top() < b->geometry().top(); })[0]
+                ->geometry()
+                .top();
+        for (platform::Label* line : lines) {
+            EXPECT_TRUE(page->rect().contains(line->geometry())) << line->Text();
+            if (line->geometry().top() == headingTop) continue;
+            for (const QRect& link : links) EXPECT_FALSE(line->geometry().intersects(link)) << line->Text();
+        }
+    }
+}
+
 TEST(BattleScreen, DeveloperControlsOnlyInADeveloperBuild) {
     for (int finale : {0, 1}) {
         BattleScreenFixture f;
@@ -184,6 +244,7 @@ TEST(BattleScreen, FileDialogsCarryTheirTitles) {
     EXPECT_EQ(f.dialogs.fileDialogs,
               (std::vector<std::string>{"save Tarn  Save game | /tmp/SAVE Coral Sea T2",
                                         "open Tarn  load game | /tmp/SAVE"}));
+    EXPECT_EQ(f.dialogs.filters, (std::vector<std::string>{"Saved games (*.sav)", "Saved games (*.sav)"}));
 }
 
 TEST(BattleScreen, EndOfTheMissionClosesTheScreenBeforeTheEndScreen) {
@@ -207,8 +268,9 @@ TEST(BattleScreen, EndOfTheMissionClosesTheScreenBeforeTheEndScreen) {
     EXPECT_EQ(probe.calls, std::vector<std::string>{"ShowEndOfMission"});
 }
 
-// A data root whose right-column background is spoilt; everything else is the default data.
-std::filesystem::path SpoiltDataRoot(const std::filesystem::path& dir) {
+// A data root whose right-column background is spoilt (cut to a few bytes) or missing;
+// everything else is the default data.
+std::filesystem::path SpoiltDataRoot(const std::filesystem::path& dir, bool missing) {
     namespace fs = std::filesystem;
     const fs::path from = DefaultDataRoot();
     for (const auto& entry : fs::directory_iterator(from))
@@ -219,25 +281,39 @@ std::filesystem::path SpoiltDataRoot(const std::filesystem::path& dir) {
         if (entry.path().filename() != "MENI")
             fs::create_symlink(entry.path(), dir / "BMP" / entry.path().filename());
     fs::copy(from / "BMP" / "MENI", dir / "BMP" / "MENI");
-    std::ofstream(dir / "BMP" / "MENI" / "backmain1024.BMP", std::ios::binary | std::ios::trunc)
-        << "BM broken";
+    const fs::path picture = dir / "BMP" / "MENI" / "backmain1024.BMP";
+    if (missing)
+        fs::remove(picture);
+    else
+        std::ofstream(picture, std::ios::binary | std::ios::trunc) << "BM broken";
     return dir;
 }
 
-TEST(BattleScreen, ASpoiltPictureIsReportedAndOnlyThatPaintIsAbandoned) {
-    QTemporaryDir dir;
-    BattleScreenFixture f(SpoiltDataRoot(dir.path().toStdString()));
-    f.SetUpScenario(65);
-    f.Show();
-    f.form->repaint();
-    ASSERT_FALSE(f.dialogs.messages.empty());
-    EXPECT_NE(f.dialogs.messages.front().find("backmain1024.BMP"), std::string::npos)
-        << f.dialogs.messages.front();
-    // The game goes on: the next order is taken.
-    const UnitId sel = f.state().GMARKobj;
-    f.Click(f.form->Widgets().btSTAND);
-    EXPECT_EQ(f.state().Units[sel].Done, 1);
-    f.Shot("spoilt_background");
+// The picture is reported and left out; the rest of the paint (the mini-map, the points) is
+// drawn, and the game goes on.
+TEST(BattleScreen, APictureThatCannotBeDrawnIsReportedAndLeftOut) {
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "spoilt");
+        QTemporaryDir dir;
+        BattleScreenFixture f(SpoiltDataRoot(dir.path().toStdString(), missing));
+        f.SetUpScenario(65);
+        f.state().PlayerMoney = 600;
+        f.Show();
+        f.form->repaint();
+        ASSERT_FALSE(f.dialogs.messages.empty());
+        EXPECT_NE(f.dialogs.messages.front().find("backmain1024.BMP"), std::string::npos)
+            << f.dialogs.messages.front();
+        EXPECT_EQ(f.form->Widgets().LBpare->Text(), "PP: 600");
+        const QImage mini = f.form->MiniMap().Image();
+        int lit = 0;
+        for (int y = 0; y < mini.height(); y += 4)
+            for (int x = 0; x < mini.width(); x += 4) lit += qGray(mini.pixel(x, y)) > 40 ? 1 : 0;
+        EXPECT_GT(lit, 20) << "the mini-map is drawn";
+        const UnitId sel = f.state().GMARKobj;
+        f.Click(f.form->Widgets().btSTAND);
+        EXPECT_EQ(f.state().Units[sel].Done, 1);
+        f.Shot(missing ? "missing_background" : "spoilt_background");
+    }
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TEST_F(LabelRegionTest, SeaNamesAreWrittenInItalicsAndLandNamesUpright) {
     auto firstPiece = [](const std::string& text, int size, QColor colour, bool italic) {
         platform::FontSpec font = platform::FontSpec::Points("ARIAL", size, true);
         font.Italic = italic;
+        font.Smooth = false;
         platform::Bitmap measure(10, 10);
         measure.GetCanvas().SetFont(font);
         const int w = measure.GetCanvas().TextWidth(text), h = measure.GetCanvas().TextHeight(text);

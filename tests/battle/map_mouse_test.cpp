@@ -6,6 +6,7 @@
 #include "battle/battle_screen_fixture.h"
 #include "battle/map_orders.h"
 #include "engine/attacks.h"
+#include "state/move_area.h"
 #include "state/tile_codes.h"
 #include "state/unit_classes.h"
 
@@ -297,6 +298,75 @@ TEST_F(MapMouse, StandKeepsTheUnitInPlaceAndEndsItsAction) {
     EXPECT_EQ(s().Units[sel].Y, y);
     EXPECT_EQ(s().Units[sel].Done, 1);
     ExpectConsistent();
+}
+
+// STAND and REPAIR act on the selected unit only once per turn and never on a group.
+TEST_F(MapMouse, StandAndRepairRefuseAUnitThatHasActedAndAGroup) {
+    const Cell c = f.OpenSeaBlock();
+    const UnitId ship = f.PlaceOwn(30, c);
+    f.PlaceOwn(96, {c.x + 1, c.y});  // an auxiliary that repairs
+    const int armour = s().ClassOf(s().Units[ship]).Armor;
+    UnitRecord& u = s().Units[ship];
+    u.oklop = static_cast<std::uint8_t>(armour - 2);
+    f.LeftClickCell(c.x, c.y);
+    ASSERT_EQ(s().GMARKobj, ship);
+    ASSERT_TRUE(w().BtREPAIR->isEnabled());
+
+    // A second action in the same turn: STAND changes nothing.
+    u.Done = 1;
+    u.X2 = static_cast<std::uint8_t>(u.X + 1);
+    f.Click(w().btSTAND);
+    EXPECT_EQ(u.X2, u.X + 1) << "no second move order";
+    EXPECT_EQ(s().GMARKobj, ship) << "no next unit either";
+    u.Done = 0;
+
+    // With a group selected neither button acts on the unit.
+    s().GroupMode = 1;
+    f.Click(w().btSTAND);
+    EXPECT_EQ(u.Done, 0);
+    s().GroupMode = 1;
+    f.Click(w().BtREPAIR);
+    EXPECT_EQ(u.oklop, armour - 2);
+    EXPECT_EQ(u.Done, 0);
+    s().GroupMode = 0;
+}
+
+int MoveAreaCells(const GameState& s) {
+    int n = 0;
+    for (int y = 1; y <= s.MapHeight; ++y)
+        for (int x = 1; x <= s.MapWidth; ++x) n += DecodeTerrainCell(s, x, y).InMoveArea != 0;
+    return n;
+}
+
+TEST_F(MapMouse, RepairHidesTheMoveAreaAndPicksTheNextUnitOnlyForThePlayersSlots) {
+    struct Case {
+        int slot;
+        bool nextSelected;
+    } cases[] = {{91, false}, {0, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.slot);
+        const Cell c = f.OpenSeaBlock();
+        UnitId ship;
+        if (k.slot == 0) {
+            ship = f.PlaceOwn(30, c);
+        } else {
+            ship = PlayerUnitId(k.slot);
+            PlaceTestUnit(f.game, ship, 30, c.x, c.y, 2);
+        }
+        f.PlaceOwn(96, {c.x + 1, c.y});
+        s().Units[ship].oklop = static_cast<std::uint8_t>(s().ClassOf(s().Units[ship]).Armor - 1);
+        f.form->RedrawMapView();
+        f.LeftClickCell(c.x, c.y);
+        ASSERT_EQ(s().GMARKobj, ship);
+        ASSERT_TRUE(w().BtREPAIR->isEnabled());
+        ASSERT_GT(MoveAreaCells(s()), 0);
+        f.Click(w().BtREPAIR);
+        EXPECT_EQ(s().Units[ship].Done, 1);
+        if (!k.nextSelected) {
+            EXPECT_EQ(MoveAreaCells(s()), 0) << "the repaired unit's area is taken off";
+        }
+        EXPECT_EQ(s().GMARKobj != ship, k.nextSelected);
+    }
 }
 
 }  // namespace

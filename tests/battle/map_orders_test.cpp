@@ -153,6 +153,39 @@ TEST_F(GroupOrders, OffsetsThatWouldLeaveTheMapAimAtTheGoalsColumn) {
     EXPECT_EQ(s.Units[left].Y2, 95);  // 96 - 1
 }
 
+TEST_F(GroupOrders, MembersAtEqualDistanceKeepTheirOrder) {
+    GameState& s = t.state();
+    // Three ships on a circle around the goal: every key is 25.
+    const UnitId a = Put(1, 30, 53, 54), b = Put(2, 30, 45, 50), c = Put(3, 30, 50, 45);
+    Group({a, b, c});
+    SortGroupByDistance(s, 50, 50);
+    EXPECT_EQ(s.GroupSelection[1], a);
+    EXPECT_EQ(s.GroupSelection[2], b);
+    EXPECT_EQ(s.GroupSelection[3], c);
+}
+
+TEST_F(GroupOrders, OffsetsOntoTheMapsLastColumnAndRowStand) {
+    GameState& s = t.state();
+    // A pair two cells apart keeps offsets -1 and +1 from its centre; only an offset past the
+    // last column or row (96) falls back to the goal's own.
+    struct Case {
+        bool horizontal;
+        int goal, near, far;
+    } cases[] = {{true, 95, 94, 96}, {true, 96, 95, 96}, {false, 95, 94, 96}, {false, 96, 95, 96}};
+    for (const Case& c : cases) {
+        const UnitId p = Put(1, 30, 20, 20);
+        const UnitId q = c.horizontal ? Put(2, 30, 22, 20) : Put(2, 30, 20, 22);
+        Group({p, q});
+        if (c.horizontal)
+            SetFormationDestinations(s, c.goal, 40);
+        else
+            SetFormationDestinations(s, 40, c.goal);
+        const auto along = [&](UnitId id) { return c.horizontal ? s.Units[id].X2 : s.Units[id].Y2; };
+        EXPECT_EQ(along(p), c.near) << c.horizontal << " " << c.goal;
+        EXPECT_EQ(along(q), c.far) << c.horizontal << " " << c.goal;
+    }
+}
+
 TEST_F(GroupOrders, RepairGivesNoMoreThanTheClassArmourLacks) {
     GameState& s = t.state();
     const UnitId id = Put(1, 30, 20, 20);
@@ -170,17 +203,63 @@ TEST_F(GroupOrders, RepairGivesNoMoreThanTheClassArmourLacks) {
     EXPECT_EQ(RepairAmount(s, id, 3), 2);
 }
 
-TEST_F(GroupOrders, DeploymentListHoldsListedAircraftAndBatteriesInSlotOrder) {
+TEST_F(GroupOrders, EveryWaitingUnitHasARowAndNewcomersFollowTheLastOne) {
     GameState& s = t.state();
+    auto waiting = [&](int slot, int cls) {
+        const UnitId id = Put(slot, cls, 30 + slot, 30);
+        s.Units[id].X = 0;
+        return id;
+    };
     Put(1, 30, 20, 20);
-    const UnitId plane = Put(2, 80, 30, 30), battery = Put(3, 100, 31, 31);
-    Put(4, 81, 32, 32);  // not listed
-    s.Units[plane].HullKind = s.Units[battery].HullKind = 1;
-    EXPECT_EQ(DeploymentClickList(s), (std::vector<UnitId>{plane, battery}));
-    s.Units[plane].X = 0;
+    const UnitId plane = waiting(2, 80), battery = waiting(3, 100), radar = waiting(5, 108);
+    Put(4, 81, 32, 32);  // on the map: not listed
     EXPECT_TRUE(WaitsForPlacement(s, plane));
-    EXPECT_FALSE(WaitsForPlacement(s, battery));
+    EXPECT_FALSE(WaitsForPlacement(s, PlayerUnitId(4)));
     EXPECT_FALSE(WaitsForPlacement(s, PlayerUnitId(1)));
+    GiveDeploymentRows(s);
+    EXPECT_EQ(s.Units[plane].Y2, 1);
+    EXPECT_EQ(s.Units[battery].Y2, 2);
+    EXPECT_EQ(s.Units[radar].Y2, 3);
+    EXPECT_EQ(s.Units[radar].HullKind, 1);
+    EXPECT_EQ(s.Units[PlayerUnitId(4)].HullKind, 0);
+
+    s.Units[battery].X = 40;  // placed: its row stays empty
+    s.Units[battery].Y2 = 0;
+    const UnitId newcomer = waiting(6, 86);
+    GiveDeploymentRows(s);
+    EXPECT_EQ(s.Units[plane].Y2, 1);
+    EXPECT_EQ(s.Units[radar].Y2, 3);
+    EXPECT_EQ(s.Units[newcomer].Y2, 4) << "a unit bought meanwhile gets the next row";
+    const UnitId rows[] = {0, plane, 0, radar, newcomer, 0};
+    for (int r = 0; r <= 5; ++r) EXPECT_EQ(DeploymentRowUnit(s, r), rows[r]) << r;
+    EXPECT_EQ(DeploymentRowCount(s), 4);
+}
+
+// Ten rows stand clear above the "SELECTED" line; a longer list pages nine at a time and every
+// row can be brought into the window.
+TEST_F(GroupOrders, ALongDeploymentListPagesThroughEveryRow) {
+    GameState& s = t.state();
+    for (int slot = 1; slot <= 10; ++slot) s.Units[Put(slot, 100, 20 + slot, 20)].X = 0;
+    GiveDeploymentRows(s);
+    EXPECT_EQ(DeploymentListWindow(s, 0), (DeploymentWindow{0, 10, false}));
+    EXPECT_EQ(DeploymentListWindow(s, 5), (DeploymentWindow{0, 10, false}));
+    EXPECT_EQ(DeploymentListRow(DeploymentListWindow(s, 0), 10), 10);
+
+    for (int slot = 11; slot <= 13; ++slot) s.Units[Put(slot, 80, 20 + slot, 22)].X = 0;
+    GiveDeploymentRows(s);
+    const DeploymentWindow top = DeploymentListWindow(s, 0);
+    EXPECT_EQ(top, (DeploymentWindow{0, 9, true}));
+    EXPECT_EQ(DeploymentListRow(top, 10), 0) << "the tenth place is the pager";
+    const DeploymentWindow down = PageDeploymentList(s, top, 1);
+    EXPECT_EQ(down, (DeploymentWindow{4, 9, true})) << "the last page ends on the last row";
+    EXPECT_EQ(DeploymentListRow(down, 9), 13);
+    EXPECT_EQ(DeploymentRowUnit(s, DeploymentListRow(down, 9)), PlayerUnitId(13));
+    EXPECT_EQ(PageDeploymentList(s, down, 1), down);
+    EXPECT_EQ(PageDeploymentList(s, down, -1), top);
+    std::vector<bool> seen(14, false);
+    for (const DeploymentWindow& w : {top, down})
+        for (int r = 1; r <= w.shown; ++r) seen[static_cast<std::size_t>(DeploymentListRow(w, r))] = true;
+    for (int r = 1; r <= 13; ++r) EXPECT_TRUE(seen[static_cast<std::size_t>(r)]) << r;
 }
 
 TEST(MapOrders, CellValuesNameTheFrontOfEachSidesUnits) {

@@ -164,6 +164,8 @@ TEST(HitMarkPlaces, MarksGoLeftToRightInTheirOrderAndThePortMarkNeverBeyondTheTh
         {101, 0, {{113, 0}, {131, 2}}},
         {101, 1, {{113, 0}, {131, 2}, {149, 3}}},
         {10, 0, {{113, 1}}},
+        {100, 0, {{113, 0}}},  // an air hit alone: the air mark
+        {1, 0, {{113, 2}}},    // a torpedo hit alone: the torpedo mark
         {0, 1, {{113, 3}}},
         {111, 1, {{113, 0}, {131, 1}, {149, 2}, {149, 3}}},
         {211, 0, {{113, 0}, {131, 1}, {149, 2}}},

@@ -134,6 +134,38 @@ TEST(UnitPurchase, FinishBeforeTheFirstTurnGoesBackToTheBriefing) {
     EXPECT_EQ(f.frontEnd.calls, std::vector<std::string>{"ShowObjective"});
 }
 
+// The restriction lines end at the form's right edge: the free hunts' note is broken over both
+// lines, and every restriction's text fits its label in the face it is shown in.
+TEST(UnitPurchase, RestrictionLinesFitTheirLabels) {
+    PurchaseScreen f;
+    GameState& s = f.state();
+    const struct {
+        const char* scenario;
+        int restriction;
+    } cases[] = {{"ATLANTIC 1941", 0},     {"ATLANTIC 1941", 1}, {"ATLANTIC 1941", 2},
+                 {"ATLANTIC 1941", 3},     {"ATLANTIC 1941", 4}, {"FREE HUNT IWO JIMA", 0},
+                 {"FREE HUNT PEARL H.", 4}};
+    for (const auto& c : cases) {
+        s.CurrentScenario.Name = c.scenario;
+        s.CurrentScenario.Restriction = static_cast<std::uint8_t>(c.restriction);
+        std::string shown;
+        InGameFixture::RunModal(*f.purchase, [&] {
+            for (platform::Label* l : {f.purchase->lbREST1, f.purchase->lbREST2}) {
+                EXPECT_LE(l->geometry().right(), 799);
+                EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width())
+                    << c.scenario << " " << c.restriction << ": " << l->Text();
+                shown += l->Text() + "|";
+            }
+            if (std::string(c.scenario).find("FREE HUNT") != std::string::npos && c.restriction == 0)
+                SaveScreenshot(InGameFixture::Grab(*f.purchase), "purchase_free_hunt.png");
+            InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+        });
+        if (std::string(c.scenario).find("FREE HUNT") != std::string::npos) {
+            EXPECT_EQ(shown, "MAJOR VICTORY DISABLED|IN FREE HUNT MISSIONS|");
+        }
+    }
+}
+
 TEST(UnitPurchase, GridShowsTheBoughtUnitsAndEachOpeningStartsAfresh) {
     PurchaseScreen f;
     f.state().PlayerMoney = 3000;

@@ -209,7 +209,7 @@ class WholeMission {
     }
 
     void Play(const std::string& label) {
-        f.SetUpScenario(65);
+        f.SetUpScenario(504);
         // The fleet comes out of an earlier fight one point of armour short, with a repair ship
         // beside its first ship, so that REPAIR has work.
         for (int slot = 1; slot <= s().BrBROD; ++slot) {

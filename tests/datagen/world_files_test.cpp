@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "land_pieces.h"
+#include "name_lists.h"
 #include "state/game_state.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
@@ -287,8 +288,13 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
             }
         }
         ASSERT_FALSE(patrol.empty());
+        // From the start areas: the zones over the players' starts are entered from there only.
         std::set<int> seen{patrol.front()};
         std::deque<int> queue{patrol.front()};
+        for (std::size_t i = 0; i < 4 && i < m.zones.size(); ++i)
+            for (int l : m.zones[i].links)
+                if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second)
+                    queue.push_back(l);
         while (!queue.empty()) {
             const Zone& z = m.zones[static_cast<std::size_t>(queue.front() - 1)];
             queue.pop_front();
@@ -296,7 +302,8 @@ TEST(GeneratedMaps, ZonesCoverTheSeaAndTheirLinksConnect) {
                 if (l >= 5 && m.zones[static_cast<std::size_t>(l - 1)].port == 0 && seen.insert(l).second)
                     queue.push_back(l);
         }
-        EXPECT_EQ(seen.size(), patrol.size()) << "every patrol zone is reached through the links";
+        EXPECT_EQ(seen.size(), patrol.size())
+            << "every patrol zone is reached from the starts through the links";
         // Major ports that decide objectives get their zone.
         for (std::size_t p = 0; p < m.ports.size(); ++p)
             if (m.ports[p][0] <= 2) {
@@ -364,7 +371,14 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
                 if (g[2] != 0) {
                     EXPECT_TRUE(classes.UnitClassTable[g[2]].Defined()) << "class " << g[2];
                 }
-                EXPECT_LE(g[1] + g[3], side == 0 ? 4 : 3) << "group size";
+                // The computer's groups fit a sector, but for the ships a sink objective counts:
+                // they wait at its start in fours, which no sector holds (planes wait at ports).
+                const bool waiting = side == 1 && row.Objective.Kind == 3 && g[0] == row.Objective.Class &&
+                                     !AircraftClasses.Has(row.Objective.Class);
+                EXPECT_LE(g[1] + g[3], side == 0 || waiting ? 4 : 3) << "group size";
+                if (waiting) {
+                    EXPECT_EQ(g[1] + g[3], 4) << "the ships to sink wait in fours";
+                }
                 EXPECT_GE(g[1], 1);
             }
         }
@@ -406,11 +420,23 @@ TEST(GeneratedFleetList, EveryScenarioHasFleetsThatFitItsObjective) {
 
 // ---- Names, ranks and the small files ---------------------------------------------------------
 
-TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNames) {
+// A word of a name is one of the words the nation's names are made of, a number (as in "SS-170"
+// or "KG 26"), or a mark the lists add: a round (" II" .. " VI"), a section (" H", " II2"), a
+// letter that keeps two names apart. Anything else is a word cut short.
+bool WholeWord(const std::set<std::string>& words, const std::string& w) {
+    static const std::set<std::string> marks{"II", "III", "IV", "V", "VI", "H", "H3", "II3"};
+    if (words.count(w) || marks.count(w)) return true;
+    if (w.size() == 1 && w[0] >= 'A' && w[0] <= 'Z') return true;
+    return std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNamesOfWholeWords) {
     const std::set<int> sections{2,  3,  6,  10, 13, 16, 20, 23, 26, 30, 40, 43,  46,  50,
                                  53, 56, 63, 66, 70, 73, 76, 80, 83, 86, 93, 100, 103, 109};
+    int nation = 0;
     for (const char* code : {"USA", "GER", "BRI", "JAP", "CAN", "AUS", "NEZ", "ITA"}) {
         SCOPED_TRACE(code);
+        const std::set<std::string> words = datagen::NameWords(++nation);
         const auto lines = Lines(ReadFile(kRoot / "BAZE" / "IME" / (std::string("F30_N") + code + ".TXT")));
         std::set<int> found;
         std::set<std::string> names;
@@ -426,6 +452,9 @@ TEST(GeneratedNameLists, EverySectionHasTwentyDistinctNames) {
                     while (!name.empty() && name.back() == ' ') name.pop_back();
                     EXPECT_FALSE(name.empty()) << "section " << section;
                     EXPECT_TRUE(names.insert(name).second) << "name used twice: " << name;
+                    std::istringstream split(name);
+                    for (std::string w; split >> w;)
+                        EXPECT_TRUE(WholeWord(words, w)) << "\"" << name << "\" cuts \"" << w << "\"";
                 }
             }
         }

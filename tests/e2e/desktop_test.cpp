@@ -24,6 +24,16 @@ TEST(Desktop, AtTheGamesOwnSizeNothingIsStarted) {
 TEST(Desktop, ALargerDesktopIsSwitchedAndRestoredAndTheBattleScrollsByItsPanels) {
     Session s(1280, 1024);
     s.StartGame();
+    // The notice of the switch, yellow on the splash's black, during the waits around it.
+    QImage notice;
+    EXPECT_TRUE(s.WaitFor(
+        [&](const QImage& i) {
+            notice = i;
+            return InkIn(i, 10, 26, 330, 42, {255, 255, 0}, 60);
+        },
+        20s))
+        << "CHANGING SCREEN RESOLUTION was not seen";
+    notice.save(QString(KESTRANE_BUILD_DIR "/e2e/desktop-1280-notice.png"));
     NewGameToBriefing(s, at::MenuNewMission, 2);
     EXPECT_EQ(s.StartedPrograms(), (Starts{{"velmora.bat", "/w1024", "/h768", "/b24"}}));
     BriefingToBattle(s);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "e2e/window_messages.h"
+
 namespace kestrane::e2e {
 
 namespace {
@@ -144,6 +146,10 @@ void Session::Run(const QString& program, const QStringList& args, QByteArray* o
 
 void Session::Xdotool(const QStringList& args) {
     Run("xdotool", args);
+}
+
+bool Session::RequestClose(const Window& window) {
+    return SendCloseRequest(display_, std::stoul(window.id));
 }
 
 std::vector<Session::Window> Session::GameWindows() {

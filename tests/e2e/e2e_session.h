@@ -69,6 +69,9 @@ class Session {
     bool Answers(std::chrono::milliseconds timeout);
     // One xdotool run with the given command chain (many events in one go).
     void Xdotool(const QStringList& args);
+    // A close request as a desktop sends it on Alt+F4 or the title bar's close: a
+    // WM_DELETE_WINDOW client message to the window; false when it could not be sent.
+    bool RequestClose(const Window& window);
 
     std::string Display() const { return display_; }
     std::string GameLog() const;

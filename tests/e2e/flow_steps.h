@@ -43,6 +43,21 @@ inline bool WaitForWindow(Session& s, const std::string& title, std::chrono::mil
     return false;
 }
 
+// A message box: a small window of the game's over the 800 by 600 screens (looked for at
+// least once).
+inline bool MessageBoxShown(Session& s, std::chrono::milliseconds timeout, std::string* title = nullptr) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    do {
+        for (const Session::Window& w : s.GameWindows())
+            if (w.width > 0 && w.width < 800 && w.height < 300) {
+                if (title) *title = w.title;
+                return true;
+            }
+        QThread::msleep(150);
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
 // From the menu through difficulty (Cadet), selection (the row given) and into the briefing.
 inline void NewGameToBriefing(Session& s, const int (&menuButton)[2], int row) {
     E2E_EXPECT_SCREEN(s, MenuShown, "menu", 40s);

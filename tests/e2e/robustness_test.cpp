@@ -127,20 +127,6 @@ TEST(Robustness, RandomClicksAndKeysInTheHallOfFameNeverEndHangOrHideTheProgram)
     RandomWalk(session, random, "robust-from-hall", 12, 50);
 }
 
-// A message box: a small window of the game's over the 800 by 600 screens.
-bool MessageBoxShown(Session& s, std::chrono::milliseconds timeout, std::string* title = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        for (const Session::Window& w : s.GameWindows())
-            if (w.width > 0 && w.width < 800 && w.height < 300) {
-                if (title) *title = w.title;
-                return true;
-            }
-        QThread::msleep(150);
-    }
-    return false;
-}
-
 void Spoil(const std::string& path, int size) {
     QFile f(QString::fromStdString(path));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

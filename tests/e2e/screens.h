@@ -36,8 +36,9 @@ inline bool SelectionShown(const QImage& s) {
 inline bool CampaignSelectionShown(const QImage& s) {
     return Shows(s, {{300, 200, {0, 0, 0}}, {380, 240, {0, 0, 0}}}) && !SelectionShown(s);
 }
+// The briefing: the face of its OK button left of the caption, and the paper.
 inline bool BriefingShown(const QImage& s) {
-    return Shows(s, {{844, 646, {250, 250, 250}}, {300, 150, {213, 210, 201}}});
+    return Shows(s, {{805, 646, {250, 250, 250}}, {300, 150, {213, 210, 201}}});
 }
 inline bool PurchaseShown(const QImage& s) {
     return Shows(s, {{700, 132, {0, 0, 128}}, {600, 600, {194, 195, 197}}});
@@ -81,9 +82,9 @@ inline bool HallOfFameShown(const QImage& s) {
                      {700, 192, {192, 192, 192}},
                      {300, 110, {216, 214, 203}}});
 }
-// The score submission: the silver boxes, the dark right column and the yellow notice.
+// The score submission: the silver boxes, the light steel right column and the yellow notice.
 inline bool SubmissionShown(const QImage& s) {
-    return Shows(s, {{130, 300, {192, 192, 192}}, {790, 400, {66, 72, 81}}, {500, 660, {255, 255, 0}}});
+    return Shows(s, {{130, 300, {192, 192, 192}}, {790, 400, {191, 195, 200}}, {500, 660, {255, 255, 0}}});
 }
 
 // Whether the screen holds a pixel of the colour inside the rectangle (text in a field, say).
@@ -103,7 +104,7 @@ inline int CountAlongRow(const QImage& s, int y, int x1, int x2, Rgb colour) {
 
 // The end of a mission: the result in red on the paper at the top, no briefing buttons.
 inline bool EndOfMissionShown(const QImage& s) {
-    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{844, 646, {250, 250, 250}}});
+    return Shows(s, {{300, 250, {213, 210, 201}}}) && !Shows(s, {{805, 646, {250, 250, 250}}});
 }
 // "MISSION ABORTED", red and wide across the result line.
 inline bool AbortedShown(const QImage& s) {
@@ -131,8 +132,10 @@ constexpr int PurchaseFinish[] = {kLeft + 713, kTop + 575};
 constexpr int BattleStand[] = {781, 478};
 constexpr int BattleHq[] = {937, 478};
 constexpr int TurnMessageSave[] = {379, 492};
+constexpr int HqUnitProduction[] = {kLeft + 666, kTop + 38};
 constexpr int HqExitToMenu[] = {kLeft + 668, kTop + 356};
 constexpr int HqExitToWindows[] = {kLeft + 668, kTop + 403};
+constexpr int HqReturnToGame[] = {kLeft + 666, kTop + 452};
 constexpr int EndOk[] = {878, 96};
 constexpr int CountryTextOk[] = {kLeft + 400, kTop + 571};
 constexpr int EndNameField[] = {kLeft + 396, kTop + 356};

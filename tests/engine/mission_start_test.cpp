@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/briefing_setup.h"
+#include "state/tech_bonus.h"
 #include "state/unit_classes.h"
 #include "support/test_game.h"
 
@@ -95,6 +97,45 @@ TEST_F(MissionStartTest, FixtureScenarioIsSetUpEndToEnd) {
                 EXPECT_EQ(U(v).Y, y) << v;
             }
         }
+}
+
+// The briefing's set-up grants each side the starting technologies of its own half of the
+// record: the player's speed reaches only the player's units, the computer's radar and armour
+// only the computer's.
+TEST_F(MissionStartTest, BriefingSetUpAppliesEachSidesStartingTechnologies) {
+    auto& bonuses = s().CurrentScenario.StartBonuses;
+    for (int category = 1; category <= 10; ++category) {
+        const auto c = static_cast<std::uint8_t>(category);
+        bonuses[0][category - 1] = {c, BonusSpeed, 2};
+        bonuses[1][category - 1] = {c, category % 2 ? BonusRadar : BonusArmour, 1};
+    }
+    SetUpBriefingForces(t.game);
+
+    int checkedPlayer = 0, checkedComputer = 0;
+    auto check = [&](UnitId id, bool computer) {
+        const UnitRecord& u = U(id);
+        const auto category = ClassCategory(u.TIP);
+        if (u.Alive != 1 || !category || *category > 10) return;
+        const UnitClassRecord& c = s().UnitClassTable[u.TIP];
+        SCOPED_TRACE(testing::Message() << "unit " << id << " class " << int(u.TIP));
+        if (!computer) {
+            EXPECT_EQ(u.Speed, c.Speed + 2);
+            EXPECT_EQ(u.RangeClass, c.RangeClass);
+            ++checkedPlayer;
+        } else {
+            const bool radar = *category % 2;
+            EXPECT_EQ(u.Speed, c.Speed);
+            EXPECT_EQ(u.RangeClass, c.RangeClass + (radar ? 1 : 0));
+            if (!radar) {
+                EXPECT_EQ(u.oklop, c.Armor + 1);
+            }
+            ++checkedComputer;
+        }
+    };
+    for (int slot = 1; slot <= s().BrBROD; ++slot) check(PlayerUnitId(slot), false);
+    for (int slot = 1; slot <= s().ComputerUnitCount; ++slot) check(ComputerUnitId(slot), true);
+    EXPECT_GT(checkedPlayer, 0);
+    EXPECT_GT(checkedComputer, 0);
 }
 
 }  // namespace

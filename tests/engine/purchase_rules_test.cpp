@@ -59,6 +59,24 @@ struct PurchaseFixture : ::testing::Test {
                     if (x >= 1 && y >= 1 && x <= s.MapWidth && y <= s.MapHeight) s.MapGrid(x, y) = 60399;
                 }
     }
+    // Leaves exactly n cells that would take a bought aircraft or battery.
+    void LeaveFreeCells(int n) {
+        int kept = 0;
+        for (int p = 1; p <= s.PortCount(); ++p)
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) {
+                    const int x = s.Ports[p].x + dx, y = s.Ports[p].y + dy;
+                    if (x < 1 || y < 1 || x > s.MapWidth || y > s.MapHeight) continue;
+                    const int before = PlacementCellCount(s);
+                    const std::uint16_t tile = s.MapGrid(x, y);
+                    s.MapGrid(x, y) = 60399;
+                    if (PlacementCellCount(s) < before && kept < n) {
+                        s.MapGrid(x, y) = tile;
+                        ++kept;
+                    }
+                }
+        ASSERT_EQ(PlacementCellCount(s), n);
+    }
 };
 
 struct RefusalCase {
@@ -90,6 +108,11 @@ TEST_F(PurchaseFixture, EachRuleBuysOrRefusesWithItsWarningAndKeepsThePoints) {
          [](PurchaseFixture& f) { f.FillLandNearPorts(); }, PurchaseOutcome::MessageDialog, 250},
         {"ship without an own port", 0, 52, [](PurchaseFixture& f) { f.TakeAllPorts(); },
          PurchaseOutcome::Changed, 0},
+        // The order of the checks: the points first, then the restriction, then the ports.
+        {"no points under a ban on purchases", 1, 40, [](PurchaseFixture& f) { f.s.PlayerMoney = 0; },
+         PurchaseOutcome::MessageDialog, 57},
+        {"no airfields and no own port: plane", 3, 80, [](PurchaseFixture& f) { f.TakeAllPorts(); },
+         PurchaseOutcome::MessageDialog, 253},
         {"12 live cruisers and one bought", 0, 52,
          [](PurchaseFixture& f) {
              f.AddLiveUnits(52, 12);
@@ -167,6 +190,17 @@ TEST_F(PurchaseFixture, GridPicturesFollowBuyingAndRemoving) {
         EXPECT_EQ(list.PictureAt(ClassPurchaseRow(o.c), 8), s.UnitClassTable[o.c].Picture * 8 + o.cell)
             << o.c;
     }
+
+    // Removing a one-cell unit empties its own column and leaves the one before it.
+    const int r40 = ClassPurchaseRow(40);
+    Change(40, BuyUnit);
+    Change(40, BuyUnit);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 9), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 10), NoPicture);
+    Change(40, RemoveUnit);
+    EXPECT_EQ(list.PictureAt(r40, 8), s.UnitClassTable[40].Picture * 8);
+    EXPECT_EQ(list.PictureAt(r40, 9), NoPicture);
 }
 
 TEST(PurchaseRows, RowsAndClassesAreInverse) {
@@ -242,6 +276,65 @@ TEST_F(PurchaseFixture, FinishWithShipsOnlyLeavesDeploymentOffAndPutsThemOnTheMa
         }
     }
     EXPECT_GE(found, 1);
+}
+
+// Planes bought in one visit still wait after a later visit that buys only ships, or nothing.
+TEST_F(PurchaseFixture, TheDeploymentStaysOnWhileUnitsOfAnEarlierVisitWait) {
+    s.PlayerMoney = 5000;
+    Change(80, BuyUnit);
+    ASSERT_TRUE(CreatePurchasedUnits(h.game(), list).DeploymentStarted);
+    for (const int shipOrNothing : {40, 0}) {
+        SCOPED_TRACE(shipOrNothing);
+        list.Clear();
+        if (shipOrNothing != 0) Change(shipOrNothing, BuyUnit);
+        const CreatedPurchase made = CreatePurchasedUnits(h.game(), list);
+        EXPECT_EQ(s.AirDeploymentMode, 1);
+        EXPECT_TRUE(made.DeploymentStarted) << "the prompt comes again";
+        EXPECT_EQ(UnitsWaitingForPlacement(s), 1);
+    }
+}
+
+// The purchase stops at the cells that would take what waits, counting the units of earlier
+// visits; ships are not held back. A take-off cell of a plane that has acted takes nothing.
+TEST_F(PurchaseFixture, DeployableUnitsAreRefusedOnceTheFreeCellsCannotHoldThemAll) {
+    LeaveFreeCells(3);
+    s.PlayerMoney = 5000;
+    EXPECT_EQ(Change(100, BuyUnit).Outcome, PurchaseOutcome::Changed);
+    EXPECT_EQ(Change(80, BuyUnit).Outcome, PurchaseOutcome::Changed);
+    const std::int32_t money = s.PlayerMoney;
+    const PurchaseResult fourth = Change(108, BuyUnit);
+    EXPECT_EQ(fourth.Outcome, PurchaseOutcome::Changed);
+    for (const int c : {100, 80, 109}) {
+        const PurchaseResult r = Change(c, BuyUnit);
+        EXPECT_EQ(r.Outcome, PurchaseOutcome::MessageDialog) << c;
+        EXPECT_EQ(r.MessageCode, 250) << c;
+    }
+    EXPECT_EQ(s.PlayerMoney, money - Price(108));
+    EXPECT_EQ(Change(40, BuyUnit).Outcome, PurchaseOutcome::Changed);
+
+    CreatePurchasedUnits(h.game(), list);
+    ASSERT_EQ(UnitsWaitingForPlacement(s), 3);
+    list.Clear();
+    EXPECT_EQ(Change(103, BuyUnit).MessageCode, 250) << "three wait for the three cells";
+
+    int x = 0, y = 0;
+    for (int p = 1; p <= s.PortCount() && x == 0; ++p)
+        for (int dx = -3; dx <= 3 && x == 0; ++dx)
+            for (int dy = -3; dy <= 3 && x == 0; ++dy) {
+                const int cx = s.Ports[p].x + dx, cy = s.Ports[p].y + dy;
+                if (s.Ports[p].Owner == OwnerPlayer && cx >= 1 && cy >= 1 && cx <= s.MapWidth &&
+                    cy <= s.MapHeight && CanPlaceAircraft(h.game(), cx, cy, OwnerPlayer))
+                    x = cx, y = cy;
+            }
+    ASSERT_NE(x, 0);
+    AddLiveUnits(81, 1);
+    for (int slot = 1; slot <= s.BrBROD; ++slot) {
+        UnitRecord& u = s.Units[PlayerUnitId(slot)];
+        if (u.TIP != 81 || u.Alive == 0) continue;
+        u.X = 1, u.Y = 1, u.Done = 1;
+        u.X3 = static_cast<std::uint8_t>(x), u.Y3 = static_cast<std::uint8_t>(y);
+    }
+    EXPECT_EQ(PlacementCellCount(s), 2);
 }
 
 // Units that find no slot are not made, and their points come back.

@@ -51,8 +51,9 @@ TEST(RadarCoverage, MarkRadarCellRaisesLevelsByScannerKind) {
         {0, 43, 20},  // sea, sonar
         {0, 78, 10},  // sea, carrier without sonar
         {10, 43, 20},       {20, 78, 20},       {30, 43, 40},
-        {30, 53, 30},       {40000, 78, 40030},  // land, anti-air
-        {40000, 43, 40020},                      // land, sonar only
+        {20, 43, 20},  // two sonar ranges overlap: still sonar cover, never air cover (3)
+        {20, 52, 20},       {30, 53, 30},       {40000, 78, 40030},  // land, anti-air
+        {40000, 43, 40020},                                          // land, sonar only
         {40020, 78, 40040}, {40030, 78, 40030}, {40040, 53, 40040},
         {40000, 72, 40020},  // 72 is not in the anti-air set
         {1257, 53, 1217},    // move-area mark dropped, corners kept

@@ -120,6 +120,7 @@ TEST_F(TechFixture, RefusalsComeInTheirOrderAndTakeNoPoints) {
         {"restriction 12", 0, 1000, 12, mark1, false, "", 252},
         {"restriction 13", 0, 1000, 13, mark1, false, "", 253},
         {"restriction 14", 0, 1000, 14, mark1, false, "", 254},
+        {"restriction 15: refused without a warning", 0, 1000, 15, mark1, false, "", 0},
         {"unit restriction 3", 0, 1000, 3, mark1, true, "", 0},
     };
     for (const auto& c : cases) {

@@ -184,6 +184,35 @@ TEST_F(TurnTest, WithoutBatteriesTheFirstUnitIsSelectedBeforeTheTurnMessage) {
     EXPECT_EQ(s.GVREME, 1);
 }
 
+// Bought planes and batteries that wait off the map: the turn neither selects nor spins nor
+// scans them, and nothing is written around the map's corner.
+TEST_F(TurnTest, UnitsWaitingOffTheMapAreNeverSelectedNorScan) {
+    for (const auto& [slot, cls] : {std::pair{1, 100}, std::pair{2, 80}}) {
+        UnitRecord& u = s.Units[PlayerUnitId(slot)];
+        u.Alive = 1;
+        u.TIP = static_cast<std::uint8_t>(cls);
+        u.PALJBA = s.UnitClassTable[cls].DefaultFire;
+        u.RangeClass = s.UnitClassTable[cls].RangeClass;
+        s.BrBROD = std::max<std::uint8_t>(s.BrBROD, static_cast<std::uint8_t>(slot));
+    }
+    const UnitId ship = Put(3, 43, 20, 20);
+    std::vector<std::uint16_t> corner;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) corner.push_back(s.MapGrid(x, y));
+
+    StartPlayerTurn(t.game);
+    EXPECT_EQ(s.GMARKobj, ship);
+    EXPECT_EQ(t.screen.Count("DelayMs 90"), 0) << "no battery spun";
+    s.Units[ship].Done = 1;
+    SelectNextUnit(t.game);  // the only unit on the map has acted: the turn ends
+    EXPECT_EQ(s.GVREME, 2);
+    EXPECT_EQ(s.GMARKobj, ship);
+    std::vector<std::uint16_t> after;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y) after.push_back(s.MapGrid(x, y));
+    EXPECT_EQ(after, corner) << "no radar marks from (0, 0)";
+}
+
 struct BannerCase {
     std::uint8_t gfinale;
     std::vector<std::string> sequence;
@@ -305,6 +334,75 @@ TEST_F(TurnTest, AircraftReturnHomeAlongARowAColumnOrBothAndFireRefillsWithTheTe
     }
     EXPECT_EQ(s.Units[ship].PALJBA, s.UnitClassTable[43].DefaultFire + 1);
     EXPECT_TRUE(ConsistencyProblems(s).empty());
+}
+
+// A unit that moved onto a take-off cell while its aircraft was away keeps the cell: the
+// aircraft waits where it is (and so does one that took off from the waiting aircraft's cell)
+// and lands once the cell is free, while the other aircraft return as usual.
+TEST(AircraftReturn, ATakenTakeOffCellKeepsItsUnitAndTheAircraftWaits) {
+    struct Case {
+        UnitId occupant;
+        int classCode;
+        const char* who;
+    };
+    const Case cases[] = {
+        {PlayerUnitId(4), 13, "a player submarine"},
+        {ComputerUnitId(1), 40, "a computer ship"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        TestGame t;
+        GameState& s = t.state();
+        BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
+        s.MissionObjectives[1].Kind = ObjectiveNone;
+        s.MapGrid(30, 40) = 1500;
+        auto plane = [&](int slot, int x, int y, int homeX, int homeY) {
+            const UnitId id = PlaceTestUnit(t.game, PlayerUnitId(slot), 80, x, y);
+            s.Units[id].X3 = static_cast<std::uint8_t>(homeX);
+            s.Units[id].Y3 = static_cast<std::uint16_t>(homeY);
+            s.Units[id].Done = 1;
+            return id;
+        };
+        // The earlier slot took off from where the later one stands: it can only wait once the
+        // later one is known to wait.
+        const UnitId second = plane(1, 36, 44, 36, 40);
+        const UnitId first = plane(2, 36, 40, 30, 40);
+        const UnitId third = plane(3, 52, 52, 50, 50);
+        s.BrBROD = 3;
+        PlaceTestUnit(t.game, c.occupant, c.classCode, 30, 40);
+        s.Units[c.occupant].Done = 1;
+        if (IsComputerId(c.occupant)) {
+            s.ComputerUnitCount = 1;
+            s.Units[c.occupant].STANJE = 20;  // holds its place through the enemy phase
+        } else {
+            s.BrBROD = 4;
+        }
+        t.screen.active = false;  // the state as the phase left it
+
+        EndPlayerPhase(t.game);
+        EXPECT_EQ(s.MapGrid(30, 40), c.occupant) << "the unit on the take-off cell stays on the map";
+        EXPECT_EQ(s.Units[c.occupant].POZADINA, 1500);
+        EXPECT_EQ(s.MapGrid(36, 40), first);
+        EXPECT_EQ(s.MapGrid(36, 44), second);
+        EXPECT_EQ(s.Units[first].X3, 30) << "the take-off cell is kept";
+        EXPECT_EQ(s.Units[first].Y3, 40);
+        EXPECT_EQ(s.MapGrid(50, 50), third) << "a free take-off cell is landed on";
+        EXPECT_EQ(s.Units[third].X, 50);
+        EXPECT_TRUE(ConsistencyProblems(s).empty());
+
+        // The unit moves on; at the end of the next player phase both waiting aircraft land.
+        s.MapGrid(30, 40) = s.Units[c.occupant].POZADINA;
+        PutOnMap(s, c.occupant, 20, 20);
+        const auto underFirst = s.Units[first].POZADINA;
+        EndPlayerPhase(t.game);
+        EXPECT_EQ(s.MapGrid(30, 40), first);
+        EXPECT_EQ(s.Units[first].POZADINA, 1500);
+        EXPECT_EQ(s.MapGrid(36, 40), second);
+        EXPECT_EQ(s.Units[second].POZADINA, underFirst);
+        EXPECT_EQ(s.MapGrid(20, 20), c.occupant);
+        const auto problems = ConsistencyProblems(s);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
 }
 
 TEST(WholeTurns, ScriptedPlayerPlaysThreeTurnsConsistently) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <fstream>
+#include <iterator>
 
 #include "front_end_fixture.h"
 #include "frontend/front_end_rules.h"
@@ -85,6 +87,27 @@ TEST(LevelChart, ItemsGoToTheirColumnsAndPictures) {
     EXPECT_EQ(PlaceChartItem(s, {1, 1, 1, 109}).cell, s.UnitClassTable[109].Picture * 8 + 7);
 }
 
+// The default chart keeps its unit pictures clear of the three portraits (79 by 96 at y 72).
+TEST(LevelChart, TheDefaultChartsUnitsStandClearOfThePortraits) {
+    FrontEnd f;
+    std::ifstream file(DefaultDataRoot() / "BAZE" / "LEVEL.TXT", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto items = ParseLevelChart("LEVEL.TXT", text);
+    ASSERT_GT(items.size(), 20u);
+    int units = 0;
+    for (const ChartItem& item : items) {
+        const ChartPlacement p = PlaceChartItem(f.state, item);
+        if (p.kind != ChartPlacement::Kind::Unit) continue;
+        ++units;
+        const QRect picture(p.x, p.y, 42, p.rearCell >= 0 ? 84 : 42);
+        for (int left : {23, 271, 521})
+            EXPECT_FALSE(picture.intersects(QRect(left, 72, 79, 96)))
+                << "class " << int(item.c) << " at " << p.x << "," << p.y << " under the portrait at "
+                << left;
+    }
+    EXPECT_GE(units, 24);
+}
+
 TEST(LevelChart, ParsesFourBytesALineAndNamesTheFileOfABadLine) {
     const auto items = ParseLevelChart("LEVEL.TXT", "1 2 3 40 rest ignored\r\n\n25 10 300 10\n");
     ASSERT_EQ(items.size(), 2u);
@@ -133,6 +156,11 @@ TEST(CountryText, TheNationsTextOrAnEmptyMemo) {
         f.difficulty->ShowModeless();
         EXPECT_TRUE(f.difficulty->Memo->isVisible());
         EXPECT_EQ(f.difficulty->Memo->Lines().empty(), nation > 4) << nation;
+        // Germany's longer text is set smaller.
+        const QFont font = f.difficulty->Memo->font();
+        EXPECT_EQ(font.pixelSize(), platform::PointsToPixels(ScaledFontSize(f.game, nation == 2 ? 10 : 12)))
+            << nation;
+        EXPECT_TRUE(font.bold()) << nation;
         EXPECT_EQ(f.state.Difficulty, Cadet) << "the country text keeps the chosen level";
         if (nation == 1) Save(*f.difficulty, "country_text.png");
         f.difficulty->Close();

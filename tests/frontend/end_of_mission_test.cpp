@@ -8,6 +8,7 @@
 #include "end_game_fixture.h"
 #include "engine/mission_rules.h"
 #include "frontend/loss_tables.h"
+#include "frontend/result_pictures.h"
 #include "state/campaign.h"
 #include "state/scenario_file.h"
 #include "support/game_harness.h"
@@ -144,6 +145,51 @@ void WonMission(EndGameScreens& f, std::uint16_t score) {
     s.MissionObjectives[1].Kind = DestroyAll;
     s.CurrentScenario.Id = 178;
     s.CurrentScenario.Name = "ALERT";
+}
+
+// Every nation and result: the backdrop (the own victory pictures of nations 1 to 4, the common
+// one of 5 to 8), the medal of the result and side, and the colour of the rank and score.
+TEST(EndOfMission, BackdropMedalAndTextColourFollowTheNationAndTheResult) {
+    EndGameScreens f;
+    ScoreTable full;
+    for (ScoreRecord& r : full) r = {"Best", 1, 1, "X", Mission, 5000, 1, 0, 0, 16};
+    WriteScoreTable(f.game, Mission, full);  // no entry: a click goes straight on
+    platform::PictureList medals(kMedalWidth, kMedalHeight, true);
+    LoadMedals(f.game, medals);
+    const char* const victories[] = {"POBusa.jpg", "POBnem.jpg", "POBeng.jpg", "POBjap.jpg"};
+    const QRect kFreeSpot{480, 190, 200, 100};
+    for (std::uint8_t nation = 1; nation <= 8; ++nation)
+        for (std::uint8_t result : {ResultDefeat, ResultMinorVictory, ResultVictory, ResultMajorVictory}) {
+            SCOPED_TRACE(testing::Message() << "nation " << int(nation) << " result " << int(result));
+            WonMission(f, 10);
+            f.state.PlayerNation = nation;
+            f.state.GameResult = result;
+            const bool victory = result != ResultDefeat;
+            const std::string background = !victory ? "\\BMP\\MENI0\\PORAZ.jpg"
+                                           : nation <= 4
+                                               ? std::string("\\BMP\\MENI0\\") + victories[nation - 1]
+                                               : "\\BMP\\MENI\\victory.jpg";
+            const bool axis = nation == 2 || nation == 4 || nation == 8;
+            const int medal = ResultMajorVictory - result + (axis ? 3 : 0);
+            const QColor text =
+                victory && (nation == 1 || nation == 4) ? QColor(255, 255, 0) : QColor(0, 0, 128);
+            WhenActive(f.end.get(), [&] {
+                TF85_KRAJ& end = *f.end;
+                const QImage shown = Painted(end);
+                platform::Bitmap expected;
+                expected.Assign(f.Picture(background));
+                if (victory) medals.Draw(expected.GetCanvas(), kMedal.x(), kMedal.y(), medal);
+                const QImage want = expected.Image().convertToFormat(QImage::Format_RGB32);
+                EXPECT_EQ(DifferingPixels(shown, want, kFreeSpot), 0) << background;
+                EXPECT_EQ(DifferingPixels(shown, want, kMedal), 0) << "medal " << medal;
+                EXPECT_EQ(end.lbRANK->palette().color(QPalette::WindowText), text);
+                EXPECT_EQ(end.lbmisSCORE->palette().color(QPalette::WindowText), text);
+                ClickAt(&end, kEmptySpot);
+            });
+            f.end->ShowModal();
+            EXPECT_FALSE(f.end->IsShowing());
+        }
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
 }
 
 TEST(EndOfMission, NameEntryTakesFifteenCharactersAndRefusesSixteen) {
@@ -314,6 +360,20 @@ TEST(LossTables, CellsCountTheirClassesAndPicturesGoToTheirCategoryRows) {
     EXPECT_EQ(LossCellText(3, 2, destroyed), "BB:1");
     EXPECT_EQ(LossCellText(7, 2, destroyed), "DE:1");
     EXPECT_EQ(destroyed.Pictures.front(), (LossPicture{63, false, 500, 354}));
+}
+
+TEST(LossTables, FrigatesAndCorvettesShareTheEscortRow) {
+    GameState s;
+    for (std::uint8_t cls : {30, 20, 29}) {
+        const int n = ++s.LossList[0].ClassCode;
+        s.LossList[n] = {cls, 1};
+    }
+    const LossTableLayout lost = LayOutLossTable(s, 1, 1);
+    EXPECT_EQ(LossCellText(8, 1, lost), "FR:1");
+    EXPECT_EQ(LossCellText(8, 2, lost), "CO:1");
+    const std::vector<LossPicture> expected = {
+        {30, false, 101, 464}, {20, false, 122, 464}, {29, false, 143, 464}};
+    EXPECT_EQ(lost.Pictures, expected);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // briefing and mission picture; a loaded game through its briefing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/mission_start.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
 #include "frontend/game_selection.h"
@@ -10,7 +13,13 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "ingame/message_dialog.h"
+#include "ingame/unit_purchase.h"
 #include "program_fixture.h"
+#include "state/resets.h"
+#include "state/saved_game.h"
+#include "state/saved_game_codec.h"
+#include "state/scenario_file.h"
+#include "support/scenario_setup.h"
 
 namespace kestrane::testing_support {
 namespace {
@@ -116,5 +125,142 @@ TEST(GameFlows, FromTheMenuIntoTheBattleForEachKindOfGame) {
     }
 }
 
+// From the menu through difficulty, selection (row 1) and START into the briefing of a death
+// match, where `inBriefing` runs.
+void DeathMatchToBriefing(ProgramRig& rig, std::function<void()> inBriefing) {
+    Screens& s = rig.S();
+    When([&s] { return s.difficulty->IsActive() && s.difficulty->SBtADM->isVisible(); },
+         [&s, inBriefing = std::move(inBriefing)] {
+             WhenUp(s.selection, [&s, inBriefing] {
+                 ClickGridRow(*s.selection, 1);
+                 WhenUp(s.briefing, inBriefing);
+                 Click(s.selection->SBtNEXT);
+             });
+             Click(s.difficulty->Button1);
+         });
+    ClickAt(&rig.Menu(), MenuButton(1, 155));
+}
+
+// The first campaign from the menu, through its country text to the briefing's OK.
+void CampaignToBriefingOk(ProgramRig& rig, bool* backdropInBriefing) {
+    Screens& s = rig.S();
+    ClickAt(&rig.Menu(), MenuButton(2, 103));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.difficulty->SBtADM->isVisible(); }));
+    WhenUp(s.selection, [&s] {
+        ClickGridRow(*s.selection, 1);
+        Click(s.selection->SBtNEXT);
+    });
+    Click(s.difficulty->Button1);
+    ASSERT_TRUE(s.difficulty->IsShowing()) << "the country text";
+    WhenUp(s.briefing, [&s, backdropInBriefing] {
+        *backdropInBriefing = s.curtain->IsShowing();
+        Click(s.briefing->SBTok);
+    });
+    Click(s.difficulty->Button1);
+}
+
+// The first campaign's first map is missing: after the box and OK the player is at the menu
+// without the backdrop, and the next game, a death match or a loaded one, reaches its battle.
+TEST(GameFlows, AMissionThatCannotBeSetUpLeadsBackToTheMenuAndTheNextGamePlays) {
+    for (const bool loadNext : {false, true}) {
+        SCOPED_TRACE(loadNext ? "then a loaded game" : "then a death match");
+        DataCopy data;
+        std::filesystem::remove(data / "BAZE/ZEM/F522_OST.TXT");
+        ProgramRig rig(data.root.string());
+        rig.StartMenu();
+        Screens& s = rig.S();
+        Game& game = rig.G();
+        GameState& state = game.state;
+        TurnMessageReader reader(s);
+        const std::filesystem::path file = data / "after-failure.sav";
+        TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, 40)));
+        SetUpMissionWithGroups(game);
+        state.GVREME = 3;
+        WriteSavedGameFile(file, EncodeSavedGame(CaptureSavedGame(state)));
+        ResetGameState(state);
+        ResetCampaignState(state);
+
+        bool backdropInBriefing = false;
+        CampaignToBriefingOk(rig, &backdropInBriefing);
+        ASSERT_EQ(rig.dialogs.messages.size(), 1u);
+        EXPECT_NE(rig.dialogs.messages[0].find("FATAL ERROR LOADING FILE"), std::string::npos);
+        EXPECT_TRUE(backdropInBriefing);
+        EXPECT_FALSE(s.briefing->IsShowing());
+        EXPECT_FALSE(s.battle->IsShowing());
+        EXPECT_FALSE(s.curtain->IsShowing()) << "the backdrop is taken down";
+        EXPECT_EQ(rig.G().globals.CurtainShown, 0);
+        EXPECT_TRUE(rig.Menu().IsActive());
+        EXPECT_EQ(state.MissionInitialised, 0);
+        rig.dialogs.messages.clear();
+
+        if (loadNext) {
+            rig.dialogs.openAnswer = file.string();
+            WhenUp(s.briefing, [&s] { Click(s.briefing->SBTok); });
+            ClickAt(&rig.Menu(), MenuButton(2, 205));
+            EXPECT_EQ(state.ScenarioId, 40);
+            EXPECT_GE(state.GVREME, 3);
+        } else {
+            bool setUp = false;
+            std::vector<std::string> seen;
+            DeathMatchToBriefing(rig, [&] {
+                setUp = s.briefing->SBTproduct->isVisible() && LivePlayerUnits(state) > 0;
+                ClickThroughBriefing(rig, seen);
+            });
+            EXPECT_TRUE(setUp) << "the death match is set up at its briefing";
+            EXPECT_EQ(state.GameType, 1);
+        }
+        EXPECT_TRUE(s.battle->IsShowing());
+        EXPECT_GT(LivePlayerUnits(state), 0);
+        EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
+        if (!loadNext) Save(*s.battle, "flow_after_failed_setup_battle.png");
+    }
+}
+
+// A scenario file cut short: the box at the difficulty screen's OK, then the menu without the
+// backdrop; with the file mended, a new mission opens its selection.
+TEST(GameFlows, ARefusedScenarioFileLeadsBackToTheMenu) {
+    DataCopy data;
+    const std::filesystem::path scenarios = data / "BAZE/SCEN/SCENARIO0.FLS";
+    const auto size = std::filesystem::file_size(scenarios);
+    std::filesystem::resize_file(scenarios, size / 2 + 7);
+    ProgramRig rig(data.root.string());
+    rig.StartMenu();
+    Screens& s = rig.S();
+    When([&s] { return s.difficulty->IsActive() && s.difficulty->SBtADM->isVisible(); },
+         [&s] { Click(s.difficulty->Button1); });
+    ClickAt(&rig.Menu(), MenuButton(2, 50));
+    ASSERT_EQ(rig.dialogs.messages.size(), 1u);
+    EXPECT_NE(rig.dialogs.messages[0].find("SCENARIO0.FLS"), std::string::npos) << rig.dialogs.messages[0];
+    EXPECT_FALSE(s.difficulty->IsShowing());
+    EXPECT_FALSE(s.selection->IsShowing());
+    EXPECT_FALSE(s.curtain->IsShowing()) << "the backdrop is taken down";
+    EXPECT_TRUE(rig.Menu().IsActive());
+    Save(rig.Menu(), "flow_after_refused_scenario_file.png");
+}
+
+// A purchase made from the briefing: when FINISH shows the briefing again it shows the points left.
+TEST(GameFlows, TheBriefingShowsThePointsLeftAfterAPurchase) {
+    ProgramRig rig;
+    rig.StartMenu();
+    Screens& s = rig.S();
+    GameState& state = rig.G().state;
+    std::string before;
+    DeathMatchToBriefing(rig, [&] {
+        before = s.briefing->lbPP->Text();
+        Click(s.briefing->SBTproduct);
+    });
+    ASSERT_TRUE(s.purchase->IsShowing());
+    const std::int32_t start = state.PlayerMoney;
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);  // the first row
+    QApplication::sendEvent(s.purchase->DG1, &home);
+    Click(s.purchase->btKUPI);
+    ASSERT_LT(state.PlayerMoney, start) << "a unit was bought";
+    Click(s.purchase->BTfinish);
+    ASSERT_TRUE(s.briefing->IsShowing());
+    EXPECT_EQ(before, std::to_string(start) + " PP");
+    EXPECT_EQ(s.briefing->lbPP->Text(), std::to_string(state.PlayerMoney) + " PP");
+    Save(*s.briefing, "flow_briefing_after_purchase.png");
+    s.briefing->Close();
+}
 }  // namespace
 }  // namespace kestrane::testing_support

@@ -8,7 +8,10 @@
 
 #include "front_end_fixture.h"
 #include "frontend/front_end_rules.h"
+#include "platform/picture_files.h"
+#include "screens/screen_common.h"
 #include "state/scenario_file.h"
+#include "state/tile_codes.h"
 
 namespace kestrane::testing_support {
 namespace {
@@ -148,6 +151,85 @@ TEST(GameSelection, ThePreviewIsDrawnAtItsScaleAndOffset) {
         }
     });
     EXPECT_EQ(scalesSeen, (std::set<int>{3, 5}));
+}
+
+// The information panel against its own background: the "Time:" value is the objective's turn
+// limit for the kinds that have one (2, 4, 6), its second threshold otherwise; and a record
+// without starting technologies leaves the technology block's place bare.
+TEST(GameSelection, InformationPanelShowsTheTurnLimitAndTechnologiesOnlyWhereTheRecordHasThem) {
+    FrontEnd f;
+    const auto records = RecordsOfType(f.game, 2);
+    const QImage background = platform::LoadPicture(DataFile(f.game, "\\BMP\\MENI0\\tirp.JPG"))
+                                  .convertToFormat(QImage::Format_RGB32);
+    const QRect kTimeValue{117, 327, 150, 20}, kTechnologies{25, 378, 280, 60};
+    auto expectedTime = [&](const std::string& text) {
+        platform::Bitmap b;
+        b.Assign(background);
+        platform::FontSpec font = platform::FontSpec::Points("Arial", ScaledFontSize(f.game, 11), true);
+        font.Color = QColor(0, 0, 128);
+        b.GetCanvas().SetBrushStyle(platform::BrushStyle::Clear);
+        b.GetCanvas().SetFont(font);
+        b.GetCanvas().TextOut(117, 327, text);
+        return b.Image().convertToFormat(QImage::Format_RGB32);
+    };
+    auto differing = [](const QImage& a, const QImage& b, QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    std::set<std::string> seen;
+    OpenSelection(f, 2, [&] {
+        TF04_SIDE& sel = *f.selection;
+        for (int row = 1; row <= static_cast<int>(records.size()); ++row) {
+            const ScenarioRecord& r = records[static_cast<std::size_t>(row - 1)];
+            ClickGridRow(sel, row);
+            const MissionObjectiveRecord& o = f.state.MissionObjectives[1];
+            if (o.TurnLimit == o.Threshold2) continue;  // the case cannot tell them apart
+            const bool limited = o.Kind == 2 || o.Kind == 4 || o.Kind == 6;
+            const bool technologies = std::any_of(r.StartBonuses[0].begin(), r.StartBonuses[0].end(),
+                                                  [](const ScenarioBonus& b) { return b.Category != 0; });
+            const std::string kind =
+                std::string(limited ? "limit" : "threshold") + (technologies ? "+tech" : "");
+            if (!seen.insert(kind).second) continue;
+            SCOPED_TRACE(testing::Message() << "row " << row << " " << kind);
+            const QImage shown = sel.GetCanvas().Image().convertToFormat(QImage::Format_RGB32);
+            const int turns = limited ? o.TurnLimit : o.Threshold2;
+            EXPECT_EQ(differing(shown, expectedTime(std::to_string(turns) + " TURNS"), kTimeValue), 0);
+            EXPECT_EQ(differing(shown, background, kTechnologies) == 0, !technologies);
+        }
+    });
+    EXPECT_TRUE(seen.contains("limit") || seen.contains("limit+tech"));
+    EXPECT_TRUE(seen.contains("threshold") || seen.contains("threshold+tech"));
+    EXPECT_TRUE(seen.contains("limit") || seen.contains("threshold")) << "a record without technologies";
+}
+
+// Ports in the preview: a yellow outline filled navy for kinds 1 and 3, red for 2 and 4.
+TEST(GameSelection, ThePreviewColoursEachPortBySide) {
+    FrontEnd f;
+    std::set<int> kindsSeen;
+    OpenSelection(f, 2, [&] {
+        TF04_SIDE& sel = *f.selection;
+        ClickGridRow(sel, 1);
+        const GameState& s = f.state;
+        const int size = sel.PreviewCellSize();
+        const int ox = PreviewOffset(s.MapWidth, size), oy = PreviewOffset(s.MapHeight, size);
+        const QImage shot = sel.GetCanvas().Image();
+        for (int y = 1; y <= s.MapHeight; ++y)
+            for (int x = 1; x <= s.MapWidth; ++x) {
+                if (s.MapGrid(x, y) == 0) continue;
+                const int kind = DecodeTerrainCell(s, x, y).PortKind;
+                if (kind < 1 || kind > 4) continue;
+                kindsSeen.insert(kind);
+                const int left = 446 + ox + (x - 1) * size, top = 19 + oy + (y - 1) * size;
+                SCOPED_TRACE(testing::Message() << "port kind " << kind << " at " << x << "," << y);
+                EXPECT_EQ(shot.pixelColor(left, top), QColor(255, 255, 0));
+                EXPECT_EQ(shot.pixelColor(left + size / 2, top + size / 2),
+                          kind % 2 == 1 ? QColor(0, 0, 128) : QColor(255, 0, 0));
+            }
+    });
+    EXPECT_TRUE(kindsSeen.contains(1) || kindsSeen.contains(3)) << "an own port";
+    EXPECT_TRUE(kindsSeen.contains(2) || kindsSeen.contains(4)) << "an enemy port";
 }
 
 TEST(GameSelection, ACampaignRowRecordsTheCampaignWithoutPreview) {

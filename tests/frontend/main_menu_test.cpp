@@ -65,6 +65,32 @@ TEST(MainMenu, BrowserPagesAndTheirSounds) {
         EXPECT_EQ(rig.Clicks(), c.clicks) << c.page;
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(DefaultDataRoot() / "help0/games/index.htm"));
+    EXPECT_TRUE(rig.dialogs.messages.empty());
+}
+
+// No browser to start, or no page to show: the player is told, as at the headquarters.
+TEST(MainMenu, BrowserPagesThatCannotBeShownAreReported) {
+    DataCopy data;
+    std::filesystem::remove(data / "help0/games/index.htm");
+    ProgramRig rig(data.root.string());
+    rig.StartMenu();
+    rig.runner.result = false;
+    const struct {
+        QPoint button;
+        const char* page;
+        const char* says;
+    } cases[] = {
+        {MenuButton(2, 300), "help0/help.htm", "could not be opened."},  // HELP
+        {MenuButton(3, 442), "help0/games/index.htm", "is missing."},    // GET MORE GAMES
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        rig.dialogs.messages.clear();
+        ClickAt(&rig.Menu(), c.button);
+        ASSERT_EQ(rig.dialogs.messages.size(), 1u);
+        EXPECT_EQ(rig.dialogs.messages[0], "The help page " + (data.root / c.page).string() + " " + c.says);
+        EXPECT_TRUE(rig.Menu().IsActive());
+    }
 }
 
 TEST(MainMenu, LoadThenCancelChangesNothingButTheCaptionAndTheClassTable) {
@@ -138,6 +164,10 @@ TEST(MainMenu, ALoadedGameGoesThroughItsBriefingIntoTheBattle) {
     EXPECT_FALSE(rig.G().globals.CurtainShown) << "no backdrop for a loaded game";
     EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
     std::filesystem::remove(file);
+    // Leaving the program from the battle closes the battle screen with the menu.
+    rig.program->ExitProgram();
+    EXPECT_FALSE(rig.Battle().IsShowing());
+    EXPECT_FALSE(rig.Menu().IsShowing());
 }
 
 TEST(MainMenu, NewGamesPutUpTheBackdropAndOpenTheDifficultyScreen) {
@@ -200,8 +230,9 @@ TEST(MainMenu, EveryWayOutEndsTheLoopWithoutTouchingAnUnchangedDesktop) {
                 ClickAt(&rig.Menu(), MenuButton(4, 488));
                 EXPECT_EQ(rig.Clicks(), 1);
                 break;
-            case Way::WindowManager:
-                rig.Menu().close();
+            case Way::WindowManager:  // a close request, answered after it
+                rig.Menu().windowHandle()->close();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return rig.loopEnds == 1; }, 2000));
                 break;
             case Way::Terminate:
             case Way::Interrupt:

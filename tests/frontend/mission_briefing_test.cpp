@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "front_end_fixture.h"
 #include "ingame/unit_purchase.h"
@@ -74,6 +75,30 @@ TEST(MissionBriefing, AMissionIsSetUpAtTheFirstActivationAndOkLeadsToTheBattle) 
     EXPECT_TRUE(f.Messages().empty()) << f.Messages().front();
 }
 
+// Japan's victory thresholds are yellow: the picture behind them is dark where the others' is light.
+TEST(MissionBriefing, JapansYellowThresholdsStandOnDarkGround) {
+    FrontEnd f;
+    std::optional<ScenarioRecord> japanese;
+    for (const ScenarioRecord& r : ReadScenarioFile(f.game))
+        if (r.Type == 2 && r.PlayerNation == 4 && !japanese) japanese = r;
+    ASSERT_TRUE(japanese.has_value());
+    bool shown = false, pictureShown = false;
+    PlayThroughSelection(f, 2, japanese->Id, [&] {
+        shown = true;
+        TF08_UVOD& b = *f.briefing;
+        EXPECT_EQ(b.lbT1->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        const QImage shot = b.grab().toImage();
+        Save(b, "briefing_japan.png");
+        for (platform::Label* l : {b.lbT1, b.lbT2, b.lbT3}) {
+            const QColor ground = shot.pixelColor(l->geometry().right() - 2, l->geometry().center().y());
+            EXPECT_LT(ground.lightness(), 90) << l->Text();
+        }
+        f.ClickPictureAway(pictureShown);
+        Click(b.SBTok);
+    });
+    EXPECT_TRUE(shown);
+}
+
 TEST(MissionBriefing, ObjectiveLabelsFollowTheComputersObjective) {
     FrontEnd f;
     const ScenarioRecord r = FirstOfType(f.game, 2);
@@ -101,19 +126,21 @@ TEST(MissionBriefing, ObjectiveLabelsFollowTheComputersObjective) {
     EXPECT_FALSE(f.battle.form->IsShowing());
 }
 
-TEST(MissionBriefing, SecondActivationBeforeTheFirstTurnSetsNothingUpAgain) {
+TEST(MissionBriefing, SecondActivationBeforeTheFirstTurnShowsThePointsLeftAndSetsNothingUpAgain) {
     FrontEnd f;
     const ScenarioRecord r = FirstOfType(f.game, 1);
     PlayThroughSelection(f, 1, r.Id, [&] {
         TF08_UVOD& b = *f.briefing;
         GameState& s = f.state;
         const UnitRecord first = s.Unit(FirstUnitId);
-        const std::string money = b.lbPP->Text();
-        s.PlayerMoney += 250;  // as a purchase would spend or return points
+        const std::string name = b.LbIMEsc->Text();
+        s.PlayerMoney -= 250;  // as a purchase would spend points
+        s.CurrentScenario.Name = "RENAMED";
         s.Unit(FirstUnitId).X = static_cast<std::uint8_t>(first.X + 1);
         b.Close();
         b.ShowModeless();
-        EXPECT_EQ(b.lbPP->Text(), money) << "the labels keep their texts";
+        EXPECT_EQ(b.lbPP->Text(), std::to_string(s.PlayerMoney) + " PP") << "the points left";
+        EXPECT_EQ(b.LbIMEsc->Text(), name) << "the other labels keep their texts";
         EXPECT_EQ(s.Unit(FirstUnitId).X, first.X + 1) << "the forces are not made again";
         EXPECT_EQ(b.LbIMEkamp->Text(), "DEATH MATCH");
         b.Close();
@@ -236,12 +263,13 @@ TEST(MissionBriefing, BrokenScenarioFileIsNamedAndOkGoesBackWithoutTheBattle) {
     EXPECT_NE(f.Messages()[0].find("SCENARIO0.FLS"), std::string::npos) << f.Messages()[0];
     EXPECT_FALSE(f.briefing->SBTproduct->isVisible());
     EXPECT_EQ(s.Unit(FirstUnitId).X, 0) << "no forces of a mission that could not be read";
+    // The set-up is not tried again at the next activation (after the box, say).
+    f.briefing->ShowModeless();
+    EXPECT_EQ(f.Messages().size(), 1u);
     Click(f.briefing->SBTok);
     EXPECT_FALSE(f.briefing->IsShowing());
     EXPECT_FALSE(f.battle.form->IsShowing());
-    // The set-up is not tried again at the next activation.
-    f.briefing->ShowModeless();
-    EXPECT_EQ(f.Messages().size(), 1u);
+    EXPECT_EQ(s.MissionInitialised, 0) << "the next game is set up afresh";
 }
 
 }  // namespace

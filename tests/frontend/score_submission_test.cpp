@@ -134,6 +134,25 @@ TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeeps
     EXPECT_FALSE(s.form.IsShowing());
 }
 
+// Each box names its own table: unticking one drops only its word from the mail.
+TEST(ScoreSubmission, EachCheckBoxNamesItsOwnTable) {
+    const char* const included[] = {"DEATH-M CAMPAIGN ", "MISSION CAMPAIGN ", "MISSION DEATH-M "};
+    for (std::size_t unticked = 0; unticked < 3; ++unticked) {
+        SubmissionScreen s;
+        ASSERT_EQ(s.boxes.size(), 3u);
+        WhenActive(&s.form, [&] {
+            Click(s.boxes[unticked]);
+            Click(s.ButtonNamed("SEND (VIA E-MAIL)"));
+            Click(s.ButtonNamed("BACK"));
+        });
+        s.form.ShowModal();
+        ASSERT_FALSE(s.f.runner.starts.empty());
+        EXPECT_EQ(s.f.runner.starts.back().args[4],
+                  std::string("NICK NAME: EMAIL: Score included:") + included[unticked] + " c1: c2: c3:")
+            << "box " << unticked << " unticked";
+    }
+}
+
 TEST(ScoreMail, BodyAndAttachmentsUpToTheFirstMissingName) {
     struct Case {
         SubmissionForm form;

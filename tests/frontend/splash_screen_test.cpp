@@ -133,6 +133,28 @@ TEST(SplashScreen, HelperThatCannotStartEndsTheProgramWithoutLoading) {
     EXPECT_EQ(rig.delays, (std::vector<int>{1000}));
 }
 
+// On a larger desktop the notice of the switch stands legibly on the shown splash during the
+// first wait (the waits process no events, so nothing drawn later would show).
+TEST(SplashScreen, TheNoticeOfTheSwitchIsReadableBeforeTheWait) {
+    ProgramRig rig;
+    rig.desktop = {96, 1280, 1024, 24};
+    int notice = -1;
+    bool shown = false;
+    rig.Splash().Delay = [&](int ms) {
+        rig.delays.push_back(ms);
+        if (ms != 1000) return;
+        shown = rig.Splash().isVisible() && rig.Splash().windowHandle()->isExposed();
+        const QImage& image = rig.Splash().GetCanvas().Image();
+        notice = 0;
+        for (int y = 26; y < 42; ++y)
+            for (int x = 10; x < 330; ++x) notice += qGray(image.pixel(x, y)) > 128 ? 1 : 0;
+        image.copy(0, 0, 400, 50).save(QString(KESTRANE_DATA_ROOT "/../splash_switch_notice.png"));
+    };
+    rig.StartMenu();
+    EXPECT_TRUE(shown);
+    EXPECT_GT(notice, 150) << "bright pixels of the text on the black fill";
+}
+
 TEST(SplashScreen, FixedSizeScreensAreCentredOnTheDesktop) {
     ProgramRig rig;
     rig.StartMenu();

@@ -161,34 +161,46 @@ TEST(CanvasText, FontsMapOntoLiberationAndSizesFollowTheLayout) {
 }
 
 TEST(CanvasText, TextIsDrawnInItsColourOverASolidOrClearBrush) {
-    Bitmap b(120, 30, Qt::white);
-    Canvas& c = b.GetCanvas();
-    FontSpec f = FontSpec::Pixels("Arial", 13, true);
-    f.Color = QColor(255, 0, 0);
-    c.SetFont(f);
-    c.SetBrushStyle(BrushStyle::Clear);
-    c.TextOut(2, 2, "PP: 100");
-    int w = c.TextWidth("PP: 100"), h = c.TextHeight("PP: 100");
-    ASSERT_GT(w, 20);
-    int red = 0, other = 0;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 120; ++x) {
-            QRgb p = b.Image().pixel(x, y);
-            if (p == QColor(255, 0, 0).rgb()) {
-                ++red;
+    // Smoothed text blends its edges between its colour and the ground; unsmoothed text (for
+    // pictures whose white is cut out) has no other colour.
+    for (bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth ? "smooth" : "not smooth");
+        Bitmap b(120, 30, Qt::white);
+        Canvas& c = b.GetCanvas();
+        FontSpec f = FontSpec::Pixels("Arial", 13, true);
+        f.Color = QColor(255, 0, 0);
+        f.Smooth = smooth;
+        c.SetFont(f);
+        c.SetBrushStyle(BrushStyle::Clear);
+        c.TextOut(2, 2, "PP: 100");
+        int w = c.TextWidth("PP: 100"), h = c.TextHeight("PP: 100");
+        ASSERT_GT(w, 20);
+        int red = 0, blended = 0, other = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 120; ++x) {
+                const QColor p = b.Image().pixelColor(x, y);
+                if (p == Qt::white) continue;
                 EXPECT_TRUE(x >= 2 && x < 2 + w && y >= 2 && y < 2 + h) << x << "," << y;
-            } else if (p != QColor(Qt::white).rgb()) {
-                ++other;
+                if (p == QColor(255, 0, 0))
+                    ++red;
+                else if (p.red() == 255 && p.green() == p.blue())
+                    ++blended;
+                else
+                    ++other;
             }
-        }
-    EXPECT_GT(red, 20);
-    EXPECT_EQ(other, 0) << "text is drawn without smoothing";
+        EXPECT_GT(red, 20);
+        EXPECT_EQ(other, 0);
+        if (smooth)
+            EXPECT_GT(blended, 10);
+        else
+            EXPECT_EQ(blended, 0);
 
-    c.SetBrushStyle(BrushStyle::Solid);
-    c.SetBrushColor(QColor(255, 255, 0));
-    c.TextOut(2, 2, "PP: 100");
-    EXPECT_TRUE(IsColour(b, 2 + w - 1, 2 + h - 1, QColor(255, 255, 0)));
-    EXPECT_TRUE(IsColour(b, 2 + w, 2 + h, Qt::white));
+        c.SetBrushStyle(BrushStyle::Solid);
+        c.SetBrushColor(QColor(255, 255, 0));
+        c.TextOut(2, 2, "PP: 100");
+        EXPECT_TRUE(IsColour(b, 2 + w - 1, 2 + h - 1, QColor(255, 255, 0)));
+        EXPECT_TRUE(IsColour(b, 2 + w, 2 + h, Qt::white));
+    }
 }
 
 TEST(CanvasPictures, StretchCopyAndTransparentColour) {

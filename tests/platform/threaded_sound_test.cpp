@@ -329,5 +329,21 @@ TEST(WaveFile, DecodesPcmAndRefusesWhatItCannotPlay) {
     }
 }
 
+TEST(WaveFile, SkipsThePadByteAfterAChunkOfOddSize) {
+    const auto le = [](std::uint32_t v, int n) {
+        std::string b;
+        for (int i = 0; i < n; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    const std::string samples = le(0x1000, 2) + le(0x2000, 2) + le(0x3000, 2) + le(0x4000, 2);
+    // mono, kAudioRate, 16 bits: no resampling, the four samples come back as they are
+    const std::string fmt =
+        le(1, 2) + le(1, 2) + le(kAudioRate, 4) + le(kAudioRate * 2, 4) + le(2, 2) + le(16, 2);
+    const std::string bytes = "RIFF"s + le(0, 4) + "WAVE" + "LIST" + le(3, 4) + "abc" + '\0' + "fmt " +
+                              le(16, 4) + fmt + "data" + le(8, 4) + samples;
+    const PcmSound sound = DecodeWave(bytes, "odd.wav");
+    EXPECT_EQ(sound.samples, (std::vector<std::int16_t>{0x1000, 0x2000, 0x3000, 0x4000}));
+}
+
 }  // namespace
 }  // namespace kestrane::platform

@@ -3,13 +3,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
@@ -66,6 +69,26 @@ TEST(Form, ModalShowingReturnsTheResultAndReactivatesTheFormBelow) {
     EXPECT_FALSE(dialog.IsShowing());
     EXPECT_EQ(menu.size(), QSize(200, 150));
     menu.Close();
+}
+
+TEST(Form, ACloseRequestIsIgnoredUnlessTheFormTakesAWayOutAfterIt) {
+    Form plain(80, 60), own(80, 60);
+    std::vector<std::string> events;
+    own.OnCloseRequest = [&] {
+        events.push_back("way out");
+        own.Close();
+    };
+    plain.ShowModeless();
+    own.ShowModeless();
+    EXPECT_FALSE(plain.windowHandle()->close()) << "refused";
+    EXPECT_FALSE(own.windowHandle()->close());
+    events.push_back("request answered");
+    QApplication::processEvents();
+    EXPECT_TRUE(plain.IsShowing());
+    EXPECT_TRUE(plain.isVisible());
+    EXPECT_FALSE(own.IsShowing());
+    EXPECT_EQ(events, (std::vector<std::string>{"request answered", "way out"}));
+    plain.Close();
 }
 
 TEST(Form, ClosingAFormRepaintsTheFormsItCovered) {
@@ -176,6 +199,60 @@ void PressLater(QMessageBox::StandardButton which) {
     });
 }
 
+// How many pixels of a grab carry exactly this colour (the solid strokes of a text).
+int PixelsOf(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour.rgb();
+    return n;
+}
+
+TEST(Controls, ADisabledControlShowsGreyedTextAndAnEnabledOneTheScreensColour) {
+    Form form(400, 200);
+    FontSpec font = FontSpec::Pixels("Arial", 18, true);
+    for (QColor colour : {QColor(Qt::black), QColor(0, 0, 128), QColor(255, 255, 0)}) {
+        font.Color = colour;
+        Button button(&form, 0, 0, 150, 40, "START GAME", font);
+        Label label(&form, 0, 50, 150, 40, "STAND", font, QColor(0, 128, 0));
+        CheckBox check(&form, 0, 100, 150, 40, "BACK", font, false);
+        form.ShowModeless();
+        for (QWidget* w : std::initializer_list<QWidget*>{&button, &label, &check}) {
+            w->setEnabled(true);
+            const QImage enabled = w->grab().toImage();
+            w->setEnabled(false);
+            const QImage disabled = w->grab().toImage();
+            SCOPED_TRACE(w->metaObject()->className());
+            SCOPED_TRACE(colour.name().toStdString());
+            EXPECT_GT(PixelsOf(enabled, colour), 20);
+            EXPECT_EQ(PixelsOf(disabled, colour), 0);
+            EXPECT_GT(PixelsOf(disabled, w->palette().color(QPalette::Disabled, QPalette::ButtonText)) +
+                          PixelsOf(disabled, w->palette().color(QPalette::Disabled, QPalette::WindowText)),
+                      20);
+        }
+        form.Close();
+    }
+}
+
+// The file dialogs name the file type they were given rather than leaving it to the desktop.
+TEST(QtDialogs, FileDialogsOfferTheFileTypeTheyAreGiven) {
+    QtDialogs dialogs;
+    std::vector<QStringList> offered;
+    auto cancelLater = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered.push_back(dialog->nameFilters());
+            dialog->reject();
+        });
+    };
+    cancelLater();
+    EXPECT_FALSE(dialogs.AskSaveFile("Save game", QDir::tempPath().toStdString(), "Coral Sea T2",
+                                     "Saved games (*.sav)"));
+    cancelLater();
+    EXPECT_FALSE(dialogs.AskOpenFile("Load game", QDir::tempPath().toStdString(), "Saved games (*.sav)"));
+    EXPECT_EQ(offered, (std::vector<QStringList>{{"Saved games (*.sav)"}, {"Saved games (*.sav)"}}));
+}
+
 TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     QtDialogs dialogs;
     PressLater(QMessageBox::Ok);
@@ -184,6 +261,36 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_TRUE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
     PressLater(QMessageBox::No);
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
+}
+
+// A box raised over a form that then disables or hides itself (the splash does both while it
+// loads) still takes the player's Return.
+TEST(QtDialogs, ABoxOverAFormThatIsDisabledOrHiddenStillCloses) {
+    for (const bool hide : {false, true}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        Form owner(300, 200);
+        owner.ShowModeless();
+        QApplication::setActiveWindow(&owner);
+        QtDialogs dialogs;
+        bool stuck = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            owner.setEnabled(false);
+            if (hide) owner.Close();
+            QTest::keyClick(box, Qt::Key_Return);
+            // A box that takes no input is closed here, so that the test ends.
+            QTimer::singleShot(2000, [box, &stuck] {
+                if (!box->isVisible()) return;
+                stuck = true;
+                box->done(0);
+            });
+        });
+        dialogs.ShowMessage("file not found", "", MessageIcon::Error);
+        EXPECT_FALSE(stuck) << "Return did not close the box";
+        owner.setEnabled(true);
+        owner.Close();
+    }
 }
 
 }  // namespace

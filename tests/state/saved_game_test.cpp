@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -133,6 +134,29 @@ TEST(SaveFileNames, ProposedNameCarriesTheCampaignPrefixOfTheNation) {
         s.CurrentScenario.Name = "Midway";
         s.GVREME = 7;
         EXPECT_EQ(ProposedSaveName(s), c.expected);
+    }
+}
+
+TEST(SaveFileNames, ProposedNameReplacesWhatAFileNameCannotHold) {
+    const struct {
+        const char* scenario;
+        const char* expected;
+    } cases[] = {
+        {"../x", ".._x T3"},
+        {"Oran/Mers-el-Kebir", "Oran_Mers-el-Kebir T3"},
+        {"C:\\Why? <\"Now\">|*", "C__Why_ __Now____ T3"},
+        {"Tab\there", "Tab_here T3"},
+        {"Coral Sea", "Coral Sea T3"},
+    };
+    const fs::path folder = "/games/Kestrane/SAVE";
+    for (const auto& c : cases) {
+        GameState s;
+        s.GameType = Mission;
+        s.CurrentScenario.Name = c.scenario;
+        s.GVREME = 3;
+        const std::string proposed = ProposedSaveName(s);
+        EXPECT_EQ(proposed, c.expected);
+        EXPECT_EQ(SaveFilePathFor(folder, proposed).parent_path(), folder) << proposed;
     }
 }
 
@@ -421,6 +445,38 @@ TEST_F(SavedGameRoundTrip, SavingAgainReplacesTheFileAndAFailedWriteLeavesTheOld
     EXPECT_NE(t.screen.messageBoxes[0].find(kSaveFailedMessage), std::string::npos);
     EXPECT_NE(t.screen.messageBoxes[0].find("round trip.sav"), std::string::npos);
     EXPECT_EQ(ReadBytes(file)[3], 9);
+}
+
+// A save cut short leaves its temporary file: the next save clears it, and one standing where
+// the next save's own temporary goes (a link, say) is replaced, never written through.
+TEST_F(SavedGameRoundTrip, TemporariesOfEarlierSavesAreGoneAfterTheNextSave) {
+    const fs::path outside = dir.path() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "kept") << "kept";
+    std::ofstream(dir.path() / "earlier.sav.tmp") << "half a save";
+    std::ofstream(dir.path() / "OTHER.SAV.TMP") << "half a save";
+    fs::create_symlink(outside / "kept", dir.path() / "round trip.sav.tmp");
+    const fs::path file = Save();
+    TestGame back;
+    EXPECT_TRUE(Load(back, file));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"outside", "round trip.sav"}));
+    std::ifstream in(outside / "kept");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
+
+// The writer alone (the score tables use it too): its own leftover is replaced, even a link.
+TEST(SaveFiles, ALeftoverTemporaryIsReplacedNeverWrittenThrough) {
+    TempDir dir;
+    std::ofstream(dir.path() / "kept") << "kept";
+    fs::create_symlink(dir.path() / "kept", dir.path() / "table.sav.tmp");
+    WriteSavedGameFile(dir.path() / "table.sav", std::vector<std::uint8_t>(64, 1));
+    EXPECT_EQ(ReadBytes(dir.path() / "table.sav"), std::vector<std::uint8_t>(64, 1));
+    EXPECT_EQ(ReadBytes(dir.path() / "kept").size(), 4u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "table.sav.tmp")));
 }
 
 // ---- refused files -----------------------------------------------------------------------------

@@ -222,6 +222,24 @@ TEST_F(ScoreFiles, CampaignEntryCountsTheMedalsOfMissionsOneToFifteen) {
     EXPECT_EQ(r.RankNumber, CampaignRank(s));
 }
 
+TEST_F(ScoreFiles, DeathMatchEntryTakesTheMissionScore) {
+    ScoreTable full;
+    for (std::size_t i = 0; i < 15; ++i) full[i] = Row(100, "Old");
+    WriteScoreTable(t_.game, DeathMatch, full);
+    GameState& s = t_.state();
+    s.GameType = DeathMatch;
+    s.PlayerNation = 1;
+    s.GameResult = ResultMajorVictory;
+    s.MissionScore = 777;
+    s.Campaign.CampaignScore = 5;  // left over from an earlier campaign: would not enter
+    s.CurrentScenario.Id = 7;
+    EXPECT_EQ(InsertScore(t_.game, DeathMatch, "Duel"), 1);
+    const ScoreRecord r = LoadScoreTable(t_.game, DeathMatch)[0];
+    EXPECT_EQ(r.Score, 777);
+    EXPECT_EQ(r.GameId, 7);
+    EXPECT_EQ(r.MajorVictories, 1);
+}
+
 TEST_F(ScoreFiles, UnreadableTablesAreReportedAndNeverOverwrittenByAnInsert) {
     const std::vector<std::uint8_t> shortFile(100, 0);
     WriteRaw(Mission, shortFile);
@@ -255,6 +273,7 @@ TEST(MissionRankTest, ThresholdsAreRoundedThirteenthsOfTheMaximum) {
         std::uint16_t base;  // objective kind 1: maximum 550 + Round(0.07 base)
         std::uint16_t score;
         int rank;
+        int firstSlot = 1;  // where the missions are entered
     };
     // 550: Round(550 / 13) = 42 (42.3), Round(12 * 550 / 13) = 508 (507.7).
     // 650 (base 1429): 650 / 13 = 50 and 12 * 650 / 13 = 600 exactly.
@@ -276,6 +295,7 @@ TEST(CampaignRankTest, RanksFallAcrossTwentySeventhsOfTheMaximaOfWonMissions) {
         std::vector<std::pair<std::uint8_t, std::uint16_t>> missions;  // result, maximum
         std::uint16_t score;
         int rank;
+        int firstSlot = 1;  // where the missions are entered
     };
     const Case cases[] = {
         {{}, 0, 28},          // nothing played
@@ -293,10 +313,11 @@ TEST(CampaignRankTest, RanksFallAcrossTwentySeventhsOfTheMaximaOfWonMissions) {
         {{{1, 42}}, 5, 25},
         {{{1, 42}}, 7, 24},
         {{{1, 42}}, 8, 23},
+        {{{2, 560}}, 20, 27, 16},  // only the 16th mission won
     };
     for (const Case& c : cases) {
         GameState s;
-        int k = 1;
+        int k = c.firstSlot;
         for (auto [result, max] : c.missions) {
             s.Campaign.Missions[k].Result = result;
             s.Campaign.Missions[k++].MaxScore = max;

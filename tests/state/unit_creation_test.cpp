@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "common/errors.h"
@@ -87,6 +88,32 @@ TEST_F(UnitCreationTest, EachValueTakesTheBonusOfItsOwnKind) {
     EXPECT_EQ(u.PALJBA, c.DefaultFire + 3);
     EXPECT_EQ(u.Speed, c.Speed + 4);
     EXPECT_EQ(u.RangeClass, c.RangeClass + 1) << "the radar bonus, never the speed bonus";
+}
+
+TEST_F(UnitCreationTest, ABonusTheUnitIsBuiltWithCountsAsApplied) {
+    // A destroyer bought after armour 1: the next technology of its category, of any kind,
+    // must not add that level again; a new level still adds its point.
+    const int category = *ClassCategory(kCruiser);
+    const UnitClassRecord& c = s().UnitClassTable[kCruiser];
+    StartZone(1, 0, 2, 2, 1);
+    SetTechBonus(s(), 1, category, BonusArmour, 1);
+    SetTechBonus(s(), 1, category, BonusSpeed, 2);
+    UnitRecord& u = s().Units[PlayerUnitId(1)];
+    u.AppliedBonus = {7, 7, 7, 7, 0};  // a slot freed by a lost unit keeps its old record
+    ASSERT_TRUE(CreateUnit(t.game, PlayerUnitId(1), kCruiser, 0));
+    s().BrBROD = 1;
+    EXPECT_EQ(u.oklop, c.Armor + 1);
+    EXPECT_EQ((std::array<std::uint8_t, 4>{u.AppliedBonus[0], u.AppliedBonus[1], u.AppliedBonus[2],
+                                           u.AppliedBonus[3]}),
+              (std::array<std::uint8_t, 4>{2, 0, 1, 0}))
+        << "speed, radar, armour, fire";
+
+    SetTechBonus(s(), 1, category, BonusFire, 1);
+    ApplyTechBonusesToCategory(s(), 1, category, ApplyDuringPlay);
+    EXPECT_EQ(u.oklop, c.Armor + 1) << "the armour level it was built with is not added twice";
+    SetTechBonus(s(), 1, category, BonusArmour, 2);
+    ApplyTechBonusesToCategory(s(), 1, category, ApplyDuringPlay);
+    EXPECT_EQ(u.oklop, c.Armor + 2);
 }
 
 TEST_F(UnitCreationTest, PlanesAndBatteriesStayOffTheMap) {

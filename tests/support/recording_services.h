@@ -17,6 +17,7 @@ class RecordingDialogs : public platform::Dialogs {
   public:
     bool answer = false;  // for every Yes/No question
     std::vector<std::string> messages, questions, fileDialogs;
+    std::vector<std::string> filters;  // the file type each file dialog names
     void ShowMessage(const std::string& text, const std::string&, platform::MessageIcon) override {
         messages.push_back(text);
     }
@@ -25,13 +26,15 @@ class RecordingDialogs : public platform::Dialogs {
         return answer;
     }
     std::optional<std::string> AskOpenFile(const std::string& title, const std::string& folder,
-                                           const std::string&) override {
+                                           const std::string& filter) override {
         fileDialogs.push_back("open " + title + " | " + folder);
+        filters.push_back(filter);
         return {};
     }
     std::optional<std::string> AskSaveFile(const std::string& title, const std::string& folder,
-                                           const std::string& name, const std::string&) override {
+                                           const std::string& name, const std::string& filter) override {
         fileDialogs.push_back("save " + title + " | " + folder + " " + name);
+        filters.push_back(filter);
         return {};
     }
 };

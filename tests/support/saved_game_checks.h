@@ -73,10 +73,13 @@ inline void ExpectLoadedAsSaved(const GameState& a, const GameState& b) {
             continue;
         }
         const bool frontAlive = a.Units[FrontHalfOf(id)].Alive != 0;
+        // A rear half on a last-seen cell is saved with that cell's marked background, as a front is.
+        const std::uint16_t bg = SaveBackgroundCode(a, id);
+        const std::uint16_t background = bg != kNoMarkerBackground ? bg : ra.POZADINA;
         EXPECT_TRUE(rb.X == (frontAlive ? ra.X : 0) && rb.Y == (frontAlive ? ra.Y : 0) &&
                     rb.Heading == ra.Heading && rb.VID == ra.VID && rb.TIP == ra.TIP &&
-                    rb.POZADINA == ra.POZADINA && rb.BMP == ra.BMP && rb.ISPOD == ra.ISPOD)
-            << "rear half " << id;
+                    rb.POZADINA == background && rb.BMP == ra.BMP && rb.ISPOD == ra.ISPOD)
+            << "rear half " << id << ": background " << rb.POZADINA << ", saved from " << ra.POZADINA;
     }
     for (int x = 1; x <= a.MapWidth; ++x)
         for (int y = 1; y <= a.MapHeight; ++y) ASSERT_EQ(b.MapGrid(x, y), a.MapGrid(x, y)) << x << "," << y;

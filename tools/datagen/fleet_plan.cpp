@@ -112,7 +112,8 @@ int Planes(const std::vector<int>& units) {
 }
 
 // Adds from the lists in turn, one unit at a time, while the side has room.
-void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const std::vector<int>*>& lists) {
+void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const std::vector<int>*>& lists,
+          int avoid = 0) {
     std::vector<std::size_t> next(lists.size(), 0);
     const int planeCap = std::min(6, 2 * s.ports);
     for (int round = 0; static_cast<int>(units.size()) < s.targetUnits && round < 200; ++round) {
@@ -120,7 +121,7 @@ void Fill(std::vector<int>& units, const SideRules& s, const std::vector<const s
         auto& k = next[static_cast<std::size_t>(round) % lists.size()];
         if (list.empty()) continue;
         const int c = list[k++ % list.size()];
-        if (!Allowed(s, c)) continue;
+        if (!Allowed(s, c) || c == avoid) continue;
         if (IsPlane(c) && Planes(units) >= planeCap) continue;
         if (!IsPlane(c) && Cells(units) + (IsTwoCell(c) ? 2 : 1) > s.maxCells) continue;
         units.push_back(c);
@@ -207,8 +208,9 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     SideRules computer{row.ComputerNation, false, OwnedPorts(map, 2), 0, 0, 30};
     player.targetUnits = std::clamp(4 + row.StartMoney / 150, 5, mapSize);
     const bool deathMatch = row.Type == 1;
+    // In a death match the player also has its points to spend: the computer matches its fleet.
     computer.targetUnits =
-        std::min(mapSize + 6, player.targetUnits * (deathMatch ? 5 : 3) / (deathMatch ? 4 : 2));
+        std::min(mapSize + 6, deathMatch ? player.targetUnits : player.targetUnits * 3 / 2);
 
     std::vector<int> mine, theirs;
     // What the scenario names must exist on its side.
@@ -277,7 +279,13 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
     player.targetUnits = std::max(player.targetUnits, static_cast<int>(mine.size()) + 4);
     computer.targetUnits = std::max(computer.targetUnits, static_cast<int>(theirs.size()) + 3);
     Fill(mine, player, {&playerFocus, &pp.escort, &playerFocus, &pp.battle, &pp.subs, &pp.air});
-    Fill(theirs, computer, {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, &cp.air});
+    // A death match is won by sinking everything: the computer keeps no planes there, which sit
+    // on land at its ports where no ship can reach them.
+    const std::vector<int> noPlanes;
+    Fill(theirs, computer,
+         {&computerFocus, &cp.escort, &computerFocus, &cp.subs, &cp.battle, deathMatch ? &noPlanes : &cp.air},
+         // The ships to sink are the ones the objective counts, and no more of them come as filler.
+         o.Kind == 3 ? o.Class : 0);
     if (o.Kind == 1 && std::count_if(mine.begin(), mine.end(), TakesPorts) < 3)
         throw std::runtime_error("scenario " + std::to_string(row.Id) + ": too few warships to take ports");
     if (Cells(mine) > player.maxCells + 6 || Cells(theirs) > computer.maxCells + 6)
@@ -286,7 +294,27 @@ std::array<SideFleet, 2> PlanFleets(const CatalogueRow& row, const ScenarioMapSp
 
     std::array<SideFleet, 2> fleets;
     fleets[0].groups = Group(mine, kPlayerGroupSize);
+    // The ships to sink wait at the computer's start in groups of four, which no sector can
+    // hold, so that they never leave it: the player must go and find them, while the rest of
+    // the computer's fleet comes for the player.
+    std::vector<FleetGroup> targets;
+    if (o.Kind == 3 && !IsPlane(o.Class)) {
+        const int n = static_cast<int>(std::count(theirs.begin(), theirs.end(), o.Class));
+        theirs.erase(std::remove(theirs.begin(), theirs.end(), o.Class), theirs.end());
+        int pad = 0;
+        for (int c : cp.escort)
+            if (pad == 0 && c != o.Class && Allowed(computer, c)) pad = c;
+        for (int left = n; left > 0; left -= 4) {
+            FleetGroup g{o.Class, std::min(left, 4), 0, 0};
+            if (g.countA < 4) g.classB = pad != 0 ? pad : o.Class, g.countB = 4 - g.countA;
+            if (g.classB == g.classA) g.countA += g.countB, g.classB = 0, g.countB = 0;
+            targets.push_back(g);
+        }
+    }
     fleets[1].groups = Group(theirs, kComputerGroupSize);
+    fleets[1].groups.insert(fleets[1].groups.end(), targets.begin(), targets.end());
+    if (fleets[1].groups.size() > kMaxGroups)
+        throw std::runtime_error("scenario " + std::to_string(row.Id) + ": more than 20 computer groups");
     return fleets;
 }
 

@@ -15,6 +15,7 @@
 #include "geography_text.h"
 #include "land_pieces.h"
 #include "region_geography.h"
+#include "state/scenario_maps.h"
 
 namespace kestrane::datagen {
 namespace {
@@ -23,6 +24,12 @@ constexpr int kBlock = 6;       // side of a start block
 constexpr int kBlockShift = 4;  // the fallback block lies this many columns further in
 constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
+// The computer's fleet starts at most kFrontReach (between block origins) from the player's,
+// close enough that its first moves bring it into contact, with at least kFrontGap cells of
+// water between its blocks and the player's, out of reach of the first turn's guns.
+constexpr int kFrontReach = 13;
+constexpr int kFrontGap = 4;
+constexpr int kFrontZoneSize = 8;  // the side of the patrol zone laid over a player's start block
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
 
@@ -364,6 +371,49 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     taken.push_back(second);
     ReserveBlock(m, second);
     return {a, second};
+}
+
+// Land cells (labelled land counting heavily) on the straight line between two cells.
+int LandOnLine(const Work& m, Cell a, Cell b) {
+    const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    int land = 0;
+    for (int k = 0; k <= n; ++k) {
+        const int x = a.x + (n == 0 ? 0 : (b.x - a.x) * k / n), y = a.y + (n == 0 ? 0 : (b.y - a.y) * k / n);
+        if (m.In(x, y) && m.land[m.I(x, y)]) land += m.label[m.I(x, y)] == 1 ? 10 : 1;
+    }
+    return land;
+}
+
+// Where the computer's first start block goes: within kFrontReach of the player's first
+// block, across open water from it (its ships steer straight at the player's start), on the
+// side where the map's history puts the computer.
+Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const std::vector<Cell>& taken) {
+    Box b = wanted;
+    if (b.x0 == 0) b = {fallback.x, fallback.y, fallback.x + kBlock - 1, fallback.y + kBlock - 1};
+    const Cell history{(b.x0 + b.x1) / 2 - 2, (b.y0 + b.y1) / 2 - 2};
+    const Cell pc{player.x + 3, player.y + 3};
+    const int hx = history.x - player.x, hy = history.y - player.y;
+    if (hx * hx + hy * hy <= kFrontReach * kFrontReach) return b;
+    Cell best{};
+    long bestScore = -1;
+    for (int oy = 1; oy + kBlock - 1 <= m.h; ++oy)
+        for (int ox = 1; ox + kBlock - 1 <= m.w; ++ox) {
+            const int dx = ox - player.x, dy = oy - player.y;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > kFrontReach * kFrontReach) continue;
+            bool free = true;
+            for (const Cell t : taken) free = free && !Overlaps({ox, oy}, t, kFrontGap);
+            const int cost = free ? BlockCost(m, {ox, oy}) : -1;
+            if (cost < 0) continue;
+            // Away from the history's bearing costs as much as a few land cells on the way.
+            const double cosine =
+                (dx * hx + dy * hy) / std::sqrt(static_cast<double>(d2) * (hx * hx + hy * hy));
+            const long score = LandOnLine(m, pc, {ox + 3, oy + 3}) * 400L + cost * 10L +
+                               static_cast<long>(std::lround((1.0 - cosine) * 600.0));
+            if (bestScore < 0 || score < bestScore) bestScore = score, best = {ox, oy};
+        }
+    if (best.x == 0) return b;
+    return {best.x, best.y, best.x + kBlock - 1, best.y + kBlock - 1};
 }
 
 // ---- Offshore islets ----------------------------------------------------------------------------
@@ -761,9 +811,32 @@ void LinkZones(std::vector<Zone>& zones, int patrolCount) {
     }
 }
 
-void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
+// A small patrol zone over a start block that some scenario's player starts in: the computer's
+// groups are sent there, and its rails and diagonals all run through the block.
+Zone FrontZone(const Work& m, Cell block, int index) {
+    Zone z;
+    z.size = std::min({kFrontZoneSize, m.w, m.h});
+    z.ox = std::clamp(block.x + 3 - z.size / 2, 1, m.w - z.size + 1);
+    z.oy = std::clamp(block.y + 3 - z.size / 2, 1, m.h - z.size + 1);
+    z.gx = z.gy = -100 - index;  // off the grid: linked by distance only
+    return z;
+}
+
+void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlacement>& ports,
                 const std::array<StartBlock, 4>& blocks, std::vector<ZoneLine>& out) {
-    std::vector<Zone> zones = PatrolZones(m);
+    // The front zones first, one over each block a player starts in, in alliance order.
+    std::array<int, 5> frontOf{-1, -1, -1, -1, -1};
+    std::vector<Zone> zones;
+    for (std::uint8_t a = 1; a <= 4; ++a) {
+        bool attacked = false;
+        for (std::uint8_t c = 1; c <= 4; ++c) attacked = attacked || (req.foes[c] & AllianceBit(a)) != 0;
+        const StartBlock& b = blocks[static_cast<std::size_t>(a - 1)];
+        if (!attacked || b.alliance == 0) continue;
+        frontOf[a] = static_cast<int>(zones.size());
+        zones.push_back(FrontZone(m, {b.ox, b.oy}, static_cast<int>(zones.size())));
+    }
+    const int fronts = static_cast<int>(zones.size());
+    for (const Zone& z : PatrolZones(m)) zones.push_back(z);
     const int patrolCount = static_cast<int>(zones.size());
     const int portRoom = std::min(kMaxPortZones, kMaxRealZones - patrolCount);
     for (std::size_t p = 0; p < ports.size() && static_cast<int>(zones.size()) - patrolCount < portRoom;
@@ -776,6 +849,12 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         }
     }
     LinkZones(zones, patrolCount);
+    // A front zone is entered only from the computer's start: groups on patrol elsewhere do not
+    // drift onto the player's fleet by chance, they are sent.
+    for (int a = fronts; a < patrolCount; ++a) {
+        auto& l = zones[static_cast<std::size_t>(a)].links;
+        l.erase(std::remove_if(l.begin(), l.end(), [fronts](int z) { return z < fronts; }), l.end());
+    }
     for (const StartBlock& b : blocks) {
         ZoneLine line;
         line.number = b.alliance;
@@ -783,11 +862,26 @@ void BuildZones(const Work& m, const std::vector<MapPlacement>& ports,
         line.ox = b.ox;
         line.oy = b.oy;
         line.alliance = b.alliance;
+        std::vector<int> links;
+        for (std::uint8_t p = 1; p <= 4; ++p)
+            if ((req.foes[b.alliance] & AllianceBit(p)) != 0 && frontOf[p] >= 0) links.push_back(frontOf[p]);
+        // Groups that find the fronts full take the patrol zone nearest to the first; an alliance
+        // that attacks nobody here takes the patrol zones nearest to its own start.
+        const Cell aim =
+            links.empty() ? Cell{b.ox + 3, b.oy + 3} : CentreOf(zones[static_cast<std::size_t>(links[0])]);
         std::vector<std::pair<int, int>> near;
-        for (int a = 0; a < patrolCount; ++a)
-            near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), {b.ox + 3, b.oy + 3}), a});
+        for (int a = fronts; a < patrolCount; ++a)
+            near.push_back({Dist2(CentreOf(zones[static_cast<std::size_t>(a)]), aim), a});
         std::sort(near.begin(), near.end());
-        for (std::size_t k = 0; k < near.size() && k < 3; ++k) line.links[k] = near[k].second + 5;
+        // Each front is named twice, so that two groups in three head for it.
+        if (!links.empty()) {
+            const std::vector<int> named = links;
+            links.clear();
+            for (int f : named) links.insert(links.end(), {f, f});
+        }
+        const std::size_t want = links.empty() ? 3 : links.size() + 1;
+        for (std::size_t k = 0; k < near.size() && links.size() < want; ++k) links.push_back(near[k].second);
+        for (std::size_t k = 0; k < links.size() && k < line.links.size(); ++k) line.links[k] = links[k] + 5;
         out.push_back(line);
     }
     std::sort(out.begin(), out.end(),
@@ -831,7 +925,14 @@ std::array<StartBlock, 4> AssignBlocks(const Work& m, const MapRequest& req,
     for (const auto& s : slots) {
         StartBlock& b = blocks[static_cast<std::size_t>(s.alliance - 1)];
         b.alliance = s.alliance;
-        b.edge = (s.origin.x + kBlock / 2 <= m.w / 2) ? 0 : 4;  // ships face the middle of the map
+        // The player's ships face the middle of the map; the computer's fill their block from
+        // the edge that faces the player's first block, to meet it sooner.
+        const bool computerSide = (&s - slots) >= 2;
+        const Cell enemy = player[0];
+        b.edge = computerSide && enemy.x < s.origin.x   ? 0
+                 : computerSide && enemy.x > s.origin.x ? 4
+                 : (s.origin.x + kBlock / 2 <= m.w / 2) ? 0
+                                                        : 4;
         b.ox = s.origin.x;
         b.oy = s.origin.y;
     }
@@ -884,8 +985,13 @@ GeneratedMap GenerateMap(const MapRequest& req) {
 
         std::vector<Cell> taken;
         const auto player = PlaceSide(m, req.playerStart, {2, 2}, taken);
-        const auto computer =
-            PlaceSide(m, req.computerStart, {req.width - kBlock - 1, req.height - kBlock - 1}, taken);
+        const Cell computerFallback{req.width - kBlock - 1, req.height - kBlock - 1};
+        const Box history = req.computerStart.x0 != 0
+                                ? req.computerStart
+                                : Box{computerFallback.x, computerFallback.y, computerFallback.x + kBlock - 1,
+                                      computerFallback.y + kBlock - 1};
+        const auto computer = PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0], taken),
+                                        computerFallback, taken);
         for (const Box& b : req.keepSea)
             for (int y = b.y0 - 1; y <= b.y1 + 1; ++y)
                 for (int x = b.x0 - 1; x <= b.x1 + 1; ++x)
@@ -901,14 +1007,15 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         out.width = req.width;
         out.height = req.height;
         out.blocks = AssignBlocks(m, req, player, computer);
-        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3}, {computer[0].x + 3, computer[0].y + 3},
-                   out.ports);
+        // The computer's ports stay on the coast its history gives it, not where its fleet now starts.
+        PlacePorts(m, req, {player[0].x + 3, player[0].y + 3},
+                   {(history.x0 + history.x1) / 2 + 1, (history.y0 + history.y1) / 2 + 1}, out.ports);
         PlaceHazards(m, rnd, req.region);
         PlaceBorders(m, out.borders);
         FloodMainSea(m, player[0]);
         PlaceTextures(m, rnd, req, out.textures);
         out.cellValue = PieceValues(m);
-        BuildZones(m, out.ports, out.blocks, out.zones);
+        BuildZones(m, req, out.ports, out.blocks, out.zones);
         return out;
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("map " + std::to_string(req.number) + ": " + e.what());

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -377,7 +381,7 @@ const std::array<NationNames, 8>& Nations() {
          1,
          "ML %d",
          400,
-         "No.%d Sqn RNZAF",
+         "%d Sqn RNZAF",
          1,
          "%s Star",
          "%s Fort"},
@@ -520,18 +524,66 @@ constexpr std::array<Section, 28> kSections{{
 // The warship sections take the ship names in this order (capital ships first).
 constexpr std::array<int, 13> kWarshipOrder{63, 66, 73, 76, 70, 56, 53, 50, 46, 43, 40, 30, 20};
 
-std::string Trim15(std::string s) {
-    return s.size() > 15 ? s.substr(0, 15) : s;
+// A unit keeps 15 characters of its name, and the group list and the headquarters write it in
+// Arial of 12 pixels with under 97 pixels before the unit's picture. These are that font's
+// advances for the printable characters; a name is kept only whole and within both limits.
+constexpr std::array<std::uint8_t, 95> kArial12Advance{
+    3,  3, 4, 7, 7, 11, 8, 2, 4, 4, 5, 7, 3, 4,  3, 3, 7, 7, 7, 7, 7, 7, 7, 7,  7, 7, 3, 3, 7, 7, 7, 7,
+    12, 8, 8, 9, 9, 8,  7, 9, 9, 3, 6, 8, 7, 10, 9, 9, 8, 9, 9, 8, 7, 9, 8, 11, 8, 8, 7, 3, 3, 3, 6, 7,
+    4,  7, 7, 6, 7, 7,  3, 7, 7, 3, 3, 6, 3, 10, 7, 7, 7, 7, 4, 6, 3, 7, 6, 9,  6, 6, 6, 4, 3, 4, 7};
+constexpr int kNameRoom = 94;  // a little under the 97 pixels, for kerning and rounding
+constexpr std::size_t kNameLength = 15;
+
+bool Fits(std::string_view name) {
+    if (name.empty() || name.size() > kNameLength) return false;
+    int width = 0;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        width += u >= 32 && u < 127 ? kArial12Advance[u - 32] : 12;
+    }
+    return width <= kNameRoom;
+}
+
+// The first of the forms that fits whole, if any.
+// Forms another section already gave are passed over.
+std::optional<std::string> FirstFitting(std::initializer_list<std::string> forms,
+                                        const std::set<std::string>* taken = nullptr) {
+    for (const std::string& f : forms)
+        if (Fits(f) && (taken == nullptr || taken->count(f) == 0)) return f;
+    return std::nullopt;
+}
+
+std::string Checked(std::optional<std::string> name, const std::string& what) {
+    if (!name) throw std::runtime_error("no unit name fits: " + what);
+    return *name;
 }
 
 // The second and third section of a kind number their names, so that no two sections share one.
-std::string Numbered(const std::string& name, int sectionIndex, const char* mark) {
-    if (sectionIndex == 0) return Trim15(name);
-    const std::string suffix =
-        std::string(" ") + mark + (sectionIndex > 1 ? std::to_string(sectionIndex + 1) : "");
-    std::string base = name.substr(0, 15 - suffix.size());
-    while (!base.empty() && base.back() == ' ') base.pop_back();
-    return base + suffix;
+std::string Mark(int sectionIndex, const char* mark) {
+    if (sectionIndex == 0) return "";
+    return std::string(" ") + mark + (sectionIndex > 1 ? std::to_string(sectionIndex + 1) : "");
+}
+
+// Names made from the nation's places, in place order, each in the first of its forms that fits
+// whole; a place with no such form is left out and the section goes round the others again.
+template <typename Forms>
+std::vector<std::string> PlaceNames(const NationNames& n, Forms forms) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < n.places.size(); ++i)
+        if (auto name = forms(std::string(n.places[i]), i)) names.push_back(*name);
+    if (names.empty()) throw std::runtime_error(std::string("no place name fits for ") + n.code);
+    return names;
+}
+
+// The warships' names in the order the sections take them: every ship name, then every one again
+// with " II" and so on, leaving out those that would not fit whole.
+std::vector<std::string> WarshipNames(const NationNames& n) {
+    static constexpr const char* kRound[] = {"", " II", " III", " IV", " V", " VI"};
+    std::vector<std::string> names;
+    for (const char* round : kRound)
+        for (std::string_view ship : n.warships)
+            if (Fits(std::string(ship) + round)) names.push_back(std::string(ship) + round);
+    return names;
 }
 
 std::string Format(const char* fmt, int n) {
@@ -545,7 +597,8 @@ std::string Format(const char* fmt, std::string_view s) {
     return buf;
 }
 
-std::vector<std::string> NamesFor(const NationNames& n, const Section& s) {
+std::vector<std::string> NamesFor(const NationNames& n, const Section& s,
+                                  const std::set<std::string>& taken) {
     std::vector<std::string> out;
     int order = 0;
     for (std::size_t i = 0; i < kWarshipOrder.size(); ++i)
@@ -556,44 +609,56 @@ std::vector<std::string> NamesFor(const NationNames& n, const Section& s) {
         if (other.kind == s.kind) ++sectionIndex;
     }
     static constexpr const char* kAuxPrefix[] = {"Aux ", "Tender ", "Oiler "};
+    const std::vector<std::string> warships = WarshipNames(n);
     for (int k = 0; k < 20; ++k) {
-        const auto& places = n.places;
         switch (s.kind) {
             case Kind::Warship: {
-                const std::size_t at = static_cast<std::size_t>(order * 20 + k);
-                const std::size_t size = n.warships.size();
-                std::string name(n.warships[at % size]);
-                static constexpr const char* kRound[] = {"", " II", " III", " IV", " V", " VI"};
-                const std::string suffix = kRound[std::min<std::size_t>(at / size, 5)];
-                if (!suffix.empty()) name = name.substr(0, 15 - suffix.size()) + suffix;
-                out.push_back(Trim15(name));
+                const std::vector<std::string>& ships = warships;
+                out.push_back(ships[static_cast<std::size_t>(order * 20 + k) % ships.size()]);
                 break;
             }
             case Kind::Sub:
-                out.push_back(Format(n.subFmt, n.subBase + sectionIndex * 20 + k));
+                out.push_back(
+                    Checked(FirstFitting({Format(n.subFmt, n.subBase + sectionIndex * 20 + k)}), n.subFmt));
                 break;
             case Kind::Boat:
-                out.push_back(Format(n.boatFmt, n.boatBase + sectionIndex * 20 + k));
+                out.push_back(Checked(FirstFitting({Format(n.boatFmt, n.boatBase + sectionIndex * 20 + k)}),
+                                      n.boatFmt));
                 break;
             case Kind::Air:
-                out.push_back(Format(n.airFmt, n.airBase + sectionIndex * 20 + k));
+                out.push_back(
+                    Checked(FirstFitting({Format(n.airFmt, n.airBase + sectionIndex * 20 + k)}), n.airFmt));
                 break;
-            case Kind::Transport: {
-                out.push_back(Numbered(Format(n.transportFmt, places[static_cast<std::size_t>(k)]),
-                                       sectionIndex, "II"));
+            case Kind::Transport:
+            case Kind::Battery: {
+                const bool transport = s.kind == Kind::Transport;
+                const std::string mark = Mark(sectionIndex, transport ? "II" : "H");
+                const auto names = PlaceNames(n, [&](const std::string& place, std::size_t) {
+                    return FirstFitting(
+                        {Format(transport ? n.transportFmt : n.batteryFmt, place) + mark, place + mark},
+                        &taken);
+                });
+                out.push_back(names[static_cast<std::size_t>(k) % names.size()]);
                 break;
             }
-            case Kind::Battery:
-                out.push_back(
-                    Numbered(Format(n.batteryFmt, places[static_cast<std::size_t>(k)]), sectionIndex, "H"));
+            case Kind::Radar: {
+                const auto names = PlaceNames(n, [&](const std::string& place, std::size_t) {
+                    return FirstFitting({"Radar " + place, "Rdr " + place, place}, &taken);
+                });
+                out.push_back(names[static_cast<std::size_t>(k) % names.size()]);
                 break;
-            case Kind::Radar:
-                out.push_back(Trim15("Radar " + std::string(places[static_cast<std::size_t>(k)])));
+            }
+            case Kind::Auxiliary: {
+                // The places from the last, each with the prefix its position gives.
+                std::vector<std::string> names;
+                for (std::size_t i = 0; i < n.places.size(); ++i) {
+                    const std::string place(n.places[n.places.size() - 1 - i]);
+                    if (auto name = FirstFitting({kAuxPrefix[i % 3] + place, place}, &taken))
+                        names.push_back(*name);
+                }
+                out.push_back(names[static_cast<std::size_t>(k) % names.size()]);
                 break;
-            case Kind::Auxiliary:
-                out.push_back(
-                    Trim15(kAuxPrefix[k % 3] + std::string(places[static_cast<std::size_t>(19 - k)])));
-                break;
+            }
         }
     }
     return out;
@@ -604,13 +669,19 @@ std::vector<std::string> NamesFor(const NationNames& n, const Section& s) {
 std::string FormatNameList(int nation) {
     const NationNames& n = Nations()[static_cast<std::size_t>(nation - 1)];
     std::set<std::string> used;
-    // A name cut short can meet another; the later one gets a letter so every unit stays distinct.
+    // Two sections can offer the same name; the later one gets a letter so every unit stays
+    // distinct, dropping whole words from its end when the letter would not fit.
     auto unique = [&used](std::string name) {
-        while (!name.empty() && name.back() == ' ') name.pop_back();
         for (char letter = 'A'; !used.insert(name).second && letter <= 'Z'; ++letter) {
-            std::string base = name.substr(0, 13);
-            while (!base.empty() && base.back() == ' ') base.pop_back();
-            name = base + " " + letter;
+            std::string base = name;
+            if (std::size_t mark = base.rfind(' '); mark != std::string::npos && base.size() - mark == 2)
+                base.resize(mark);  // the letter an earlier round gave
+            // Without its prefix ("Aux Heligoland" to "Heligoland B") before a shorter end.
+            const std::size_t first = base.find(' ');
+            std::string rest = first == std::string::npos ? base : base.substr(first + 1);
+            while (!Fits(rest + " " + letter) && rest.find(' ') != std::string::npos)
+                rest.resize(rest.rfind(' '));
+            name = Checked(FirstFitting({base + " " + letter, rest + " " + letter}), name);
         }
         return name;
     };
@@ -619,7 +690,7 @@ std::string FormatNameList(int nation) {
     for (const Section& s : kSections) {
         std::snprintf(head, sizeof head, "%4d %s\n", s.code, s.title);
         text += head;
-        auto names = NamesFor(n, s);
+        auto names = NamesFor(n, s, used);
         for (auto& name : names) name = unique(name);
         for (int line = 0; line < 4; ++line) {
             std::snprintf(head, sizeof head, "%4d", s.code);
@@ -634,6 +705,23 @@ std::string FormatNameList(int nation) {
         }
     }
     return text;
+}
+
+std::set<std::string> NameWords(int nation) {
+    const NationNames& n = Nations()[static_cast<std::size_t>(nation - 1)];
+    std::set<std::string> words{"Aux", "Tender", "Oiler", "Radar", "Rdr"};
+    auto add = [&words](std::string_view text) {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            if (end > at) words.insert(std::string(text.substr(at, end - at)));
+            at = end + 1;
+        }
+    };
+    for (std::string_view w : n.warships) add(w);
+    for (std::string_view p : n.places) add(p);
+    for (const char* fmt : {n.subFmt, n.boatFmt, n.airFmt, n.transportFmt, n.batteryFmt}) add(fmt);
+    return words;
 }
 
 void WriteNameLists(const OutputTree& out) {

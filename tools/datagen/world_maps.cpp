@@ -1,9 +1,11 @@
 // Map requests from the scenario map table (see world_maps.h).
 #include "world_maps.h"
 
+#include <array>
 #include <string>
 
 #include "geography_text.h"
+#include "state/ids.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
 
@@ -32,6 +34,21 @@ MapRequest RequestFor(const ScenarioMapSpec& spec) {
     r.geography = spec.Geography;
     r.playerAlliance = FirstAlliance(spec.PlayerAlliances);
     r.computerAlliance = FirstAlliance(spec.ComputerAlliances);
+    // Who fights whom here: the start areas the scenarios of this map really use. The side
+    // most of them play takes the first block of its start box.
+    std::array<int, 5> playerCount{}, computerCount{};
+    for (const CatalogueRow& row : ScenarioCatalogueRows()) {
+        if (row.MapNumber != spec.MapNumber || (row.Type != 1 && row.Type != 2)) continue;
+        const std::uint8_t p = NationAlliance(row.PlayerNation), c = NationAlliance(row.ComputerNation);
+        if (p < 1 || p > 4 || c < 1 || c > 4) continue;
+        r.foes[c] = static_cast<std::uint8_t>(r.foes[c] | AllianceBit(p));
+        ++playerCount[p];
+        ++computerCount[c];
+    }
+    for (std::uint8_t a = 1; a <= 4; ++a) {
+        if (playerCount[a] > playerCount[r.playerAlliance]) r.playerAlliance = a;
+        if (computerCount[a] > computerCount[r.computerAlliance]) r.computerAlliance = a;
+    }
     r.playerStart = FirstBox(spec.PlayerStart, r.width, r.height);
     r.computerStart = FirstBox(spec.ComputerStart, r.width, r.height);
     for (int n = 1; n <= spec.PortCount(); ++n) {

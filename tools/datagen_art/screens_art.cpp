@@ -231,12 +231,12 @@ QImage MissionPicture(const QString& code) {
 }
 
 // Battle-screen right column, plates and panel masks.
-QImage PanelMask(int w, int h, const QColor& tint) {
+QImage PanelMask(int w, int h, const QColor& tint, double top = 1.15, double bottom = 0.6) {
     QImage img(w, h, QImage::Format_RGB32);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, Shade(tint, 1.15));
-    g.setColorAt(1, Shade(tint, 0.6));
+    g.setColorAt(0, Shade(tint, top));
+    g.setColorAt(1, Shade(tint, bottom));
     p.fillRect(img.rect(), g);
     QColor line = Shade(tint, 1.5);
     line.setAlpha(60);
@@ -251,15 +251,17 @@ QImage PanelMask(int w, int h, const QColor& tint) {
 QImage MessageBackground(int kind) {
     // 0 notice, 1 air deployment, 2 liberated port, 3 conquered port. The lines run from the top
     // down to y 170 in red and navy over the whole width, so the paper is plain there and the one
-    // faint mark of the kind sits in the lower right corner.
-    const QColor paper[4] = {{232, 226, 204}, {220, 226, 232}, {220, 230, 216}, {236, 218, 206}};
+    // faint mark of the kind sits in the lower right corner. The air deployment's lines are yellow:
+    // its paper is a dark night blue. The frame stays thin, clear of the title at y 1.
+    const QColor paper[4] = {{232, 226, 204}, {34, 46, 78}, {220, 230, 216}, {236, 218, 206}};
+    const bool dark = kind == 1;
     QImage img = Paper(346, 240, paper[kind], 40u + kind);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    QColor line(60, 70, 90, 40);
+    QColor line = dark ? QColor(150, 170, 210, 50) : QColor(60, 70, 90, 40);
     p.setPen(QPen(line, 1));
     for (int y = 24; y < 240; y += 22) p.drawLine(8, y, 338, y);
-    const QColor mark(40, 50, 70, 60);
+    const QColor mark = dark ? QColor(170, 190, 230, 60) : QColor(40, 50, 70, 60);
     p.setPen(Qt::NoPen);
     p.setBrush(mark);
     if (kind == 1) {
@@ -284,7 +286,7 @@ QImage MessageBackground(int kind) {
         }
     }
     p.end();
-    Frame(img, kind == 3 ? QColor(150, 20, 20) : QColor(20, 30, 80), 4);
+    Frame(img, kind == 3 ? QColor(150, 20, 20) : dark ? QColor(120, 140, 190) : QColor(20, 30, 80), 2);
     return img;
 }
 
@@ -429,16 +431,22 @@ QImage NationBackground(int nation) {
     DrawOver(img, sea, 0, 272);
     Rule(img, 273, 0, 800, ns.rule, 3);
     Rule(img, 277, 0, 800, Shade(ns.rule, 1.6), 1);
+    // Japan's victory thresholds are yellow (the other nations' red): a dark plaque behind them.
+    if (nation == 4) Plaque(img, QRectF(640, 12, 156, 68), QColor(30, 34, 52), 240, Shade(ns.rule, 1.2));
     return img;
 }
 
-// Headquarters (800 x 600): a dark plotting table under the roster's yellow names, a pale ruled
-// band under the red, black and navy column titles at y 56, the buttons on steel at the right.
+// Headquarters (800 x 600), also under the tutorial's first page and the score submission: a dark
+// plotting table under the roster's yellow names and the submission's yellow hints, a pale plaque
+// under each group of red, black and navy column titles at y 56 (from y 57, below the hint at
+// y 44), and the black, navy and red button captions on light steel at the right.
 QImage HeadquartersPicture() {
     QImage img = SquaredPaper(800, 600, QColor(92, 100, 110), QColor(40, 48, 58, 60), 8u);
     Darken(img, QRectF(0, 0, 566, 49), 40);
-    DrawOver(img, SteelPanel(234, 600, QColor(70, 76, 86), 7u), 566, 0);
-    Plaque(img, QRectF(0, 52, 620, 19), QColor(206, 210, 212), 235, QColor(150, 154, 160));
+    DrawOver(img, SteelPanel(234, 600, QColor(196, 200, 206), 7u), 566, 0);
+    for (int left : {175, 475})
+        Plaque(img, QRectF(left, 57, 566 - left > 130 ? 130 : 566 - left, 14), QColor(206, 210, 212), 235,
+               QColor(150, 154, 160));
     return img;
 }
 
@@ -520,7 +528,9 @@ void WriteScreenPictures(const Output& out) {
               Qt::AlignHCenter | Qt::AlignTop);
         pics["MENI/label1024.BMP"] = plate;
     }
-    pics["MENI/maska.BMP"] = PanelMask(205, 285, QColor(22, 40, 84));
+    // The group list writes black class letters and black, red and blue bars on the own panel:
+    // a light steel blue, where the navy names keep their yellow copy and the yellow names their navy one.
+    pics["MENI/maska.BMP"] = PanelMask(205, 285, QColor(166, 178, 202), 1.06, 0.9);
     pics["MENI/maska2.BMP"] = PanelMask(205, 156, QColor(84, 24, 24));
     pics["MENI/PORUKA.JPG"] = MessageBackground(0);
     pics["MENI/AVIO.JPG"] = MessageBackground(1);

@@ -1,0 +1,104 @@
+// Spoilt data met on the way into a game: each is reported in a box that closes, the player is
+// back at a menu that works, and the next game is played as if nothing had gone wrong.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "e2e/e2e_session.h"
+#include "e2e/flow_steps.h"
+#include "e2e/screens.h"
+
+namespace kestrane::e2e {
+namespace {
+
+QByteArray ReadAll(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const std::string& path, const QByteArray& bytes) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Closes the box that is up with Return and waits until no box is left.
+void CloseMessageBox(Session& s, const std::string& name) {
+    ASSERT_TRUE(MessageBoxShown(s, 15s)) << "no message box: " << name << "\n" << s.GameLog();
+    s.Screenshot(name);
+    s.Key("Return");
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (MessageBoxShown(s, 0ms) && std::chrono::steady_clock::now() < end) QThread::msleep(150);
+    ASSERT_FALSE(MessageBoxShown(s, 0ms)) << "the box did not close: " << name;
+}
+
+// A scenario file cut short, then the first campaign's first map missing: each time the
+// player ends at the menu, and a death match afterwards is set up and reaches its battle.
+TEST(SpoiltData, ARefusedScenarioFileAndAMissingMapLeadBackToTheMenuAndTheNextGamePlays) {
+    Session session;
+    const std::string scenarios = session.DataRoot() + "/BAZE/SCEN/SCENARIO0.FLS";
+    const QByteArray good = ReadAll(scenarios);
+    ASSERT_GT(good.size(), 1000);
+    WriteAll(scenarios, good.left(good.size() / 2 + 7));
+    session.StartGame();
+
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-scenario-menu", 40s);
+    ClickAt(session, at::MenuNewMission);
+    E2E_EXPECT_SCREEN(session, DifficultyShown, "spoilt-scenario-difficulty", 15s);
+    ClickAt(session, at::DifficultyOk);
+    CloseMessageBox(session, "spoilt-scenario-message");
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-scenario-back-at-menu", 10s);
+
+    WriteAll(scenarios, good);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(session.DataRoot() + "/BAZE/ZEM/F522_OST.TXT")));
+    MenuToSelection(session, at::MenuNewCampaign, at::DifficultyCadet, CampaignSelectionShown);
+    ChooseGameRow(session, 1);
+    ClickAt(session, at::SelectionStart);
+    E2E_EXPECT_SCREEN(session, CountryTextShown, "missing-map-country-text", 15s);
+    ClickAt(session, at::CountryTextOk);
+    CloseMessageBox(session, "missing-map-message");
+    E2E_EXPECT_SCREEN(session, BriefingShown, "missing-map-briefing", 15s);
+    ClickAt(session, at::BriefingOk);
+    E2E_EXPECT_SCREEN(session, MenuShown, "missing-map-back-at-menu", 10s);
+
+    NewGameToBriefing(session, at::MenuDeathMatch, 1);
+    BriefingToBattle(session);
+    session.Click(600, 300);  // the turn message
+    E2E_EXPECT_SCREEN(
+        session, [](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); },
+        "after-spoilt-battle", 10s);
+}
+
+// The menu's own picture missing and the splash's cut in half: the boxes that name them close
+// (they are raised inside the splash's own loop), the menu's buttons work and EXIT GAME ends
+// the program.
+TEST(SpoiltData, SpoiltSplashAndMenuPicturesAreReportedInBoxesThatCloseAndTheMenuWorks) {
+    Session session;
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(session.DataRoot() + "/BMP/MENI0/uvod1024.bmp")));
+    const std::string splash = session.DataRoot() + "/BMP/MENI0/sareni1024.JPG";
+    const QByteArray picture = ReadAll(splash);
+    WriteAll(splash, picture.left(picture.size() / 2));
+    session.StartGame();
+
+    // Each box is closed by Return as it comes (a Return may reach the box beneath first).
+    int returns = 0;
+    while (returns < 6 && MessageBoxShown(session, returns == 0 ? 15s : 1500ms)) {
+        session.Screenshot("spoilt-pictures-message-" + std::to_string(++returns));
+        session.Key("Return");
+        QThread::msleep(300);
+    }
+    EXPECT_GE(returns, 2) << "a box for each picture";
+    ASSERT_FALSE(MessageBoxShown(session, 1s)) << "a box did not close\n" << session.GameLog();
+    session.WaitForStillScreen(500ms, 10s);
+    session.Screenshot("spoilt-pictures-menu");
+    ClickAt(session, at::MenuHallOfFame);
+    E2E_EXPECT_SCREEN(session, HallOfFameShown, "spoilt-pictures-hall-of-fame", 15s);
+    ClickAt(session, at::HallOfFameOk);
+    ASSERT_TRUE(session.WaitFor([](const QImage& s) { return !HallOfFameShown(s); }, 10s));
+    EXPECT_FALSE(MessageBoxShown(session, 500ms)) << "the box is not raised again";
+    ClickAt(session, at::MenuExitGame);
+    EXPECT_EQ(session.WaitForExit(15s), 0) << session.GameLog();
+}
+
+}  // namespace
+}  // namespace kestrane::e2e
