@@ -94,7 +94,8 @@ void TForm1::PlaceDeployingUnit(int x, int y) {
     UnitRecord& u = s.Units[id];
     u.X = static_cast<std::uint8_t>(x);
     u.Y = static_cast<std::uint8_t>(y);
-    u.POZADINA = s.MapGrid(x, y);
+    // A mark of the selected unit's area would stay under the new unit after that area is gone.
+    u.POZADINA = WithoutMoveAreaMark(s.MapGrid(x, y));
     if (BatteryClasses.Has(u.TIP)) u.Done = 1;
     s.MapGrid(x, y) = id;
     DrawMiniMapCell(x, y, x, y);

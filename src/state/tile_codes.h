@@ -37,6 +37,10 @@ inline constexpr int TileBaseComputerMajorPort = 38;
 inline constexpr int TileBasePlayerPort = 39;
 inline constexpr int TileBaseComputerPort = 40;
 inline constexpr int MoveAreaMark = 50;
+// The code without the move-area mark of a selected unit's area.
+constexpr std::uint16_t WithoutMoveAreaMark(std::uint16_t code) {
+    return (code % 100) / 10 >= 5 ? static_cast<std::uint16_t>(code - MoveAreaMark) : code;
+}
 
 // Whether a tile base belongs to a family the game writes (0..76 and 370..599).
 constexpr bool IsTileBase(int base) {

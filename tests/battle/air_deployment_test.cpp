@@ -1,5 +1,6 @@
-// Air deployment and the group move through the battle screen's window: the prompt, the list,
-// picking, placing and the end of the deployment; a member's contact that stops the group.
+// Air deployment and the group move through the battle screen's window: the prompt and the
+// active window it waits for, the list, picking, placing and the end of the deployment; a
+// member's contact or the end of the game that stops the group.
 #include <gtest/gtest.h>
 
 #include "battle/battle_screen_fixture.h"
@@ -7,6 +8,7 @@
 #include "battle/unit_panels.h"
 #include "engine/port_capture.h"
 #include "ingame/message_dialog.h"
+#include "state/tile_codes.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {
@@ -203,6 +205,80 @@ TEST_F(AirDeployment, APlacedBatteryHasActedAndRightClicksDoNothingMeanwhile) {
     EXPECT_EQ(s().Units[bought[0]].Done, 1);
     EXPECT_EQ(s().AirDeploymentMode, 1);
     EXPECT_EQ(s().UnitsToDeploy, 1);
+}
+
+// The prompt waits while another screen is over the battle screen and comes once the battle
+// screen is the active window again.
+TEST_F(AirDeployment, ThePromptWaitsForTheBattleScreenToBeActive) {
+    platform::Form other(200, 100);
+    std::vector<int> whileCovered;
+    QTimer::singleShot(0, [&] {
+        ASSERT_FALSE(f.form->IsActive());
+        Buy(80, 1);
+        f.form->StartDeploymentPrompt();
+    });
+    QTimer::singleShot(300, [&] {
+        whileCovered = shownCodes;
+        if (message.IsShowing()) message.Close();
+        other.Close();
+    });
+    f.modalCloser.stop();
+    other.ShowModal();
+    EXPECT_TRUE(whileCovered.empty());
+    f.modalCloser.start();
+    for (int i = 0; i < 400 && shownCodes.empty(); ++i) QTest::qWait(5);
+    EXPECT_EQ(Codes(), std::vector<int>{52});
+}
+
+// A group move goes member by member, nearest the goal first; a new contact or the end of the
+// game stops it before the next member moves.
+TEST(GroupMove, StopsAtANewContactOrTheEndOfTheGame) {
+    enum Stop { None, Contact, GameEnds };
+    for (const Stop stop : {None, Contact, GameEnds}) {
+        SCOPED_TRACE(stop);
+        BattleScreenFixture f;
+        f.SetUpScenario(65);
+        f.Show();
+        GameState& s = f.state();
+        // Two ships on the goal's column: the formation leaves both where they are, so that
+        // each member's move is a scan in place.
+        const Cell a = f.OpenSeaBlock(), b{a.x, a.y + 1};
+        const UnitId first = f.PlaceOwn(30, a), second = f.PlaceOwn(30, b);
+        for (UnitId id : {first, second}) s.Units[id].PALJBA = 0;  // no wait for a target
+        if (stop == Contact) f.PlaceEnemy(30, {a.x + 1, a.y}, false);
+        if (stop == GameEnds) s.GameResult = ResultAborted;
+        s.GroupSelection[0] = 2;
+        s.GroupSelection[1] = second;
+        s.GroupSelection[2] = first;
+        s.GroupMode = 1;
+        f.RightClickCell(a.x, a.y);
+        EXPECT_EQ(s.Units[first].Done, 1);
+        EXPECT_EQ(s.Units[second].Done, stop == None ? 1 : 0);
+        EXPECT_EQ(s.GroupMode, 0);
+        EXPECT_EQ(s.GroupSelection[0], 0);
+        const auto& calls = f.frontEnd.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ShowEndOfMission"), stop == GameEnds ? 1 : 0);
+        if (stop == GameEnds) {
+            EXPECT_EQ(s.GMARKobj, first) << "no next unit once the game is over";
+        }
+    }
+}
+
+// A cell of the selected unit's move area keeps no mark under the unit placed on it.
+TEST_F(AirDeployment, APlacedUnitKeepsNoMoveAreaMarkInItsBackground) {
+    const std::vector<UnitId> fighters = Buy(80, 1);
+    ASSERT_EQ(fighters.size(), 1u);
+    const std::vector<Cell> cells = PlacementCells();
+    ASSERT_FALSE(cells.empty());
+    AwaitPromptAndPaint();
+    const Cell c = cells.front();
+    const std::uint16_t plain = s().MapGrid(c.x, c.y);
+    ASSERT_EQ(DecodeTileCode(plain).InMoveArea, 0);
+    s().MapGrid(c.x, c.y) = static_cast<std::uint16_t>(plain + MoveAreaMark);  // as a shown area leaves it
+    PickRow(1);
+    f.LeftClickCell(c.x, c.y);
+    ASSERT_EQ(s().MapGrid(c.x, c.y), fighters[0]);
+    EXPECT_EQ(s().Units[fighters[0]].POZADINA, plain);
 }
 
 }  // namespace

@@ -100,6 +100,112 @@ TEST_F(MapMouse, RectangleTakesTheUnactedShipsAndRightClickMovesTheGroup) {
     ExpectConsistent();
 }
 
+// A rectangle dragged past the view's right and bottom edges takes only what the view shows.
+TEST_F(MapMouse, TheRectangleIsCutToTheView) {
+    auto open = [&](int x, int y) { return s().MapGrid(x, y) < 100 && s().GpM(x, y) == 0; };
+    // A view with map beyond its right and bottom edges, a free cell to start the drag on, and
+    // free sea just beyond each edge for an own unit that the dragged rectangle would take were
+    // it not cut.
+    Cell start{0, 0}, east{0, 0}, south{0, 0};
+    for (int oy = 0; oy + MapViewRows < s().MapHeight && east.x == 0; ++oy)
+        for (int ox = 0; ox + MapViewCols < s().MapWidth && east.x == 0; ++ox) {
+            start = south = {0, 0};
+            for (int y = oy + 1; y <= oy + MapViewRows && start.x == 0; ++y)
+                for (int x = ox + 1; x <= ox + MapViewCols && start.x == 0; ++x)
+                    if (open(x, y)) start = {x, y};
+            if (start.x == 0) continue;
+            for (int x = start.x; x <= ox + MapViewCols && south.x == 0; ++x)
+                if (open(x, oy + MapViewRows + 1)) south = {x, oy + MapViewRows + 1};
+            if (south.x == 0) continue;
+            for (int y = start.y; y <= oy + MapViewRows && east.x == 0; ++y)
+                if (open(ox + MapViewCols + 1, y)) east = {ox + MapViewCols + 1, y};
+            if (east.x != 0) {
+                s().ViewOriginX = ox;
+                s().ViewOriginY = oy;
+            }
+        }
+    ASSERT_NE(east.x, 0);
+    f.form->RedrawMapView();
+    const int ox = s().ViewOriginX, oy = s().ViewOriginY;
+    const UnitId inside =
+        f.PlaceOwn(30, f.OpenSea([&](Cell c) { return c.y > start.y && c.x >= start.x && c.y < south.y; }));
+    const UnitId beyondEast = f.PlaceOwn(30, east);
+    const UnitId beyondSouth = f.PlaceOwn(30, south);
+    const QPoint from = f.CellPoint(start.x, start.y);
+    const QPoint outside(f.form->MapView().width() + 40, 766);  // past the view, on the window
+    QTest::mousePress(f.window(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(f.window(), (from + outside) / 2);
+    QTest::mouseMove(f.window(), outside);
+    QTest::mouseRelease(f.window(), Qt::LeftButton, {}, outside);
+    const std::vector<UnitId> inView =
+        UnitsInRectangle(s(), start.x, start.y, ox + MapViewCols, oy + MapViewRows);
+    ASSERT_EQ(s().GroupSelection[0], inView.size());
+    EXPECT_EQ(s().Units[inside].Selected, 1);
+    for (int i = 1; i <= s().GroupSelection[0]; ++i) {
+        EXPECT_NE(s().GroupSelection[i], beyondEast);
+        EXPECT_NE(s().GroupSelection[i], beyondSouth);
+    }
+    EXPECT_EQ(s().Units[beyondEast].Selected, 0);
+    EXPECT_EQ(s().Units[beyondSouth].Selected, 0);
+}
+
+// In the strategic view the map takes no click: a left click neither selects a unit nor starts
+// a rectangle.
+TEST_F(MapMouse, ALeftClickInTheStrategicViewDoesNotSelect) {
+    const UnitId sel = s().GMARKobj;
+    // The strategic window then starts at (1, 1); its first 18 columns and rows show this
+    // cell too.
+    s().ViewOriginX = s().ViewOriginY = 10;
+    f.form->RedrawMapView();
+    const Cell c = f.OpenSeaBlock();
+    ASSERT_LE(c.x, 19);
+    ASSERT_LE(c.y, 19);
+    const UnitId other = f.PlaceOwn(30, c);
+    f.Click(w().sbtSTR);
+    ASSERT_EQ(w().sbtSTR->Caption(), "TAC");
+    ASSERT_TRUE(InView(s(), c));
+    f.LeftClickCell(c.x, c.y);  // the pixel that the tactical rule reads as the unit's cell
+    EXPECT_EQ(s().GMARKobj, sel);
+    EXPECT_EQ(s().Units[other].Selected, 0);
+    const Cell water = f.OpenSea();
+    QTest::mousePress(f.window(), Qt::LeftButton, {}, f.CellPoint(water.x, water.y));
+    EXPECT_EQ(s().RubberBandActive, 0);
+    QTest::mouseRelease(f.window(), Qt::LeftButton, {}, f.CellPoint(water.x, water.y));
+    EXPECT_EQ(s().GMARKobj, sel);
+    f.Click(w().sbtSTR);
+}
+
+// In the wait for a fire target the player's slots 91..99 are targets as the computer's units
+// are; slot 90 is not.
+TEST_F(MapMouse, FireTargetsIncludeThePlayersSlots91To99) {
+    const struct {
+        int slot;
+        bool hit;
+    } cases[] = {{90, false}, {91, true}, {99, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.slot);
+        const Cell c = f.OpenSea([&](Cell d) {
+            return d.x < s().ViewOriginX + MapViewCols && s().MapGrid(d.x + 1, d.y) < 100 &&
+                   s().GpM(d.x + 1, d.y) == 0;
+        });
+        const UnitId shooter = f.PlaceOwn(30, c);
+        f.LeftClickCell(c.x, c.y);
+        ASSERT_EQ(s().GMARKobj, shooter);
+        const UnitId target = PlayerUnitId(k.slot);
+        PlaceTestUnit(f.game, target, 30, c.x + 1, c.y, 6);
+        s().Units[target].VID = 1;
+        f.form->RedrawMapView();
+        ASSERT_TRUE(CanAttack(s(), shooter, target));
+        const int armour = s().Units[target].oklop;
+        s().GameMode = 2;  // as the scan leaves it while the unit waits for a target
+        f.RightClickCell(c.x + 1, c.y);
+        EXPECT_EQ(s().Units[target].oklop < armour, k.hit);
+        EXPECT_EQ(s().GameMode, k.hit ? 1 : 2);
+        s().GameMode = 1;
+        s().Units[shooter].Done = 1;
+    }
+}
+
 TEST_F(MapMouse, RightClickMovesOnlyIntoTheMoveArea) {
     const UnitId sel = s().GMARKobj;
     ASSERT_TRUE(IsPlayerUnit(sel));

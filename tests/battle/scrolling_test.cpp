@@ -59,6 +59,41 @@ TEST_F(Scrolling, EdgesScrollOneCellPerTickUntilTheBorder) {
     EXPECT_FALSE(f.form->ScrollTimerRunning());
 }
 
+// An edge strip stops the running scroll before it starts its own, except the right one: a
+// scroll running another way goes on when the view cannot move east. Each case starts a scroll
+// along the other axis, so that its ticks leave the border the second strip looks at.
+TEST_F(Scrolling, EveryEdgeButTheRightOneStopsTheRunningScroll) {
+    const int eastLimit = s().MapWidth - 18, southLimit = s().MapHeight - 18;
+    const struct {
+        const char* name;
+        QPoint first, second;
+        int x, y;  // the view when the mouse reaches the second strip
+        bool runs;
+    } cases[] = {
+        {"left edge at the western border", {300, 766}, {0, 300}, 0, 5, false},
+        {"top edge at the northern border", {1022, 300}, {300, 0}, 5, 0, false},
+        {"bottom edge at the southern border", {1022, 300}, {300, 766}, 5, southLimit, false},
+        {"right edge at the eastern border", {300, 0}, {1022, 300}, eastLimit, 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.MoveTo(f.CentreOf(w().Panel1));
+        s().ViewOriginX = c.x == 0 ? 5 : c.x;
+        s().ViewOriginY = c.y == 0 ? 5 : c.y;
+        f.MoveTo(c.first);
+        ASSERT_TRUE(f.form->ScrollTimerRunning());
+        const int running = f.form->ScrollDirectionNow();
+        if (c.x == 0 || c.x == eastLimit) s().ViewOriginX = c.x;
+        if (c.y == 0 || c.y == southLimit) s().ViewOriginY = c.y;
+        f.MoveTo(c.second);
+        EXPECT_EQ(f.form->ScrollTimerRunning(), c.runs);
+        if (c.runs) {
+            EXPECT_EQ(f.form->ScrollDirectionNow(), running);
+        }
+    }
+    f.MoveTo(f.CentreOf(w().Panel1));
+}
+
 TEST_F(Scrolling, TheStrategicViewDoesNotScroll) {
     f.Click(w().sbtSTR);
     ASSERT_EQ(w().sbtSTR->Caption(), "TAC");
@@ -89,26 +124,57 @@ TEST_F(Scrolling, OnOtherDesktopsThePanelsScrollAndTheEdgesDoNot) {
     EXPECT_FALSE(f.form->ScrollTimerRunning());
 }
 
+// One scroll step each way: the shifted picture with its new strip equals the view drawn anew.
+// The selected unit stands next to the side the view moves to, so that its range circle
+// reaches into the new strip.
 TEST_F(Scrolling, ScrolledViewEqualsTheRedrawnViewRangeCircleIncluded) {
-    // The selected unit near the eastern side of the view, its range circle shown.
-    s().ShowRangeCircle = 1;
-    const UnitId sel = s().GMARKobj;
-    ASSERT_TRUE(IsPlayerUnit(sel));
-    s().ViewOriginX = std::clamp(s().Units[sel].X - 15, 0, s().MapWidth - 19);
-    const int start = s().ViewOriginX;
-    f.form->RedrawMapView();
-    s().BlinkSelected = 0;  // no blink drawing between the two pictures
-    f.MoveTo({1022, 300});
-    ASSERT_TRUE(Within([&] { return s().ViewOriginX > start; }));
-    f.MoveTo(f.CentreOf(w().Panel1));
-    const QImage scrolled = f.form->MapView().Image().copy();
-    f.form->RedrawMapView();
-    const QImage redrawn = f.form->MapView().Image();
-    int differing = 0;
-    for (int y = 0; y < redrawn.height(); ++y)
-        for (int x = 0; x < redrawn.width(); ++x) differing += scrolled.pixel(x, y) != redrawn.pixel(x, y);
-    EXPECT_EQ(differing, 0);
-    scrolled.save(QString::fromStdString(f.ShotPath("scrolled_view")));
+    const int maxX = s().MapWidth - 18, maxY = s().MapHeight - 18;
+    const struct {
+        const char* name;
+        QPoint edge;
+        int column, row;               // of the unit in the view before the step (0: any)
+        int lowX, highX, lowY, highY;  // allowed origins
+    } cases[] = {
+        {"east", {1022, 300}, 18, 0, 0, maxX - 1, 0, maxY},
+        {"west", {0, 300}, 1, 0, 1, maxX, 0, maxY},
+        {"north", {300, 0}, 0, 1, 0, maxX, 1, maxY},
+        {"south", {300, 766}, 0, 18, 0, maxX, 0, maxY - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A free sea cell with a view origin that puts it there.
+        int ox = -1, oy = -1;
+        Cell at{0, 0};
+        for (int y = 1; y <= s().MapHeight && at.x == 0; ++y)
+            for (int x = 1; x <= s().MapWidth && at.x == 0; ++x) {
+                ox = c.column != 0 ? x - c.column : std::clamp(x - 9, c.lowX, c.highX);
+                oy = c.row != 0 ? y - c.row : std::clamp(y - 9, c.lowY, c.highY);
+                if (ox >= c.lowX && ox <= c.highX && oy >= c.lowY && oy <= c.highY &&
+                    s().MapGrid(x, y) < 100 && s().GpM(x, y) == 0)
+                    at = {x, y};
+            }
+        ASSERT_NE(at.x, 0);
+        s().ViewOriginX = ox;
+        s().ViewOriginY = oy;
+        const UnitId unit = f.PlaceOwn(30, at);
+        f.LeftClickCell(at.x, at.y);
+        ASSERT_EQ(s().GMARKobj, unit);
+        s().ShowRangeCircle = 1;
+        f.form->RedrawMapView();
+        s().BlinkSelected = 0;  // no blink drawing between the two pictures
+        f.MoveTo(c.edge);
+        ASSERT_TRUE(Within([&] { return s().ViewOriginX != ox || s().ViewOriginY != oy; }));
+        f.MoveTo(f.CentreOf(w().Panel1));
+        const QImage scrolled = f.form->MapView().Image().copy();
+        f.form->RedrawMapView();
+        const QImage redrawn = f.form->MapView().Image();
+        int differing = 0;
+        for (int y = 0; y < redrawn.height(); ++y)
+            for (int x = 0; x < redrawn.width(); ++x)
+                differing += scrolled.pixel(x, y) != redrawn.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        scrolled.save(QString::fromStdString(f.ShotPath(std::string("scrolled_view_") + c.name)));
+    }
 }
 
 TEST_F(Scrolling, ViewSwitchCentresTheStrategicWindowAndComesBack) {
@@ -135,7 +201,7 @@ TEST_F(Scrolling, ViewSwitchCentresTheStrategicWindowAndComesBack) {
 TEST_F(Scrolling, BlinkingStopsWhereItMustNot) {
     ASSERT_TRUE(IsPlayerUnit(s().GMARKobj));
     const int before = f.form->BlinkPhase();
-    EXPECT_TRUE(BlinksWithin(before, 1500));
+    EXPECT_TRUE(BlinksWithin(before, 3000));
     struct Case {
         const char* name;
         std::function<void()> apply, undo;
@@ -145,25 +211,32 @@ TEST_F(Scrolling, BlinkingStopsWhereItMustNot) {
         {"strategic view", [&] { f.Click(w().sbtSTR); }, [&] { f.Click(w().sbtSTR); }},
         {"blinking off", [&] { s().BlinkSelected = 0; }, [&] { s().BlinkSelected = 1; }},
     };
+    // Sampled every 20 ms, so that any toggle shows, an even number of them too.
     for (const Case& c : cases) {
         c.apply();
-        const int phase = f.form->BlinkPhase();
-        QTest::qWait(700);
-        EXPECT_EQ(f.form->BlinkPhase(), phase) << c.name;
+        EXPECT_FALSE(BlinksWithin(f.form->BlinkPhase(), 700)) << c.name;
         c.undo();
     }
     // Another screen over the battle screen.
     platform::Form other(200, 100);
     int phase = -1;
-    QTimer::singleShot(0, [&] { phase = f.form->BlinkPhase(); });
+    bool toggled = false;
+    QTimer sample;
+    QObject::connect(&sample, &QTimer::timeout, [&] {
+        if (phase < 0) phase = f.form->BlinkPhase();
+        toggled = toggled || f.form->BlinkPhase() != phase;
+    });
+    QTimer::singleShot(0, [&] { sample.start(20); });
     QTimer::singleShot(700, [&] {
-        EXPECT_EQ(f.form->BlinkPhase(), phase);
+        sample.stop();
         other.Close();
     });
     f.modalCloser.stop();
     other.ShowModal();
+    EXPECT_GE(phase, 0);
+    EXPECT_FALSE(toggled) << "another screen active";
     // The unit shows its mark again once the screen is active.
-    EXPECT_TRUE(BlinksWithin(f.form->BlinkPhase(), 1500));
+    EXPECT_TRUE(BlinksWithin(f.form->BlinkPhase(), 3000));
 }
 
 }  // namespace

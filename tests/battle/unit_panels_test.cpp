@@ -281,6 +281,31 @@ TEST_F(UnitPanelsTest, GroupOfTwelveListsTheFirstTenWithOneOrTwoPictures) {
     s().GroupSelection[0] = 0;
 }
 
+// In the wait for a fire target the panel keeps the unit that waits: leaving an enemy brings
+// the group list back only outside that wait.
+TEST_F(UnitPanelsTest, LeavingAnEnemyBringsTheGroupBackOnlyOutsideTheFireTargetWait) {
+    const QImage enemy = LoadGamePicture(battle->game, "\\BMP\\MENI\\maska2.BMP");
+    const UnitId cruiser = OwnUnit(53, 3, 4, 2);
+    s().Unit(cruiser).BMP = s().UnitClassTable[53].Picture;
+    s().GroupSelection[0] = 10;
+    for (int m = 1; m <= 10; ++m) {
+        s().Unit(PlayerUnitId(m)) = s().Unit(cruiser);
+        s().GroupSelection[m] = PlayerUnitId(m);
+    }
+    s().GroupMode = 1;
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        s().GameMode = static_cast<std::uint8_t>(mode);
+        panels->DrawUnitInfo(EnemyUnit(53), true);
+        panels->DrawUnitInfo(ComputerUnitId(1), false);
+        const bool plain = SameImage(Region(Panel(), 0, ComputerPanelTop, 205, 156), enemy);
+        EXPECT_EQ(plain, mode == 2) << "the lower rows of the group list";
+    }
+    s().GameMode = 1;
+    s().GroupMode = 0;
+    s().GroupSelection[0] = 0;
+}
+
 TEST_F(UnitPanelsTest, StripOfSevenWithThreeActedShowsTheActedFirstInSilver) {
     for (int slot = 1; slot <= 99; ++slot) s().Unit(PlayerUnitId(slot)).Alive = 0;
     s().BrBROD = 12;

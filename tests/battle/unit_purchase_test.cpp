@@ -122,16 +122,59 @@ TEST(UnitPurchase, FinishWithNothingBoughtOnAnEmptyFleetStaysOpen) {
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string>{"YOU MUST BUY SOMETHING."});
 }
 
-TEST(UnitPurchase, FinishBeforeTheFirstTurnGoesBackToTheBriefing) {
+// FINISH goes back to the briefing before the first turn and after a loaded game, and to the
+// headquarters it came from otherwise.
+TEST(UnitPurchase, FinishGoesToTheBriefingBeforeTheFirstTurnAndAfterALoad) {
+    const struct {
+        const char* name;
+        int turn, loaded;
+        bool briefing;
+    } cases[] = {
+        {"before the first turn", 0, 0, true},
+        {"loaded game", 3, 1, true},
+        {"in the battle", 3, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseScreen f;
+        f.state().GVREME = static_cast<std::uint16_t>(c.turn);
+        f.state().LoadedGame = static_cast<std::uint8_t>(c.loaded);
+        f.state().PlayerMoney = 1000;
+        f.purchase->Tag = 100;
+        InGameFixture::RunModal(*f.purchase, [&] {
+            f.Select(1);
+            f.Buy();
+            InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
+        });
+        EXPECT_EQ(f.frontEnd.calls,
+                  c.briefing ? std::vector<std::string>{"ShowObjective"} : std::vector<std::string>{});
+        EXPECT_EQ(f.hq->IsShowing(), !c.briefing);
+    }
+}
+
+// A warning box in the middle of a visit hands the screen back with the list it had: what was
+// bought before it is still made by FINISH.
+TEST(UnitPurchase, TheListSurvivesAWarningBox) {
     PurchaseScreen f;
-    f.state().GVREME = 0;
-    f.state().PlayerMoney = 1000;
+    GameState& s = f.state();
+    s.CurrentScenario.Restriction = 2;  // storm: no submarines
+    s.PlayerMoney = 1000;
+    const int before = f.LivePlayerUnits();
+    bool listed = false;
     InGameFixture::RunModal(*f.purchase, [&] {
-        f.Select(1);
+        f.Select(5);
         f.Buy();
+        f.Select(9);  // a submarine: refused in the message dialog
+        f.Buy();
+        QTest::qWait(20);  // the dialog closes itself; the purchase screen is active again
+        listed = !f.purchase->Purchases().Empty();
+        EXPECT_EQ(f.Points(), 1000 - f.Price(5));
         InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
     });
-    EXPECT_EQ(f.frontEnd.calls, std::vector<std::string>{"ShowObjective"});
+    EXPECT_EQ(f.messageCodes, std::vector<int>{252});
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(f.LivePlayerUnits(), before + 1);
+    EXPECT_EQ(s.PlayerMoney, 1000 - f.Price(5));
 }
 
 // The restriction lines end at the form's right edge: the free hunts' note is broken over both
