@@ -13,18 +13,24 @@ add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
 
-# The screens of a mission: the map drawing (drawing/), the screens' registry and shared support
-# (screens/), the battle screen (battle/) and the in-game screens (ingame/).
-set(kestrane_battle_srcs)
-foreach(room drawing screens battle ingame)
+# The screens, one library per room, each linking only the rooms below it, so that a call
+# that runs upwards does not link: the map drawing (drawing/), the screens' registry and shared
+# support (screens/), then the battle screen (battle/), the in-game screens (ingame/) and the
+# front end (frontend/), which never link one another. The program's composition root
+# (frontend/program.cpp, which creates every screen) is a library of its own above them all.
+function(kestrane_room name room)
   file(GLOB room_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${room}/*.cpp ${CMAKE_SOURCE_DIR}/src/${room}/*.h)
-  list(APPEND kestrane_battle_srcs ${room_srcs})
-endforeach()
-add_library(kestrane_battle STATIC ${kestrane_battle_srcs})
-target_include_directories(kestrane_battle PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrane_battle PUBLIC kestrane_engine kestrane_platform)
+  list(FILTER room_srcs EXCLUDE REGEX "/frontend/(main|program)\\.(cpp|h)$")
+  add_library(${name} STATIC ${room_srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+kestrane_room(kestrane_drawing drawing kestrane_engine kestrane_platform)
+kestrane_room(kestrane_screens screens kestrane_drawing)
+kestrane_room(kestrane_battle battle kestrane_screens)
+kestrane_room(kestrane_ingame ingame kestrane_screens)
 
-kestrane_test_binary(battle_tests DIR battle QT DATA LABEL qt LIBS kestrane_battle kestrane_test_support)
+kestrane_test_binary(battle_tests DIR battle QT DATA LABEL qt LIBS kestrane_battle kestrane_ingame kestrane_test_support)
 
 # The whole mission in the battle screen also on a real X server: a 1024 by 768 desktop (edge
 # scrolling) and a larger one (the direction panels).
@@ -46,43 +52,38 @@ if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND battle_bench_srcs)
   if(benchmark_FOUND)
     add_executable(bench_battle ${battle_bench_srcs} ${CMAKE_SOURCE_DIR}/bench/support/qt_bench_main.cpp)
     target_include_directories(bench_battle PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
-    target_link_libraries(bench_battle PRIVATE kestrane_battle kestrane_test_support Qt6::Test benchmark::benchmark)
+    target_link_libraries(bench_battle PRIVATE kestrane_battle kestrane_ingame kestrane_test_support Qt6::Test benchmark::benchmark)
     target_compile_definitions(bench_battle PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data"
                                                     KESTRANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
   endif()
 endif()
 
 # Front end: program entry's screens, menu, selection, briefing, end of mission, scores.
-file(GLOB kestrane_frontend_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/frontend/*.h)
-list(FILTER kestrane_frontend_srcs EXCLUDE REGEX "/main\\.cpp$")
-if(kestrane_frontend_srcs)
-  add_library(kestrane_frontend STATIC ${kestrane_frontend_srcs})
-  target_include_directories(kestrane_frontend PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(kestrane_frontend PUBLIC kestrane_battle)
-endif()
+kestrane_room(kestrane_frontend frontend kestrane_screens)
+add_library(kestrane_program STATIC ${CMAKE_SOURCE_DIR}/src/frontend/program.cpp ${CMAKE_SOURCE_DIR}/src/frontend/program.h)
+target_link_libraries(kestrane_program PUBLIC kestrane_frontend kestrane_battle kestrane_ingame)
 
 # The start's benchmarks (Google Benchmark, offscreen Qt).
 file(GLOB frontend_bench_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/frontend/*.cpp)
-if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND frontend_bench_srcs AND TARGET kestrane_frontend)
+if(KESTRANE_BENCH AND NOT KESTRANE_SANITIZE AND frontend_bench_srcs)
   find_package(benchmark QUIET)
   if(benchmark_FOUND)
     add_executable(bench_frontend ${frontend_bench_srcs} ${CMAKE_SOURCE_DIR}/bench/support/qt_bench_main.cpp)
     target_include_directories(bench_frontend PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench)
-    target_link_libraries(bench_frontend PRIVATE kestrane_frontend kestrane_test_support benchmark::benchmark)
+    target_link_libraries(bench_frontend PRIVATE kestrane_program kestrane_test_support benchmark::benchmark)
     target_compile_definitions(bench_frontend PRIVATE KESTRANE_DATA_ROOT="${CMAKE_BINARY_DIR}/data")
   endif()
 endif()
 
 # The game binary (make run starts build/kestrane in build/data).
-if(TARGET kestrane_frontend AND EXISTS ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
+if(EXISTS ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
   add_executable(kestrane ${CMAKE_SOURCE_DIR}/src/frontend/main.cpp)
-  target_link_libraries(kestrane PRIVATE kestrane_frontend)
+  target_link_libraries(kestrane PRIVATE kestrane_program)
 endif()
 
 # Screen tests of the front end and of the platform layer, offscreen.
-if(TARGET kestrane_frontend)
-  kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_frontend kestrane_test_support)
+if(TARGET kestrane_program)
+  kestrane_test_binary(frontend_tests DIR frontend QT DATA LABEL qt LIBS kestrane_program kestrane_test_support)
   # The end-to-end tests start the game binary itself.
   if(TARGET frontend_tests AND TARGET kestrane)
     add_dependencies(frontend_tests kestrane)

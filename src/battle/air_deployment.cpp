@@ -16,8 +16,8 @@ constexpr int kSelectedLineTop = 230;
 constexpr int kListWidth = 195, kListHeight = 255;
 constexpr int kSelectedLineRoom = kListWidth - 2 - 1;  // the line starts at x 2
 constexpr int kNoRoomMessage = 250;                    // no free land near the ports
-const QColor kListGray(128, 128, 128);
-const QColor kNavy(0, 0, 128);
+const platform::Color kListGray(128, 128, 128);
+const platform::Color kNavy(0, 0, 128);
 
 std::string Trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(' ');
@@ -28,7 +28,7 @@ std::string Trimmed(const std::string& s) {
 
 platform::FontSpec TForm1::ListFont() const {
     platform::FontSpec f = platform::FontSpec::Points("CURIER NEW", ScaledFontSize(game_, 8));
-    f.Color = Qt::yellow;
+    f.Color = platform::colors::Yellow;
     return f;
 }
 
@@ -70,14 +70,14 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         if (!inWindow) return;
         const UnitRecord& u = s.Units[unit];
         const UnitClassRecord& cls = s.ClassOf(u);
-        list.SetPenColor(QColor(192, 192, 192));
-        list.SetBrushColor(QColor(192, 192, 192));
+        list.SetPenColor(platform::Color(192, 192, 192));
+        list.SetBrushColor(platform::Color(192, 192, 192));
         list.Rectangle(2, top, 217, top + 21);
         list.SetFont(ListFont());
         list.SetBrushStyle(platform::BrushStyle::Clear);
         list.TextOut(47, top + 1, cls.Code.str() + "    " + Trimmed(u.IME.str()));
         platform::Canvas& cell = Pictures().CellBitmap.GetCanvas();
-        cell.SetBrushColor(Qt::blue);
+        cell.SetBrushColor(platform::colors::Blue);
         cell.SetBrushStyle(platform::BrushStyle::Solid);
         cell.FillRect(0, 0, CellSize, CellSize);
         Pictures().PlayerUnitImages.Draw(cell, 0, 0, cls.Picture * 8 + 6);
@@ -112,15 +112,15 @@ void TForm1::DrawDeploymentPager() {
     list.FillRect(1, top, kListWidth - 1, top + 21);
     list.SetBrushStyle(platform::BrushStyle::Clear);
     platform::FontSpec f = ListFont();
-    const QColor dark(96, 96, 96);
-    f.Color = w.first > 0 ? QColor(Qt::yellow) : dark;
+    const platform::Color dark(96, 96, 96);
+    f.Color = w.first > 0 ? platform::colors::Yellow : dark;
     list.SetFont(f);
     list.TextOut(4, top + 3, "<< UP");
-    f.Color = w.first + w.shown < rows ? QColor(Qt::yellow) : dark;
+    f.Color = w.first + w.shown < rows ? platform::colors::Yellow : dark;
     list.SetFont(f);
     const std::string down = "DOWN >>";
     list.TextOut(kListWidth - 4 - list.TextWidth(down), top + 3, down);
-    f.Color = Qt::white;
+    f.Color = platform::colors::White;
     list.SetFont(f);
     const std::string where = std::to_string(w.first + 1) + "-" +
                               std::to_string(std::min(w.first + w.shown, rows)) + "/" + std::to_string(rows);
@@ -204,7 +204,7 @@ void TForm1::MoveGroup(int tx, int ty) {
         platform::PaintBox::Batch batch(MapView());
         view.SetPenMode(platform::PenMode::NotXor);
         view.SetBrushStyle(platform::BrushStyle::Clear);
-        view.SetPenColor(Qt::red);
+        view.SetPenColor(platform::colors::Red);
         view.SetPenWidth(1);
         DrawGoalSquare(tx, ty);
         for (int i = 1; i <= n; ++i)

@@ -3,12 +3,6 @@
 // screen services of the form (log, banner, buttons, labels, dialogs, end of the mission).
 #include "battle/battle_screen.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QEventLoop>
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 #include "battle/map_orders.h"
 #include "battle/screen_links.h"
 #include "battle/unit_panels.h"
@@ -26,26 +20,26 @@ namespace kestrane {
 namespace {
 using platform::FontSpec;
 
-const QColor kGray(128, 128, 128);
-const QColor kSilver(192, 192, 192);
-const QColor kNavy(0, 0, 128);
+const platform::Color kGray(128, 128, 128);
+const platform::Color kSilver(192, 192, 192);
+const platform::Color kNavy(0, 0, 128);
 
-FontSpec Font(const char* name, int pixels, bool bold, QColor color = Qt::black) {
+FontSpec Font(const char* name, int pixels, bool bold, platform::Color color = platform::colors::Black) {
     FontSpec f = FontSpec::Pixels(name, pixels, bold);
     f.Color = color;
     return f;
 }
 
-void Hint(QWidget* w, const char* hint) {
-    w->setToolTip(QString::fromLatin1(hint));
+void Hint(platform::Widget* w, const char* hint) {
+    w->setToolTip(platform::FromLatin1(hint));
 }
 
 // The labels of the control panel size themselves to their text, as the class library's
 // labels do; a right-justified one keeps its right edge.
 void FitToText(platform::Label* label) {
-    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-    const bool right = (label->alignment() & Qt::AlignRight) != 0;
-    const QRect g = label->geometry();
+    const int width = label->TextWidth() + 2;
+    const bool right = label->RightAligned();
+    const platform::Rect g = label->geometry();
     label->setGeometry(right ? g.right() + 1 - width : g.left(), g.top(), width, g.height());
 }
 
@@ -54,8 +48,7 @@ constexpr const char* kScrollArea = "scrollArea";
 }  // namespace
 
 TForm1::TForm1(Screens& screens)
-    : platform::Form(1024, 768),
-      BattleView(*screens.game, *this, *screens.services.sound, *screens.services.dialogs),
+    : BattleScreen(1024, 768, screens),
       screens_(screens),
       T1SKROL_(30, false, [this] { Guarded([this] { T1SKROLTimer(); }); }),
       Tblink_(300, true, [this] { Guarded([this] { TblinkTimer(); }); }),
@@ -67,7 +60,11 @@ TForm1::TForm1(Screens& screens)
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
     OnClose = [this] { FormClose(); };
-    OnKeyDown = [this](int key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
+    OnKeyDown = [this](int key, platform::KeyModifiers shift) { FormKeyDown(key, shift); };
+    OnKeyState = [this](int key, bool down) {
+        if (key == platform::KeyF4) f4Held_ = down;
+    };
+    OnMouseOver = [this](const platform::Widget* under) { MouseOver(under); };
     // What a desktop makes of Alt+F4 (or the close box) is Alt+F4.
     OnCloseRequest = [this] { ExitWithoutSaving(); };
     FormCreate();
@@ -97,7 +94,7 @@ void TForm1::BuildControls() {
     // Paint boxes first: they lie under the windowed controls, as the map view's edge strips
     // lie under the map view.
     c_.PBAVION = new platform::PaintBox(this, 758, 208, 195, 255);
-    c_.PBAVION->Image().fill(kGray);  // the form's gray shows behind the rows
+    platform::FillPicture(c_.PBAVION->Image(), kGray);  // the form's gray shows behind the rows
     c_.PBAVION->hide();
     c_.PBAVION->OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { PBAVIONMouseDown(e); });
@@ -108,10 +105,11 @@ void TForm1::BuildControls() {
     const int directions[4] = {ScrollWest, ScrollNorth, ScrollSouth, ScrollEast};
     for (int i = 0; i < 4; ++i) {
         strips[i] = new platform::PaintBox(this, rects[i][0], rects[i][1], rects[i][2], rects[i][3]);
-        strips[i]->setAttribute(Qt::WA_TranslucentBackground);
-        strips[i]->Image().fill(kGray);
-        strips[i]->setCursor(i == 0 || i == 3 ? Qt::SizeHorCursor : Qt::SizeVerCursor);
-        strips[i]->setProperty(kScrollArea, true);
+        platform::SetTranslucentBackground(*strips[i]);
+        platform::FillPicture(strips[i]->Image(), kGray);
+        platform::SetCursor(
+            *strips[i], i == 0 || i == 3 ? platform::Cursor::SizeHorizontal : platform::Cursor::SizeVertical);
+        platform::SetMark(*strips[i], kScrollArea);
         strips[i]->stackUnder(&MapView());
         const int d = directions[i];
         strips[i]->OnMouseMove = [this, d](const platform::MouseEventInfo&) { EdgeStripMove(d); };
@@ -120,18 +118,19 @@ void TForm1::BuildControls() {
     c_.Pgore = strips[1];
     c_.Pdole = strips[2];
     c_.Pdesni = strips[3];
-    MapView().setCursor(Qt::ArrowCursor);
+    platform::SetCursor(MapView(), platform::Cursor::Arrow);
     MapView().OnMouseDown = [this](const platform::MouseEventInfo& e) { Guarded([&] { EKRMouseDown(e); }); };
     MapView().OnMouseMove = [this](const platform::MouseEventInfo& e) { Guarded([&] { EKRMouseMove(e); }); };
     MapView().OnMouseUp = [this](const platform::MouseEventInfo& e) { Guarded([&] { EKRMouseUp(e); }); };
-    MiniMap().setCursor(Qt::CrossCursor);
+    platform::SetCursor(MiniMap(), platform::Cursor::Cross);
     MiniMap().OnMouseDown = [this](const platform::MouseEventInfo& e) {
         Guarded([&] { SMPBoxMouseDown(e); });
     };
 
-    c_.lbAktivirajQhelp = new platform::Label(this, 935, 748, 75, 15, " QUICK HELP ",
-                                              Font("Arial", 12, true, Qt::yellow), QColor(0, 128, 0));
-    c_.lbAktivirajQhelp->setCursor(Qt::PointingHandCursor);
+    c_.lbAktivirajQhelp =
+        new platform::Label(this, 935, 748, 75, 15, " QUICK HELP ",
+                            Font("Arial", 12, true, platform::colors::Yellow), platform::Color(0, 128, 0));
+    platform::SetCursor(*c_.lbAktivirajQhelp, platform::Cursor::PointingHand);
     c_.lbAktivirajQhelp->OnClick = [this] { ShowQuickHelpPage(1); };
 
     BuildControlPanel();
@@ -145,7 +144,7 @@ void TForm1::BuildControls() {
     for (int i = 0; i < 4; ++i) {
         made[i] = new platform::Panel(this, panels[i][0], panels[i][1], panels[i][2], panels[i][3], kSilver,
                                       captions[i], panelFont);
-        made[i]->setProperty(kScrollArea, true);
+        platform::SetMark(*made[i], kScrollArea);
         const int d = panelDirections[i];
         made[i]->OnMouseMove = [this, d](int, int) { StartPanelScroll(d); };
     }
@@ -156,7 +155,7 @@ void TForm1::BuildControls() {
 
     // Every control reports mouse moves, so that moving off an edge stops the scrolling.
     setMouseTracking(true);
-    for (QWidget* w : findChildren<QWidget*>()) w->setMouseTracking(true);
+    for (platform::Widget* w : platform::Descendants(*this)) w->setMouseTracking(true);
 }
 
 void TForm1::BuildControlPanel() {
@@ -171,7 +170,8 @@ void TForm1::BuildControlPanel() {
     c_.BtREPAIR->OnClick = [this] { Guarded([this] { BtREPAIRClick(); }); };
     c_.BTinfo = new platform::Button(p, 32, 4, 33, 17, "INFO", courier);
     c_.BTinfo->OnClick = [this] { Guarded([this] { BTinfoClick(); }); };
-    c_.LbSKOR = new platform::Label(p, 80, 4, 32, 16, "Bd:0", Font("Courier New", 13, true, Qt::red));
+    c_.LbSKOR =
+        new platform::Label(p, 80, 4, 32, 16, "Bd:0", Font("Courier New", 13, true, platform::colors::Red));
     c_.sbtSTR = new platform::Button(p, 116, 4, 39, 17, "STR", courier, true);
     Hint(c_.sbtSTR, "Switch to Strategic/Tactical view");
     c_.sbtSTR->OnClick = [this] { Guarded([this] { sbtSTRClick(); }); };
@@ -181,16 +181,17 @@ void TForm1::BuildControlPanel() {
     c_.sbtKupi = new platform::Button(p, 2, 22, 72, 18, "Production", Font("Arial", 12, true, kNavy), true);
     Hint(c_.sbtKupi, "Purchase more units");
     c_.sbtKupi->OnClick = [this] { Guarded([this] { sbtKupiClick(); }); };
-    c_.sbtTech =
-        new platform::Button(p, 75, 22, 72, 18, "Technology", Font("Arial", 12, true, Qt::red), true);
+    c_.sbtTech = new platform::Button(p, 75, 22, 72, 18, "Technology",
+                                      Font("Arial", 12, true, platform::colors::Red), true);
     Hint(c_.sbtTech, "Increase unit's speed, armor, fire, radar ");
     c_.sbtTech->OnClick = [this] { Guarded([this] { sbtTechClick(); }); };
     c_.BtPARE = new platform::Button(p, 153, 24, 33, 17, "PARE", Font("Arial", 11, false));
     c_.BtPARE->OnClick = [this] { Guarded([this] { BtPAREClick(); }); };
-    c_.LBinfo =
-        new platform::ListBox(p, 2, 40, 200, 57, Font("Small Fonts", 9, false, Qt::yellow), kGray, 11);
+    c_.LBinfo = new platform::ListBox(p, 2, 40, 200, 57,
+                                      Font("Small Fonts", 9, false, platform::colors::Yellow), kGray, 11);
     c_.lbT = new platform::Label(p, 3, 96, 36, 16, "1.turn", Font("Arial", 13, true));
-    c_.LBpare = new platform::Label(p, 51, 96, 29, 16, "PP:0", Font("Arial", 13, true, Qt::red));
+    c_.LBpare =
+        new platform::Label(p, 51, 96, 29, 16, "PP:0", Font("Arial", 13, true, platform::colors::Red));
     Hint(c_.LBpare, "Production Points for more units and new technologies");
     const FontSpec coords = Font("Arial", 13, false);
     c_.lbX = new platform::Label(p, 156, 96, 17, 16, "", coords, std::nullopt, platform::TextAlign::Right);
@@ -198,9 +199,9 @@ void TForm1::BuildControlPanel() {
     c_.lbY = new platform::Label(p, 182, 96, 19, 16, "", coords, std::nullopt, platform::TextAlign::Right);
     Hint(c_.lbY, "Current cursor Y coordinate");
     c_.lbENDTURNPORUKA =
-        new platform::Label(p, 0, 112, 202, 17, " END OF PLAYER PHASE ", Font("Arial", 13, true), Qt::yellow,
-                            platform::TextAlign::Center);
-    for (QWidget* w : p->findChildren<QWidget*>()) w->setToolTipDuration(-1);
+        new platform::Label(p, 0, 112, 202, 17, " END OF PLAYER PHASE ", Font("Arial", 13, true),
+                            platform::colors::Yellow, platform::TextAlign::Center);
+    for (platform::Widget* w : platform::Descendants(*p)) platform::SetHintShownWhileHovered(*w);
 }
 
 // ---- Creation and activation -------------------------------------------------------------
@@ -219,7 +220,8 @@ void TForm1::FormActivate() {
     GameState& s = game_.state;
     c_.lbENDTURNPORUKA->hide();
     if (game_.globals.GFINALE == 1)
-        for (QWidget* w : std::initializer_list<QWidget*>{c_.BtPARE, c_.LbSKOR, c_.BTinfo}) w->hide();
+        for (platform::Widget* w : std::initializer_list<platform::Widget*>{c_.BtPARE, c_.LbSKOR, c_.BTinfo})
+            w->hide();
     if (!PanelBitmapsReady()) MakePanelBitmaps();
     if (s.GVREME != 0 && s.RedrawAfterLoad == 0) return;
     SetUpBattle();
@@ -254,7 +256,7 @@ void TForm1::FormPaint() {
     platform::Canvas& canvas = GetCanvas();
     DrawPaintPicture(canvas, 760, 0, "\\BMP\\MENI\\backmain1024.BMP");
     DrawPaintPicture(canvas, 758, 597, "\\BMP\\MENI\\label1024.BMP");
-    canvas.SetPenColor(Qt::black);
+    canvas.SetPenColor(platform::colors::Black);
     canvas.SetPenWidth(4);
     canvas.MoveTo(963, 4);
     canvas.LineTo(963, 597);
@@ -334,10 +336,10 @@ void TForm1::BtPAREClick() {
 
 // ---- Keys and closing --------------------------------------------------------------------
 
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+void TForm1::FormKeyDown(int key, platform::KeyModifiers shift) {
     // Any key counts while F4 is held with Alt alone; the key itself may be F4.
-    const bool f4Down = key == Qt::Key_F4 || f4Held_;
-    if (!f4Down || shift != Qt::AltModifier || QApplication::mouseButtons() != Qt::NoButton) return;
+    const bool f4Down = key == platform::KeyF4 || f4Held_;
+    if (!f4Down || shift != platform::AltKey || platform::AnyMouseButtonDown()) return;
     ExitWithoutSaving();
 }
 
@@ -362,7 +364,7 @@ void TForm1::DelayMs(int milliseconds) {
 // The fire-target wait: sleeps until the next window message instead of spinning; the blink
 // timer wakes it at least every 300 ms.
 void TForm1::ProcessPendingMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    platform::WaitForEvents();
 }
 
 void TForm1::SetRepairEnabled(bool enabled) {
@@ -391,8 +393,8 @@ void TForm1::ClearLog() {
 }
 
 void TForm1::ShowPhaseBanner(const PhaseBanner& b) {
-    c_.lbENDTURNPORUKA->SetFill(QColor(b.Fill.r, b.Fill.g, b.Fill.b));
-    FontSpec f = Font("Arial", 13, true, QColor(b.Text.r, b.Text.g, b.Text.b));
+    c_.lbENDTURNPORUKA->SetFill(platform::Color(b.Fill.r, b.Fill.g, b.Fill.b));
+    FontSpec f = Font("Arial", 13, true, platform::Color(b.Text.r, b.Text.g, b.Text.b));
     c_.lbENDTURNPORUKA->SetFontSpec(f);
     c_.lbENDTURNPORUKA->SetText(b.Caption);
     c_.lbENDTURNPORUKA->setVisible(b.Visible);
@@ -427,32 +429,10 @@ void TForm1::SetLabel(platform::Label* label, const std::string& text) {
 
 // ---- Mouse moves off the map -------------------------------------------------------------
 
-namespace {
-bool IsScrollArea(const QWidget* w, const QWidget* form) {
-    for (; w && w != form; w = w->parentWidget())
-        if (w->property(kScrollArea).toBool()) return true;
-    return false;
-}
-}  // namespace
-
 // Also reached by moves that a control passed on to the form; a scroll panel's own move
 // must not stop the scrolling it started.
-void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    if (!IsScrollArea(childAt(event->position().toPoint()), this)) StopScrolling();
-    platform::Form::mouseMoveEvent(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_F4 && !k->isAutoRepeat()) f4Held_ = event->type() == QEvent::KeyPress;
-    }
-    if (event->type() == QEvent::MouseMove && watched->isWidgetType() && watched != this) {
-        auto* w = static_cast<QWidget*>(watched);
-        if (w->window() == this && !IsScrollArea(w, this)) StopScrolling();
-    }
-    return platform::Form::eventFilter(watched, event);
+void TForm1::MouseOver(const platform::Widget* under) {
+    if (!platform::MarkedUpTo(under, this, kScrollArea)) StopScrolling();
 }
 
 }  // namespace kestrane

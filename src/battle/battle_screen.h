@@ -6,7 +6,6 @@
 // map_orders.h, without any drawing.
 #pragma once
 
-#include <QImage>
 #include <array>
 #include <memory>
 #include <string>
@@ -18,25 +17,23 @@
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/timer.h"
+#include "platform/widget.h"
+#include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
 namespace kestrane {
 
 class UnitPanels;
 
-class TForm1 : public platform::Form, public BattleView {
+class TForm1 : public BattleScreen {
   public:
     explicit TForm1(Screens& screens);
     ~TForm1() override;
 
-    // The four direction panels N, W, E, S.
-    void ShowScrollPanels(bool show);
-    // 1..4 shows that quick-help page and hides the others; 0 hides all.
-    void ShowQuickHelpPage(int page);
-    // "STR" in the tactical view, "TAC" in the strategic one.
-    void SetViewSwitchCaption(const std::string& caption);
-    // Restarts the deployment prompt (after aircraft or batteries were bought).
-    void StartDeploymentPrompt();
+    void ShowScrollPanels(bool show) override;
+    void ShowQuickHelpPage(int page) override;
+    void SetViewSwitchCaption(const std::string& caption) override;
+    void StartDeploymentPrompt() override;
 
     // The rest of the screen services.
     void DelayMs(int milliseconds) override;
@@ -84,10 +81,6 @@ class TForm1 : public platform::Form, public BattleView {
         T1SKROLTimer();
     }
 
-  protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // battle_screen.cpp
     void BuildControls();
@@ -96,7 +89,8 @@ class TForm1 : public platform::Form, public BattleView {
     void FormActivate();
     void FormPaint();
     void FormClose();
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void MouseOver(const platform::Widget* under);
+    void FormKeyDown(int key, platform::KeyModifiers shift);
     // Alt+F4's exit: the message, then the program ends without saving.
     void ExitWithoutSaving();
     void TMavionTimer();
@@ -134,7 +128,7 @@ class TForm1 : public platform::Form, public BattleView {
     void RightClickOnMap(int px, int py);
     void PlaceDeployingUnit(int x, int y);
     void ClearGroupSelection();
-    void DrawRubberBand(QPoint from, QPoint to);
+    void DrawRubberBand(platform::Point from, platform::Point to);
     void RedrawCell(UnitId id);
     void ShowHoveredEnemy(int x, int y);
     void ShowCellReadout(int x, int y);
@@ -172,7 +166,7 @@ class TForm1 : public platform::Form, public BattleView {
     DeploymentWindow deployWindow_;  // the rows of the deployment list on PBAVION
     bool battleReady_ = false;       // the view bitmaps and the mini-map are laid out for a battle
     bool f4Held_ = false;
-    QPoint rubberOrigin_, rubberCorner_;
+    platform::Point rubberOrigin_, rubberCorner_;
 };
 
 }  // namespace kestrane

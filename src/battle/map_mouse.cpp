@@ -1,7 +1,6 @@
 // The battle screen's mouse on the map view EKR and the mini-map, and the STAND and REPAIR
 // orders: selecting, placing bought aircraft and batteries, the selection rectangle, move and
 // fire orders, the coordinates and enemy panel under the mouse, and the mini-map's jump.
-#include <QApplication>
 
 #include "battle/battle_screen.h"
 #include "battle/map_orders.h"
@@ -80,7 +79,7 @@ void TForm1::LeftClickOnMap(int px, int py) {
     DeselectUnit(game_);
     if (s.GroupSelection[0] > 0) ClearGroupSelection();
     s.RubberBandActive = 1;
-    rubberOrigin_ = rubberCorner_ = QPoint(std::max(px, 1), std::max(py, 1));
+    rubberOrigin_ = rubberCorner_ = platform::Point(std::max(px, 1), std::max(py, 1));
 }
 
 void TForm1::PlaceDeployingUnit(int x, int y) {
@@ -104,11 +103,11 @@ void TForm1::PlaceDeployingUnit(int x, int y) {
 }
 
 // Inverting pen, clear brush: drawn twice, the rectangle is gone.
-void TForm1::DrawRubberBand(QPoint from, QPoint to) {
+void TForm1::DrawRubberBand(platform::Point from, platform::Point to) {
     platform::Canvas& view = MapView().GetCanvas();
     view.SetPenMode(platform::PenMode::NotXor);
     view.SetBrushStyle(platform::BrushStyle::Clear);
-    view.SetPenColor(Qt::black);
+    view.SetPenColor(platform::colors::Black);
     view.SetPenWidth(1);
     view.Rectangle(from.x(), from.y(), to.x(), to.y());
 }
@@ -121,7 +120,7 @@ void TForm1::EKRMouseMove(const platform::MouseEventInfo& e) {
     const int y = s.ViewOriginY + PixelToViewCell(py, size);
     if (s.RubberBandActive != 0) {
         DrawRubberBand(rubberOrigin_, rubberCorner_);
-        rubberCorner_ = QPoint(e.X, e.Y);
+        rubberCorner_ = platform::Point(e.X, e.Y);
         DrawRubberBand(rubberOrigin_, rubberCorner_);
     }
     if (x >= 1 && x <= s.MapWidth && y >= 1 && y <= s.MapHeight) {
@@ -163,7 +162,7 @@ void TForm1::ShowCellReadout(int x, int y) {
 void TForm1::EKRMouseUp(const platform::MouseEventInfo& e) {
     GameState& s = game_.state;
     if (s.RubberBandActive == 0) return;
-    const QPoint end(std::max(e.X, 1), std::max(e.Y, 1));
+    const platform::Point end(std::max(e.X, 1), std::max(e.Y, 1));
     s.RubberBandActive = 0;
     DrawRubberBand(rubberOrigin_, rubberCorner_);
     int x1 = s.ViewOriginX + PixelToViewCell(rubberOrigin_.x(), CellSize);

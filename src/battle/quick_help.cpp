@@ -9,22 +9,22 @@ namespace {
 // A piece of a help line: a label of its own when it has a fill (the highlighted words).
 struct Piece {
     const char* text;
-    QRgb color;  // text colour
-    QRgb fill;   // 0: transparent on the page's gray
+    platform::Rgb color;  // text colour
+    platform::Rgb fill;   // 0: transparent on the page's gray
     int pixels;
     bool bold;
 };
 
-constexpr QRgb kYellow = 0xffffff00, kRed = 0xffff0000, kGreen = 0xff008000, kBlue = 0xff0000ff,
-               kBlack = 0xff000000, kAqua = 0xff00ffff, kWhite = 0xffffffff;
+constexpr platform::Rgb kYellow = 0xffffff00, kRed = 0xffff0000, kGreen = 0xff008000, kBlue = 0xff0000ff,
+                        kBlack = 0xff000000, kAqua = 0xff00ffff, kWhite = 0xffffffff;
 
 constexpr Piece Plain(const char* t) {
     return {t, kYellow, 0, 11, false};
 }
-constexpr Piece Mark(const char* t, QRgb fill, QRgb color = kWhite) {
+constexpr Piece Mark(const char* t, platform::Rgb fill, platform::Rgb color = kWhite) {
     return {t, color, fill, 11, false};
 }
-constexpr Piece Title(const char* t, QRgb fill) {
+constexpr Piece Title(const char* t, platform::Rgb fill) {
     return {t, kWhite, fill, 12, true};
 }
 
@@ -112,12 +112,12 @@ constexpr int kLinkTop = 2, kLinkHeight = 15;
 
 platform::FontSpec PieceFont(const Piece& p) {
     platform::FontSpec f = platform::FontSpec::Pixels("Arial", p.pixels, p.bold);
-    f.Color = QColor::fromRgba(p.color);
+    f.Color = platform::ColorFromRgba(p.color);
     return f;
 }
 
-void AddRule(QWidget* page, int y, int width) {
-    auto* rule = new QFrame(page);
+void AddRule(platform::Widget* page, int y, int width) {
+    platform::Widget* rule = platform::NewFrame(page);
     rule->setGeometry(3, y, width, 1);
     rule->setStyleSheet("background-color: rgb(255, 255, 0);");
 }
@@ -136,9 +136,9 @@ void FillPage(platform::Panel* page, const PageText& text) {
         for (int k = 0; k < line.count; ++k) {
             const Piece& p = line.pieces[k];
             const platform::FontSpec font = PieceFont(p);
-            const std::optional<QColor> fill =
-                p.fill ? std::optional<QColor>(QColor::fromRgba(p.fill)) : std::nullopt;
-            const int width = QFontMetrics(font.ToQFont()).horizontalAdvance(QString::fromLatin1(p.text)) + 1;
+            const std::optional<platform::Color> fill =
+                p.fill ? std::optional<platform::Color>(platform::ColorFromRgba(p.fill)) : std::nullopt;
+            const int width = platform::TextAdvance(font, p.text) + 1;
             if (k > 0 && x + width > kPageWidth - 3) {  // the rest of a long line goes below
                 y += height;
                 x = 12;
@@ -158,17 +158,17 @@ void FillPage(platform::Panel* page, const PageText& text) {
 void TForm1::BuildQuickHelp() {
     const platform::FontSpec navFont = [] {
         platform::FontSpec f = platform::FontSpec::Pixels("Arial", 12, true);
-        f.Color = Qt::yellow;
+        f.Color = platform::colors::Yellow;
         return f;
     }();
-    const QColor green(0, 128, 0);
+    const platform::Color green(0, 128, 0);
     for (int i = 0; i < 4; ++i) {
-        auto* page =
-            new platform::Panel(this, 758, 608, kPageWidth, kPageHeight, QColor(128, 128, 128), "", navFont);
+        auto* page = new platform::Panel(this, 758, 608, kPageWidth, kPageHeight,
+                                         platform::Color(128, 128, 128), "", navFont);
         FillPage(page, kPages[i]);
         auto link = [&](int x, int width, const char* text, int target) {
             auto* label = new platform::Label(page, x, kLinkTop, width, kLinkHeight, text, navFont, green);
-            label->setCursor(Qt::PointingHandCursor);
+            platform::SetCursor(*label, platform::Cursor::PointingHand);
             label->OnClick = [this, target] { ShowQuickHelpPage(target); };
         };
         link(kPageWidth - 44, 40, " close ", 0);

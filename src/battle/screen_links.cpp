@@ -1,11 +1,7 @@
 // Calls on the in-game screens and the message dialog from the battle screen.
 #include "battle/screen_links.h"
 
-#include "ingame/headquarters.h"
-#include "ingame/message_dialog.h"
-#include "ingame/state_dump.h"
-#include "ingame/technology_centre.h"
-#include "ingame/unit_purchase.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 

@@ -76,7 +76,7 @@ void TForm1::ScrollViewStep(int ox, int oy, int a, int b) {
     }
     auto drawCircle = [&] {
         bitmap.SetPenMode(platform::PenMode::NotXor);
-        bitmap.SetPenColor(Qt::black);
+        bitmap.SetPenColor(platform::colors::Black);
         bitmap.SetPenWidth(1);
         bitmap.SetBrushStyle(platform::BrushStyle::Clear);
         bitmap.Ellipse(ex1, ey1, ex2, ey2);
@@ -107,14 +107,14 @@ void TForm1::ScrollViewStep(int ox, int oy, int a, int b) {
     const int bw = bitmap.Width(), bh = bitmap.Height();
     bitmap.SetPenMode(platform::PenMode::Copy);
     bitmap.SetBrushStyle(platform::BrushStyle::Solid);
-    bitmap.SetBrushColor(Qt::white);
+    bitmap.SetBrushColor(platform::colors::White);
     bitmap.FillRect(1, 1, bw - 1, bh - 1);
-    bitmap.SetBrushColor(Qt::black);
-    for (const QRect& edge :
-         {QRect(0, 0, bw, 1), QRect(0, bh - 1, bw, 1), QRect(0, 0, 1, bh), QRect(bw - 1, 0, 1, bh)})
+    bitmap.SetBrushColor(platform::colors::Black);
+    for (const platform::Rect& edge : {platform::Rect(0, 0, bw, 1), platform::Rect(0, bh - 1, bw, 1),
+                                       platform::Rect(0, 0, 1, bh), platform::Rect(bw - 1, 0, 1, bh)})
         bitmap.FillRect(edge.left(), edge.top(), edge.right() + 1, edge.bottom() + 1);
-    bitmap.SetBrushColor(Qt::white);
-    bitmap.SetPenColor(Qt::black);
+    bitmap.SetBrushColor(platform::colors::White);
+    bitmap.SetPenColor(platform::colors::Black);
 }
 
 void TForm1::SetViewSwitchCaption(const std::string& caption) {

@@ -18,20 +18,20 @@ constexpr int kPanelHeight = 290, kIdleHeight = 257;
 constexpr const char* kOwnBackground = "\\BMP\\MENI\\maska.BMP";
 constexpr const char* kEnemyBackground = "\\BMP\\MENI\\maska2.BMP";
 
-const QColor kNavy(0, 0, 128), kRed(255, 0, 0), kYellow(255, 255, 0), kSilver(192, 192, 192),
+const platform::Color kNavy(0, 0, 128), kRed(255, 0, 0), kYellow(255, 255, 0), kSilver(192, 192, 192),
     kGray(128, 128, 128), kBlue(0, 0, 255), kBlack(0, 0, 0), kAqua(0, 255, 255), kLightBlue(73, 187, 248);
 
-QColor SideColour(UnitId id) {
+platform::Color SideColour(UnitId id) {
     return IsPlayerUnit(id) ? kNavy : kRed;
 }
 
-void Fill(platform::Canvas& c, QColor colour, int x1, int y1, int x2, int y2) {
+void Fill(platform::Canvas& c, platform::Color colour, int x1, int y1, int x2, int y2) {
     c.SetBrushStyle(platform::BrushStyle::Solid);
     c.SetBrushColor(colour);
     c.FillRect(x1, y1, x2, y2);
 }
 
-void Box(platform::Canvas& c, QColor pen, QColor brush, int x1, int y1, int x2, int y2) {
+void Box(platform::Canvas& c, platform::Color pen, platform::Color brush, int x1, int y1, int x2, int y2) {
     c.SetPenMode(platform::PenMode::Copy);
     c.SetPenWidth(1);
     c.SetPenColor(pen);
@@ -47,7 +47,7 @@ void Text(platform::Canvas& c, int x, int y, const std::string& text) {
 }
 
 // Text in yellow one pixel down and right, then in the side colour over it.
-void ShadowedText(platform::Canvas& c, platform::FontSpec font, QColor colour, int x, int y,
+void ShadowedText(platform::Canvas& c, platform::FontSpec font, platform::Color colour, int x, int y,
                   const std::string& text) {
     font.Color = kYellow;
     c.SetFont(font);
@@ -98,7 +98,7 @@ void UnitPanels::Guarded(F&& drawing) {
     }
 }
 
-platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, QColor colour) const {
+platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, platform::Color colour) const {
     platform::FontSpec f = platform::FontSpec::Points(name, ScaledFontSize(graphics_.game, points), bold);
     f.Color = colour;
     return f;
@@ -148,7 +148,7 @@ void UnitPanels::ComposeUnitPanel(UnitId unit) {
     const UnitRecord& u = s.Unit(unit);
     const UnitClassRecord& cls = s.ClassOf(u);
     const bool computer = IsComputerId(unit);
-    const QColor side = SideColour(unit);
+    const platform::Color side = SideColour(unit);
     platform::Canvas& c = bitmaps_->InfoPanelBitmap.GetCanvas();
     c.SetPenWidth(1);
     c.SetPenColor(kGray);
@@ -193,7 +193,7 @@ void UnitPanels::DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int
     const GameState& s = graphics_.state();
     const UnitRecord& u = s.Unit(unit);
     const int y = AttributeRowY(row) + offset;
-    const QColor side = SideColour(unit);
+    const platform::Color side = SideColour(unit);
     if (row == 4) {
         c.SetPenColor(kRed);
         c.SetBrushStyle(platform::BrushStyle::Solid);
@@ -206,7 +206,8 @@ void UnitPanels::DrawAttributeBar(platform::Canvas& c, UnitId unit, int row, int
     ClearAttributeBar(c, row, offset);
     const int n = AttributeValue(u, row);
     if (n == 0) return;
-    constexpr QColor kBarColours[] = {QColor(255, 0, 0), QColor(0, 0, 0), QColor(0, 0, 255)};
+    constexpr platform::Color kBarColours[] = {platform::Color(255, 0, 0), platform::Color(0, 0, 0),
+                                               platform::Color(0, 0, 255)};
     for (int b = 1; b <= std::min(n, AttributeBoxCount); ++b) {
         Fill(c, kYellow, AttributeBoxLeft(b), y - 1, AttributeBoxRight(b) + 1, y + 9);
         Fill(c, kBarColours[row - 1], AttributeBoxLeft(b), y - 3, AttributeBoxRight(b), y + 8);
@@ -253,7 +254,7 @@ void UnitPanels::DrawUnitRangePanel(platform::Canvas& c, UnitId unit) {
         }
     if (ShowsRangeStencil(u.TIP) && u.RangeClass <= 5) {
         const RangeStencil& stencil = s.RangeStencils[u.RangeClass];
-        const QColor fill = s.SonarClasses.test(u.TIP) ? kAqua : kLightBlue;
+        const platform::Color fill = s.SonarClasses.test(u.TIP) ? kAqua : kLightBlue;
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
                 if (stencil(dx, dy))
@@ -289,7 +290,7 @@ void UnitPanels::GroupList() {
         if (IsLargeShip(s, u.TIP)) pictures.PlayerUnitImages.Draw(c, 162, y0 - 9, (u.BMP + 1) * 8 + 4);
         const struct {
             int value, x0;
-            QColor colour;
+            platform::Color colour;
         } rows[] = {{u.PALJBA, 2, kRed}, {u.oklop, 35, kBlack}, {u.Speed, 80, kBlue}};
         for (const auto& row : rows)
             for (int b = 1; b <= row.value; ++b)

@@ -5,13 +5,13 @@
 // from the game state; nothing here changes it. The range circle on the map is BattleView's.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "drawing/battle_graphics.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "platform/widget.h"
 #include "screens/screens.h"
 #include "state/game_state.h"
 
@@ -56,13 +56,13 @@ class UnitPanels {
     void DrawTechMarks(platform::Canvas& c, int side, int classCode);
     void DrawHitMarks(platform::Canvas& c, const UnitRecord& u);
     void DrawUnitRangePanel(platform::Canvas& c, UnitId unit);
-    platform::FontSpec Font(const char* name, int points, bool bold, QColor colour) const;
+    platform::FontSpec Font(const char* name, int points, bool bold, platform::Color colour) const;
     void ReportFault(const std::string& text);
 
     platform::Form& form_;
     BattleGraphics& graphics_;
     Screens& screens_;
-    QPointer<platform::PaintBox> panel_;  // a child of the form
+    platform::ControlPointer<platform::PaintBox> panel_;  // a child of the form
     std::unique_ptr<Bitmaps> bitmaps_;
 };
 

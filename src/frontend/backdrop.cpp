@@ -8,7 +8,7 @@ namespace kestrane {
 
 Tf_zavesa::Tf_zavesa(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight), screens_(screens) {
     SetBorderless(true);
-    SetColor(Qt::black);
+    SetColor(platform::colors::Black);
     CenterOnScreen();
     OnPaint = [this] { FormPaint(); };
 }

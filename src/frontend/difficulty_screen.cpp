@@ -15,10 +15,10 @@ namespace kestrane {
 
 namespace {
 
-const QColor kNavy(0, 0, 128), kRed(255, 0, 0), kGrey(128, 128, 128), kBlue(0, 0, 255),
+const platform::Color kNavy(0, 0, 128), kRed(255, 0, 0), kGrey(128, 128, 128), kBlue(0, 0, 255),
     kSilver(192, 192, 192);
 
-platform::FontSpec ArialBold(int pixels, QColor colour) {
+platform::FontSpec ArialBold(int pixels, platform::Color colour) {
     platform::FontSpec f = platform::FontSpec::Pixels("Arial", pixels, true);
     f.Color = colour;
     return f;
@@ -63,9 +63,9 @@ TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), 
     SBtCAP = new platform::Button(this, 291, 353, 217, 33, "CAPTAIN", ArialBold(16, kRed), true);
     SBtADM = new platform::Button(this, 545, 353, 217, 33, "ADMIRAL", ArialBold(16, kRed), true);
     LbTEZINA = new platform::Label(this, 271, 390, 300, 24, "SELECT DIFFICULTY LEVEL", ArialBold(19, kNavy));
-    Memo = new platform::Memo(this, 33, 38, 737, 505, ArialBold(16, Qt::black), kSilver);
-    Memo->setFrameStyle(QFrame::NoFrame);
-    Button1 = new platform::Button(this, 328, 556, 145, 31, "OK", ArialBold(19, Qt::black));
+    Memo = new platform::Memo(this, 33, 38, 737, 505, ArialBold(16, platform::colors::Black), kSilver);
+    Memo->SetFrameless();
+    Button1 = new platform::Button(this, 328, 556, 145, 31, "OK", ArialBold(19, platform::colors::Black));
 
     SBtCAD->OnClick = [this] { SelectLevel(Cadet); };
     SBtCAP->OnClick = [this] { SelectLevel(Captain); };
@@ -101,11 +101,7 @@ void TF130_TEKST::LoadCountryText() {
     const std::optional<std::string> path = CountryTextPath(nation);
     if (!path) return;
     Memo->SetLines(SplitLines(ReadTextFile(DataFile(game, *path))));
-    Memo->selectAll();
-    Memo->setAlignment(Qt::AlignHCenter);
-    QTextCursor top = Memo->textCursor();
-    top.movePosition(QTextCursor::Start);
-    Memo->setTextCursor(top);
+    Memo->CenterAllLines();
 }
 
 void TF130_TEKST::FormPaint() {
@@ -134,7 +130,7 @@ void TF130_TEKST::LoadRankInsignia() {
     const Game& game = *screens_.game;
     // The scratch bitmap of the cut is part of the picture set; a missing one is reported.
     ScreenPicture(game, "\\BMP\\bmPOM1.BMP");
-    const QImage sheet = ScreenPicture(game, "\\BMP\\MR_CIN.BMP");
+    const platform::Picture sheet = ScreenPicture(game, "\\BMP\\MR_CIN.BMP");
     auto list = std::make_unique<platform::PictureList>(kInsigniaWidth, kInsigniaHeight, false);
     for (int i = 0; i < 8; ++i) list->AppendCut(sheet, 0, 16 * i);
     rankInsigniaImages_ = std::move(list);

@@ -1,8 +1,8 @@
 // The display options: radio buttons that act at once on the battle screen's drawing.
 #include "frontend/display_options.h"
 
-#include "battle/battle_screen.h"
 #include "frontend/screen_support.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 
@@ -30,7 +30,7 @@ TF_OPT::TF_OPT(Screens& screens) : platform::Form(696, 623), screens_(screens) {
         const int width = i == 7 ? 190 : 126;  // room for the scenario's caption
         RadioButtons[i] = new platform::RadioButton(GroupBox3, 16 + (i % 4) * 130, 28 + (i / 4) * 40, width,
                                                     20, kTileSetCaptions[i], font, i == 7);
-        RadioButtons[i]->setObjectName(QString("RadioButton%1").arg(i));
+        RadioButtons[i]->setObjectName(platform::FromLatin1("RadioButton" + std::to_string(i)));
     }
     Label2 = new platform::Label(GroupBox3, 8, 120, 584, 100, kLegend, font);
     Label2->setWordWrap(true);

@@ -3,15 +3,14 @@
 
 #include <array>
 
-#include "battle/battle_screen.h"
 #include "drawing/game_pictures.h"
 #include "frontend/hall_of_fame.h"
 #include "frontend/loss_tables.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/result_pictures.h"
-#include "ingame/message_dialog.h"
 #include "platform/dialogs.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 #include "state/campaign.h"
 #include "state/resets.h"
 #include "state/scenario_file.h"
@@ -20,12 +19,12 @@
 namespace kestrane {
 namespace {
 
-constexpr QColor kRed{255, 0, 0}, kNavy{0, 0, 128}, kYellow{255, 255, 0}, kAqua{0, 255, 255},
+constexpr platform::Color kRed{255, 0, 0}, kNavy{0, 0, 128}, kYellow{255, 255, 0}, kAqua{0, 255, 255},
     kBlue{0, 0, 255};
 constexpr int kNextMissionMessage = 55;
 constexpr std::size_t kMaxNameLength = 15;
 
-platform::FontSpec Font(const char* name, int pixels, QColor color, bool bold = true) {
+platform::FontSpec Font(const char* name, int pixels, platform::Color color, bool bold = true) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = color;
     return f;
@@ -65,8 +64,8 @@ void DrawLossTable(platform::Canvas& c, const Game& game, const GamePictures* pi
         for (const LossPicture& p : layout.Pictures) DrawSmallUnit(c, game.state, *pictures, p);
     c.SetPenMode(platform::PenMode::Copy);
     c.SetPenWidth(1);
-    c.SetPenColor(Qt::black);
-    c.SetBrushColor(Qt::black);
+    c.SetPenColor(platform::colors::Black);
+    c.SetBrushColor(platform::colors::Black);
     c.SetBrushStyle(platform::BrushStyle::Solid);
     c.Rectangle(left, kLossTop, left + 100, 571);
     c.SetPenColor(kRed);
@@ -118,11 +117,12 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(scre
         new platform::Label(this, 336, 318, 109, 16, "Enter your name:", Font("Arial", 13, kYellow), kNavy);
     edIME = new platform::Edit(this, 312, 343, 169, 26, Font("Courier New", 16, kYellow));
     platform::ApplyBackground(*edIME, kNavy);
-    for (QWidget* w : std::initializer_list<QWidget*>{SBttOK2, SHenter, LBenter, edIME}) w->hide();
+    for (platform::Widget* w : std::initializer_list<platform::Widget*>{SBttOK2, SHenter, LBenter, edIME})
+        w->hide();
 
     SBtOK->OnClick = [this] { SBtOKClick(); };
     SBttOK2->OnClick = [this] { SBttOK2Click(); };
-    QObject::connect(edIME, &QLineEdit::returnPressed, this, [this] { edIMEKeyPress(); });
+    edIME->OnEnter = [this] { edIMEKeyPress(); };
     // Once per showing: coming back from the hall of fame is no new result page.
     OnActivate = [this] {
         if (activated_) return;
@@ -153,7 +153,7 @@ void TF85_KRAJ::FormActivate() {
     Guarded(screens_, [&] {
         if (s.GameType != Campaign) {
             lbRANK->setText(platform::FromLatin1("RANK: " + RankName(game, s.PlayerNation, MissionRank(s))));
-            lbmisSCORE->setText(QString("SCORE: %1").arg(s.MissionScore));
+            lbmisSCORE->setText(platform::FromLatin1("SCORE: " + std::to_string(s.MissionScore)));
             lbmisSCORE->show();
             LBcamSCORE->hide();
             return;
@@ -162,8 +162,9 @@ void TF85_KRAJ::FormActivate() {
         if (s.Campaign.CampaignFinished == 1)
             lbRANK->setText(
                 platform::FromLatin1("FINAL RANK: " + RankName(game, s.PlayerNation, CampaignRank(s))));
-        lbmisSCORE->setText(QString("MISSION SCORE: %1").arg(s.MissionScore));
-        LBcamSCORE->setText(QString("CURRENT CAMPAIGN SCORE: %1").arg(s.Campaign.CampaignScore));
+        lbmisSCORE->setText(platform::FromLatin1("MISSION SCORE: " + std::to_string(s.MissionScore)));
+        LBcamSCORE->setText(
+            platform::FromLatin1("CURRENT CAMPAIGN SCORE: " + std::to_string(s.Campaign.CampaignScore)));
         lbmisSCORE->show();
         LBcamSCORE->show();
     });
@@ -261,8 +262,8 @@ void TF85_KRAJ::edIMEKeyPress() {
         if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage("Maximum 15 characters");
         return;
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{edIME, lbRANK, LBcamSCORE, lbmisSCORE, lbTEXT, LBenter, SHenter})
+    for (platform::Widget* w : std::initializer_list<platform::Widget*>{edIME, lbRANK, LBcamSCORE, lbmisSCORE,
+                                                                        lbTEXT, LBenter, SHenter})
         w->hide();
     SBttOK2->show();
     ResultPageShown = 0;

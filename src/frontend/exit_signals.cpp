@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <csignal>
 
 namespace kestrane {
@@ -20,8 +19,7 @@ void OnSignal(int) {
 
 ExitSignals::ExitSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
-    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
+    watch_ = std::make_unique<platform::ReadyWatch>(signalPipe[1], [this] {
         char byte = 0;
         [[maybe_unused]] auto got = ::read(signalPipe[1], &byte, 1);
         if (onSignal_) onSignal_();
@@ -37,7 +35,7 @@ ExitSignals::ExitSignals(std::function<void()> onSignal) : onSignal_(std::move(o
 ExitSignals::~ExitSignals() {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    notifier_.reset();
+    watch_.reset();
     for (int& fd : signalPipe) {
         if (fd >= 0) ::close(fd);
         fd = -1;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
+#include "platform/widget.h"
 
 namespace kestrane {
 
@@ -19,7 +19,7 @@ class ExitSignals {
 
   private:
     std::function<void()> onSignal_;
-    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<platform::ReadyWatch> watch_;
 };
 
 }  // namespace kestrane

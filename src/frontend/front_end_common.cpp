@@ -11,7 +11,7 @@ void DrawPicture(const Game& game, platform::Canvas& canvas, int x, int y, const
 
 void DrawTransparentPicture(const Game& game, platform::Canvas& canvas, int x, int y,
                             const std::string& relativePath) {
-    const QImage picture = ScreenPicture(game, relativePath);
+    const platform::Picture picture = ScreenPicture(game, relativePath);
     canvas.DrawTransparent(x, y, picture, platform::AutoTransparentColor(picture));
 }
 

@@ -17,18 +17,19 @@ namespace kestrane {
 
 namespace {
 
-const QColor kYellow(255, 255, 0), kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255, 0, 0), kGreen(0, 128, 0);
+const platform::Color kYellow(255, 255, 0), kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255, 0, 0),
+    kGreen(0, 128, 0);
 constexpr int kPreviewLeft = 446, kPreviewTop = 19;
 constexpr int kPanelLeft = 1, kPanelTop = 175, kPanelWidth = 440, kPanelHeight = 400;
 constexpr std::uint8_t kCampaign = 3;
 
-platform::FontSpec Font(const char* name, int pixels, bool bold, QColor colour) {
+platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color colour) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = colour;
     return f;
 }
 
-platform::FontSpec PointFont(const Game& game, int points, bool bold, QColor colour) {
+platform::FontSpec PointFont(const Game& game, int points, bool bold, platform::Color colour) {
     platform::FontSpec f = platform::FontSpec::Points("Arial", ScaledFontSize(game, points), bold);
     f.Color = colour;
     return f;
@@ -46,22 +47,24 @@ TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), pain
     SetBorderless(true);
     LBselectgame = new platform::Label(this, 30, 1, 250, 16, "", Font("Arial", 13, true, kYellow));
     LBselectgame->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
-    dg1 = new platform::ListBox(this, 27, 18, 278, 153, Font("Courier New", 16, true, kYellow), Qt::black);
+    dg1 = new platform::ListBox(this, 27, 18, 278, 153, Font("Courier New", 16, true, kYellow),
+                                platform::colors::Black);
     dg1->setToolTip("SELECT GAME");
-    dg1->setFocusPolicy(Qt::StrongFocus);
-    dg1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dg1->SetTakesFocus();
+    dg1->SetScrollBarAlwaysShown();
     SBtBACK = new platform::Button(this, 411, 560, 187, 33, "BACK TO MENU",
                                    Font("MS Sans Serif", 13, true, kYellow), true);
     SBtNEXT = new platform::Button(this, 608, 560, 181, 33, "START GAME",
                                    Font("MS Sans Serif", 13, true, kYellow), true);
     dg1->OnSelect = [this](int index) { dg1SelectCell(index + 1); };
     // A click on the row the grid already stands on picks it as well.
-    QObject::connect(dg1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = dg1->row(item) + 1;
+    dg1->OnItemClick = [this](int index) {
+        const int row = index + 1;
         if (row != pickedRow_) dg1SelectCell(row);
-    });
+    };
     SBtNEXT->OnClick = [this] { SBtNEXTClick(); };
     SBtBACK->OnClick = [this] { SBtBACKClick(); };
+    OnShow = [this] { FormShow(); };
     OnCloseRequest = [this] { SBtBACKClick(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
@@ -93,13 +96,12 @@ void TF04_SIDE::LoadGameList() {
     dg1->blockSignals(blocked);
 }
 
-void TF04_SIDE::showEvent(QShowEvent* event) {
+void TF04_SIDE::FormShow() {
     SetStartEnabled(false);
     GameState& s = screens_.game->state;
     s.PlayerNation = 1;
     s.ComputerNation = 2;
     selectedGameRow_ = 1;
-    Form::showEvent(event);
 }
 
 void TF04_SIDE::FormActivate() {
@@ -167,7 +169,7 @@ void TF04_SIDE::DrawMiniMapPreview() {
     const Game& game = *screens_.game;
     const GameState& s = game.state;
     if (s.GameType == kCampaign) return;
-    platform::Bitmap preview(kPreviewSize, kPreviewSize, Qt::black);
+    platform::Bitmap preview(kPreviewSize, kPreviewSize, platform::colors::Black);
     platform::Canvas& c = preview.GetCanvas();
     previewCellSize_ = kestrane::PreviewCellSize(s.MapWidth, previewCellSize_);
     const int size = previewCellSize_;
@@ -194,7 +196,7 @@ void TF04_SIDE::DrawMiniMapPreview() {
         }
     }
     c.SetFont(PointFont(game, 11, false, kYellow));
-    c.SetBrushColor(Qt::black);
+    c.SetBrushColor(platform::colors::Black);
     c.TextOut(240, 280, std::to_string(s.MapWidth) + "x" + std::to_string(s.MapHeight));
     GetCanvas().Draw(kPreviewLeft, kPreviewTop, preview.Image());
 }

@@ -34,10 +34,8 @@ class TF04_SIDE : public platform::Form {
     platform::Button* SBtBACK;
     platform::Button* SBtNEXT;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
+    void FormShow();
     void FormActivate();
     void FormPaint();
     void dg1SelectCell(int row);

@@ -14,18 +14,19 @@
 namespace kestrane {
 namespace {
 
-constexpr QColor kRed{255, 0, 0}, kNavy{0, 0, 128}, kSilver{192, 192, 192};
+constexpr platform::Color kRed{255, 0, 0}, kNavy{0, 0, 128}, kSilver{192, 192, 192};
 constexpr std::array<const char*, 3> kTableNames{"DEATH MATCH", "MISSION", "CAMPAIGN"};
 constexpr std::array<const char*, 3> kTableWords{"Death Match", "Mission", "Campaign"};
 constexpr int kRowPitch = 34;
 
-platform::FontSpec Font(const char* name, int pixels, QColor color, bool bold) {
+platform::FontSpec Font(const char* name, int pixels, platform::Color color, bool bold) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = color;
     return f;
 }
 
-platform::FontSpec Scaled(const Game& game, const char* name, double points, QColor color, bool bold) {
+platform::FontSpec Scaled(const Game& game, const char* name, double points, platform::Color color,
+                          bool bold) {
     platform::FontSpec f = platform::FontSpec::Points(name, ScaledFontSize(game, points), bold);
     f.Color = color;
     return f;
@@ -44,9 +45,10 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
                                  platform::TextAlign::Center);
     lbIME = new platform::Label(this, 293, 31, 141, 22, "", title, std::nullopt, platform::TextAlign::Center);
     btOK = new platform::Button(this, 696, 7, 97, 18, "OK", Font("Arial", 13, kRed, true));
-    btCLEAN = new platform::Button(this, 152, 8, 121, 17, "CLEAR TABLE", Font("Arial", 12, Qt::black, true));
+    btCLEAN = new platform::Button(this, 152, 8, 121, 17, "CLEAR TABLE",
+                                   Font("Arial", 12, platform::colors::Black, true));
     btSUBMIT = new platform::Button(this, 477, 6, 209, 20, "SUBMIT YOUR SCORE TO THE WEB",
-                                    Font("Arial", 12, Qt::black, true));
+                                    Font("Arial", 12, platform::colors::Black, true));
     const platform::FontSpec table = Font("Arial", 12, kNavy, true);
     btDM = new platform::Button(this, 478, 32, 96, 20, "DEATH MATCH", table);
     btDM->setToolTip("DEATH-MATCH SCORE TABLE");
@@ -87,7 +89,7 @@ void TF88_SKOR::FormPaint() {
         }
         platform::Canvas& c = GetCanvas();
         c.Draw(0, 0, ScreenPicture(game, NationBackdropPath(game.globals.Edition, nation)));
-        const QImage emblem =
+        const platform::Picture emblem =
             ScreenPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\ZNAK.BMP");
         platform::Bitmap stretched(68, 49);
         stretched.GetCanvas().StretchDraw(0, 0, 68, 49, emblem);
@@ -142,8 +144,8 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
         std::string rank;
         paintGuard_.Run([&] { rank = RankName(game, r.Nation, r.RankNumber); });
         // A long rank takes a smaller face, down to what fits before the frame at x 797.
-        f = rank.size() > 15 ? Scaled(game, "TIMES NEW ROMAN", 9, Qt::black, true) : f;
-        f.Color = Qt::black;
+        f = rank.size() > 15 ? Scaled(game, "TIMES NEW ROMAN", 9, platform::colors::Black, true) : f;
+        f.Color = platform::colors::Black;
         c.SetFont(FittedFont(f, rank, kRankRoom));
         c.TextOut(680, y, rank);
         if (pictures)
@@ -155,7 +157,7 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t mode) {
         for (int j = 0; j < 3; ++j)
             for (int m = 0; m < counts[j]; ++m) {
                 ++n;
-                platform::Bitmap medal(kMedalWidth, kMedalHeight, Qt::white);
+                platform::Bitmap medal(kMedalWidth, kMedalHeight, platform::colors::White);
                 HallMedalImages.Draw(medal.GetCanvas(), 0, 0, j + axis);
                 c.StretchDraw(260 + 24 * n, 61 + kRowPitch * k, 282 + 24 * n, 92 + kRowPitch * k,
                               medal.Image());

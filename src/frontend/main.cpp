@@ -1,4 +1,6 @@
-// The game's entry: the display check, the data root, the application and the program.
+// The game's entry: the display check, the data root, the application and the program. With
+// program.cpp it is the composition root, and the one file outside the platform layer that
+// names Qt (it makes the application object).
 #include <malloc.h>
 
 #include <QApplication>

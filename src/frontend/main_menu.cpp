@@ -1,7 +1,6 @@
 // The main menu: buttons, logo groups, first activation and paint.
 #include "frontend/main_menu.h"
 
-#include "battle/battle_screen.h"
 #include "drawing/game_pictures.h"
 #include "drawing/sound_effects.h"
 #include "engine/load_game_flow.h"
@@ -14,8 +13,8 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
-#include "ingame/message_dialog.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 
@@ -42,7 +41,7 @@ struct MenuButton {
 
 TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight), screens_(screens) {
     SetBorderless(true);
-    SetColor(QColor(192, 192, 192));
+    SetColor(platform::Color(192, 192, 192));
     setWindowTitle("Kestrane");
     static constexpr MenuButton kButtons[] = {
         {&TF2_MENI::BTsSCEN, "NEW MISSION", 2, 50, &TF2_MENI::BTsSCENClick, false, false, -13, true, true},
@@ -61,11 +60,11 @@ TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight)
     const bool edition2 = screens.game->globals.Edition == 2;
     for (const MenuButton& b : kButtons) {
         auto font = platform::FontSpec::Pixels("Arial", 15, true);
-        font.Color = b.red ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        font.Color = b.red ? platform::Color(255, 0, 0) : platform::Color(0, 0, 255);
         int top = b.top;
         if (edition2) {
             if (b.edition2Small) font = platform::FontSpec::Points("Arial", 13, true);
-            font.Color = b.edition2Red ? QColor(255, 0, 0) : QColor(255, 255, 0);
+            font.Color = b.edition2Red ? platform::Color(255, 0, 0) : platform::Color(255, 255, 0);
             top += b.edition2Shift;
         }
         auto* button =
@@ -75,9 +74,9 @@ TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight)
         this->*b.button = button;
     }
     auto versionFont = platform::FontSpec::Pixels("Arial", 15, true);
-    versionFont.Color = QColor(255, 0, 0);
+    versionFont.Color = platform::Color(255, 0, 0);
     lbVERZIJA = new platform::Label(this, 34, 7, 120, 18, "", versionFont);
-    Shape3 = new platform::Label(this, 19, 9, 12, 12, "", versionFont, QColor(255, 255, 0));
+    Shape3 = new platform::Label(this, 19, 9, 12, 12, "", versionFont, platform::Color(255, 255, 0));
     logos_ = std::make_unique<LogoGroups>(this, kMenuLogoRise);
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };

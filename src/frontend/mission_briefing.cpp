@@ -1,16 +1,13 @@
 // The mission briefing screen.
 #include "frontend/mission_briefing.h"
 
-#include <QPixmap>
-
-#include "battle/battle_screen.h"
 #include "engine/briefing_setup.h"
 #include "engine/tech_centre_rules.h"
 #include "frontend/front_end_rules.h"
 #include "frontend/mission_picture.h"
-#include "ingame/message_dialog.h"
-#include "ingame/unit_purchase.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 #include "state/briefing_texts.h"
 #include "state/objective_text.h"
 #include "state/resets.h"
@@ -25,28 +22,16 @@ std::string PointsText(int points) {
     return std::to_string(points) + " PP";
 }
 
-const QColor kYellow(255, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(128, 128, 128);
+const platform::Color kYellow(255, 255, 0), kRed(255, 0, 0), kBlue(0, 0, 255), kGrey(128, 128, 128);
 constexpr std::uint8_t kDeathMatch = 1, kMission = 2, kCampaign = 3;
 constexpr std::uint8_t kJapan = 4;
 
-platform::FontSpec Font(const char* name, int pixels, bool bold, QColor colour, bool underline = false) {
+platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color colour,
+                        bool underline = false) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = colour;
     f.Underline = underline;
     return f;
-}
-
-// The picture's corner colour lets the surface show through, as a transparent bitmap does.
-QImage WithCornerTransparent(const QImage& picture) {
-    QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    if (argb.isNull()) return argb;
-    const QRgb key = argb.pixel(0, argb.height() - 1);
-    for (int y = 0; y < argb.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(argb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
-    }
-    return argb;
 }
 
 }  // namespace
@@ -62,16 +47,17 @@ TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), pain
     };
     const char* victoryHint = "VICTORY CONDITIONS FOR CURRENT MISSION";
     const char* restrictionHint = "RESTRICTION FOR PURCHASING NEW UNITS";
-    LbIMEkamp = label(21, 13, 240, 24, Font("Arial", 19, false, Qt::black), "NAME OF THE CURRENT CAMPAIGN");
+    LbIMEkamp = label(21, 13, 240, 24, Font("Arial", 19, false, platform::colors::Black),
+                      "NAME OF THE CURRENT CAMPAIGN");
     IMzastava = label(21, 40, 52, 33, Font("Arial", 15, true, kYellow), "PLAYER SIDE");
     lbKSC = label(21, 124, 250, 16, Font("Arial", 12, true, kRed),
                   "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN");
     LBvreme = label(21, 141, 200, 16, Font("Arial", 12, true, kRed), nullptr);
-    LBtxSCEN = label(276, 14, 200, 16, Font("Arial", 13, true, Qt::black), nullptr);
+    LBtxSCEN = label(276, 14, 200, 16, Font("Arial", 13, true, platform::colors::Black), nullptr);
     LbIMEsc = label(275, 28, 245, 20, Font("Arial", 16, true, kRed), "NAME OF THE CURRENT MISSION");
-    LBtextOBJ1 = label(276, 65, 200, 16, Font("Arial", 13, true, Qt::black), "MISSION GOAL ");
+    LBtextOBJ1 = label(276, 65, 200, 16, Font("Arial", 13, true, platform::colors::Black), "MISSION GOAL ");
     lbCILJ1 = label(275, 81, 520, 18, Font("Arial", 15, true, kRed, true), "MISSION GOAL ");
-    LBtextOBJ2 = label(317, 91, 200, 16, Font("Arial", 13, true, Qt::black), nullptr);
+    LBtextOBJ2 = label(317, 91, 200, 16, Font("Arial", 13, true, platform::colors::Black), nullptr);
     lbCILJ2 = label(316, 107, 480, 16, Font("Arial", 13, true, kRed, true), nullptr);
     Label1 = label(525, 16, 118, 16, Font("Arial", 13, true, kBlue), victoryHint);
     Label2 = label(526, 39, 118, 16, Font("Arial", 13, true, kBlue), victoryHint);
@@ -79,12 +65,13 @@ TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), pain
     lbT1 = label(644, 16, 150, 16, Font("Arial", 13, true, kRed), victoryHint);
     lbT2 = label(645, 39, 150, 16, Font("Arial", 13, true, kRed), victoryHint);
     lbT3 = label(645, 61, 150, 16, Font("Arial", 13, true, kRed), victoryHint);
-    lbTXrest = label(276, 123, 200, 16, Font("Arial", 13, true, Qt::black), restrictionHint);
+    lbTXrest = label(276, 123, 200, 16, Font("Arial", 13, true, platform::colors::Black), restrictionHint);
     lbREST1 = label(277, 138, 400, 16, Font("Arial", 13, true, kRed, true), restrictionHint);
     lbREST2 = label(277, 151, 400, 16, Font("Arial", 13, true, kRed, true), restrictionHint);
-    Label20 = label(276, 176, 145, 16, Font("Arial", 13, true, Qt::black), "NUMBER OF PRODUCTION POINTS");
+    Label20 = label(276, 176, 145, 16, Font("Arial", 13, true, platform::colors::Black),
+                    "NUMBER OF PRODUCTION POINTS");
     lbPP = label(424, 176, 150, 16, Font("MS Sans Serif", 13, true, kRed), nullptr);
-    LBLEVtext = label(276, 235, 55, 16, Font("Arial", 13, true, Qt::black), "Level");
+    LBLEVtext = label(276, 235, 55, 16, Font("Arial", 13, true, platform::colors::Black), "Level");
     lbLEV = label(331, 235, 150, 16, Font("MS Sans Serif", 13, true, kRed), nullptr);
     LBtxSCEN->SetText("MISSION:");
     Label1->SetText("MAJOR VICTORY");
@@ -193,9 +180,10 @@ void TF08_UVOD::FormPaint() {
         const std::string background = BriefingBackgroundName(s.PlayerNation);
         if (!background.empty()) c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(edition, background)));
         if (GamePictures* pictures = ActivePictures(screens_))
-            IMzastava->setPixmap(QPixmap::fromImage(pictures->FlagImages.Cell(s.PlayerNation - 1)));
-        c.StretchDraw(16, 80, 78, 125,
-                      WithCornerTransparent(ScreenPicture(game, MenuPicturePath(edition, "\\ZNAK.BMP"))));
+            IMzastava->SetPicture(pictures->FlagImages.Cell(s.PlayerNation - 1));
+        c.StretchDraw(
+            16, 80, 78, 125,
+            platform::WithCornerTransparent(ScreenPicture(game, MenuPicturePath(edition, "\\ZNAK.BMP"))));
         if (s.GameType == kCampaign) DrawCampaignMedals();
     });
     DrawFormFrame(c, width(), height());
@@ -204,17 +192,17 @@ void TF08_UVOD::FormPaint() {
 void TF08_UVOD::DrawCampaignMedals() {
     const Game& game = *screens_.game;
     ScreenPicture(game, "\\BMP\\bmPOM1.BMP");  // the cut buffer of the picture set
-    const QImage sheet = ScreenPicture(game, "\\BMP\\MR_MED.BMP");
+    const platform::Picture sheet = ScreenPicture(game, "\\BMP\\MR_MED.BMP");
     platform::PictureList medals(70, 100, true);
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < 3; ++i) medals.AppendCut(sheet, 71 * i, 101 * r);
-    platform::Bitmap work(70, 100, Qt::white);
+    platform::Bitmap work(70, 100, platform::colors::White);
     platform::Canvas& c = GetCanvas();
     for (int k = 1; k <= 15; ++k) {
         const std::uint8_t result = game.state.Campaign.Missions[k].Result;
         if (result < 1 || result > 3) continue;
         const int i = (k - 1) % 5 + 1, j = (k - 1) / 5 + 1;
-        work.GetCanvas().SetBrushColor(Qt::white);
+        work.GetCanvas().SetBrushColor(platform::colors::White);
         work.GetCanvas().SetBrushStyle(platform::BrushStyle::Solid);
         work.GetCanvas().FillRect(0, 0, 70, 100);
         medals.Draw(work.GetCanvas(), 0, 0, 3 - result);

@@ -8,14 +8,14 @@ namespace kestrane {
 
 TF_JPG::TF_JPG(Screens& screens) : platform::Form(800, 600), screens_(screens) {
     SetBorderless(true);
-    SetColor(Qt::black);
+    SetColor(platform::colors::Black);
     CenterOnScreen();
     auto caption = platform::FontSpec::Pixels("Arial", 16, true);
-    caption.Color = QColor(255, 255, 0);
+    caption.Color = platform::Color(255, 255, 0);
     Label1 =
         new platform::Label(this, 121, 2, 544, 19, "", caption, std::nullopt, platform::TextAlign::Center);
     auto hint = platform::FontSpec::Pixels("Arial", 11, true);
-    hint.Color = QColor(255, 0, 0);
+    hint.Color = platform::Color(255, 0, 0);
     Label2 = new platform::Label(this, 353, 585, 120, 14, "CLICK TO CONTINUE", hint);
     // The two texts take their clicks and do nothing with them.
     Label1->OnClick = [] {};
@@ -33,7 +33,7 @@ void TF_JPG::FormActivate() {
 
 void TF_JPG::FormPaint() {
     paintGuard_.Run([this] {
-        const QImage picture =
+        const platform::Picture picture =
             ScreenPicture(*screens_.game, MissionPicturePath(screens_.game->state.ScenarioId));
         const PictureOrigin at = MissionPictureOrigin(picture.width(), picture.height());
         GetCanvas().Draw(at.left, at.top, picture);

@@ -1,8 +1,6 @@
-// The program: services, game, screens and the message loop.
+// The program: services, game, screens and the message loop. This is the composition root:
+// it alone (with main.cpp) includes the header of every screen of every room, to create them.
 #include "frontend/program.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "battle/battle_screen.h"
 #include "drawing/battle_view.h"
@@ -29,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/threaded_sound.h"
+#include "platform/widget.h"
 #include "state/startup.h"
 
 namespace kestrane {
@@ -47,7 +46,7 @@ ProgramServices RealServices(std::vector<std::shared_ptr<void>>& owned) {
 }  // namespace
 
 Program::Program(const std::string& dataRoot, const ProgramServices* services)
-    : EndLoop([] { QCoreApplication::exit(0); }) {
+    : EndLoop([] { platform::ExitEventLoop(0); }) {
     StartUpInitialisation(game_, dataRoot);
     screens_.game = &game_;
     screens_.services = services ? *services : RealServices(ownServices_);
@@ -99,15 +98,14 @@ void Program::CentreScreens() {
 
 int Program::Run() {
     // Only the program's own exit ends the loop, never a window that happens to be the last.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
+    platform::SetQuitOnLastWindowClosed(false);
     // The display-mode switch changes the desktop after the screens were placed on it.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        QObject::connect(screen, &QScreen::geometryChanged, screen, [this] { CentreScreens(); });
+    platform::OnScreenGeometryChanged([this] { CentreScreens(); });
     screens_.menu->ShowModeless();
     // The menu's first activation may already have ended the program (a signal during the
     // loading, a desktop that could not be switched); there is no loop left to run then.
     if (exiting_) return 0;
-    return QCoreApplication::exec();
+    return platform::RunEventLoop();
 }
 
 void Program::ShowEndOfMission() {

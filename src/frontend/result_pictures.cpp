@@ -21,7 +21,7 @@ std::string NationBackdropPath(std::uint8_t edition, std::uint8_t nation) {
 }
 
 void LoadMedals(const Game& game, platform::PictureList& medals) {
-    const QImage sheet = ScreenPicture(game, "\\BMP\\MR_MED.BMP");
+    const platform::Picture sheet = ScreenPicture(game, "\\BMP\\MR_MED.BMP");
     medals.Clear();
     medals.AppendSheet(sheet, 3, 2, kMedalWidth + 1, kMedalHeight + 1);
 }

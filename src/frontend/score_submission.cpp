@@ -1,45 +1,41 @@
 // The score submission form.
 #include "frontend/score_submission.h"
 
-#include <QFontMetrics>
-#include <QSettings>
-
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/score_table.h"
 
 namespace kestrane {
 namespace {
 
-constexpr QColor kYellow{255, 255, 0}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kNavy{0, 0, 128},
+constexpr platform::Color kYellow{255, 255, 0}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kNavy{0, 0, 128},
     kSilver{192, 192, 192};
 
-platform::FontSpec Arial(int pixels, QColor color, bool bold = true) {
+platform::FontSpec Arial(int pixels, platform::Color color, bool bold = true) {
     platform::FontSpec f = platform::FontSpec::Pixels("Arial", pixels, bold);
     f.Color = color;
     return f;
 }
 
-platform::Label* TextAt(QWidget* parent, int x, int y, const std::string& text,
-                        const platform::FontSpec& font, std::optional<QColor> fill = std::nullopt,
+platform::Label* TextAt(platform::Widget* parent, int x, int y, const std::string& text,
+                        const platform::FontSpec& font, std::optional<platform::Color> fill = std::nullopt,
                         int width = 0) {
-    const int w =
-        width > 0 ? width : QFontMetrics(font.ToQFont()).horizontalAdvance(platform::FromLatin1(text)) + 4;
+    const int w = width > 0 ? width : platform::TextAdvance(font, text) + 4;
     auto* label = new platform::Label(parent, x, y, w, font.PixelSize + 6, text, font, fill);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platform::SetTransparentForMouse(*label);
     return label;
 }
 
 // Yellow text over a blue copy one pixel right and two lower.
-void ShadowedText(QWidget* parent, int x, int y, const std::string& text, int pixels) {
+void ShadowedText(platform::Widget* parent, int x, int y, const std::string& text, int pixels) {
     TextAt(parent, x + 1, y + 2, text, Arial(pixels, kBlue));
     TextAt(parent, x, y, text, Arial(pixels, kYellow));
 }
 
 std::string AddressSetting() {
-    QSettings settings("Kestrane", "Kestrane");
-    return settings.value("ScoreSubmission/Address", kDefaultScoreAddress).toString().toStdString();
+    return platform::StoredSetting("ScoreSubmission/Address", kDefaultScoreAddress);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ std::string AddressSetting() {
 TFSUBMIT::TFSUBMIT(Screens& screens)
     : platform::Form(800, 600), RecipientAddress(AddressSetting()), screens_(screens), paintGuard_(screens) {
     SetBorderless(true);
-    const platform::FontSpec field = Arial(13, Qt::black);
+    const platform::FontSpec field = Arial(13, platform::colors::Black);
 
     ShadowedText(this, 8, 24, "Enter your nick-name", 13);
     ShadowedText(this, 9, 80, "Enter your contact e-mail (optional)", 13);
@@ -79,8 +75,7 @@ TFSUBMIT::TFSUBMIT(Screens& screens)
     btSEND = new platform::Button(this, 8, 400, 225, 41, "SEND (VIA E-MAIL)", field);
     btCANCEL = new platform::Button(this, 608, 515, 73, 41, "CLEAR", field);
     btBACK = new platform::Button(this, 696, 515, 73, 41, "BACK", field);
-    QWidget* order[] = {edNAME, edMAIL, CB1, CB2, CB3, btSEND, btCANCEL, btBACK, ED1, ED2, ED3};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::SetTabOrder({edNAME, edMAIL, CB1, CB2, CB3, btSEND, btCANCEL, btBACK, ED1, ED2, ED3});
 
     btSEND->OnClick = [this] { btSENDClick(); };
     btCANCEL->OnClick = [this] { btCANCELClick(); };

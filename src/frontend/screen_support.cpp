@@ -1,9 +1,8 @@
 // Shared helpers of the front-end screens.
 #include "frontend/screen_support.h"
 
-#include <QTimer>
-
 #include "platform/dialogs.h"
+#include "platform/widget.h"
 
 namespace kestrane {
 
@@ -22,7 +21,7 @@ void PaintGuard::Run(const std::function<void()>& paint) {
         if (text == lastShown_) return;
         lastShown_ = text;
         Screens* screens = &screens_;
-        QTimer::singleShot(0, [screens, text] { Show(*screens, text); });
+        platform::Defer([screens, text] { Show(*screens, text); });
     }
 }
 

@@ -2,7 +2,6 @@
 // the paint guard, which shows a failed paint's message after the paint.
 #pragma once
 
-#include <QImage>
 #include <exception>
 #include <functional>
 #include <string>

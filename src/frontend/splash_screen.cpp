@@ -1,7 +1,6 @@
 // The splash: font scale, display-mode check and switch, loading of the game pictures.
 #include "frontend/splash_screen.h"
 
-#include "battle/battle_screen.h"
 #include "drawing/cell_drawing.h"
 #include "drawing/game_pictures.h"
 #include "drawing/sound_effects.h"
@@ -15,13 +14,10 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
-#include "ingame/fleet_overview.h"
-#include "ingame/headquarters.h"
-#include "ingame/technology_centre.h"
-#include "ingame/unit_purchase.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 
@@ -55,19 +51,19 @@ void SetForm1024x768(platform::Form& form) {
 TF0_KARA::TF0_KARA(Screens& screens)
     : platform::Form(ScreenWidth, ScreenHeight), Delay(DelayMs), screens_(screens) {
     SetBorderless(true);
-    SetColor(Qt::black);
+    SetColor(platform::colors::Black);
     auto red = platform::FontSpec::Pixels("Arial", 15, true);
-    red.Color = QColor(255, 0, 0);
+    red.Color = platform::Color(255, 0, 0);
     LBverzija = new platform::Label(this, 21, 7, 120, 18, "", red);
-    Shape3 = new platform::Label(this, 8, 10, 12, 12, "", red, QColor(255, 255, 0));
+    Shape3 = new platform::Label(this, 8, 10, 12, 12, "", red, platform::Color(255, 255, 0));
     auto loading = platform::FontSpec::Pixels("Courier New", 13, true);
-    loading.Color = QColor(255, 255, 0);
+    loading.Color = platform::Color(255, 255, 0);
     lBLOAD = new platform::Label(this, 478, 642, 100, 15, "LOADING...", loading);
     lBLOAD->hide();
     ProgressBar1 = new platform::ProgressBar(this, 368, 658, 281, 17, kPictureStrips + 1);
     ProgressBar1->hide();
     auto note = platform::FontSpec::Pixels("Arial", 11, false);
-    note.Color = QColor(255, 255, 0);
+    note.Color = platform::Color(255, 255, 0);
     Label1 =
         new platform::Label(this, 383, 680, 280, 14, "BEST PERFORMANCE WITH RESOLUTION 1024x768  ", note);
     logos_ = std::make_unique<LogoGroups>(this, kSplashLogoRise);
@@ -101,7 +97,7 @@ void TF0_KARA::CheckScreenResolution() {
     FrontEndGlobals& g = screens_.game->globals;
     platform::Canvas& canvas = GetCanvas();
     auto font = platform::FontSpec::Points("CURIER NEW", 8, true);
-    font.Color = QColor(255, 255, 0);  // black would not show on the splash's black fill
+    font.Color = platform::Color(255, 255, 0);  // black would not show on the splash's black fill
     canvas.SetFont(font);
     canvas.SetBrushStyle(platform::BrushStyle::Clear);
     // The loading starts once the mode is settled, never from the events the notice lets by.

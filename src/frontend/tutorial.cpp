@@ -62,13 +62,14 @@ constexpr int kPageWidth = 761;
 constexpr int kPageHeight = 443;
 
 // The little grid of squares in a page's corner: the classic game's paper, coloured by side.
-void AddSquares(QWidget* parent, int left, int top, int page) {
+void AddSquares(platform::Widget* parent, int left, int top, int page) {
     constexpr int kSquare = 11;
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 10; ++col) {
             const bool marked = (row * 10 + col + page) % 7 == 0;
-            const QColor fill =
-                marked ? (row % 2 ? QColor(255, 0, 0) : QColor(0, 0, 128)) : QColor(255, 255, 255);
+            const platform::Color fill =
+                marked ? (row % 2 ? platform::Color(255, 0, 0) : platform::Color(0, 0, 128))
+                       : platform::Color(255, 255, 255);
             new platform::Label(parent, left + col * (kSquare + 2), top + row * (kSquare + 2), kSquare,
                                 kSquare, "", platform::FontSpec{}, fill);
         }
@@ -78,10 +79,10 @@ void AddSquares(QWidget* parent, int left, int top, int page) {
 
 TFTUTOR::TFTUTOR(Screens& screens) : platform::Form(792, 521), screens_(screens) {
     SetBorderless(true);
-    SetColor(QColor(192, 192, 192));
+    SetColor(platform::Color(192, 192, 192));
     CenterOnScreen();
     auto title = platform::FontSpec::Pixels("Arial", 24, true);
-    title.Color = QColor(0, 255, 255);
+    title.Color = platform::Color(0, 255, 255);
     Label1 = new platform::Label(this, 6, 5, 400, 30, "KESTRANE TUTORIAL", title);
     const auto font = platform::FontSpec::Pixels("Arial", 15, true);
     std::vector<std::string> tabs;
@@ -99,19 +100,20 @@ TFTUTOR::TFTUTOR(Screens& screens) : platform::Form(792, 521), screens_(screens)
 }
 
 void TFTUTOR::BuildPage(int page) {
-    QWidget* p = PC->Page(page);
+    platform::Widget* p = PC->Page(page);
     auto number = platform::FontSpec::Pixels("Arial", 40, true);
-    number.Color = QColor(255, 255, 255);
-    new platform::Label(p, 8, 8, 48, 48, std::to_string(page), number, QColor(255, 0, 0),
+    number.Color = platform::Color(255, 255, 255);
+    new platform::Label(p, 8, 8, 48, 48, std::to_string(page), number, platform::Color(255, 0, 0),
                         platform::TextAlign::Center);
     auto heading = platform::FontSpec::Pixels("Arial", 20, true);
-    heading.Color = QColor(255, 255, 0);
-    new platform::Label(p, 66, 8, 420, 48, kPages[page].title, heading, QColor(0, 0, 128));
+    heading.Color = platform::Color(255, 255, 0);
+    new platform::Label(p, 66, 8, 420, 48, kPages[page].title, heading, platform::Color(0, 0, 128));
     auto body = platform::FontSpec::Pixels("Arial", 15, true);
-    body.Color = QColor(0, 0, 0);
-    auto* text = new platform::Label(p, 8, 66, 478, 300, kPages[page].text, body, QColor(255, 255, 225));
+    body.Color = platform::Color(0, 0, 0);
+    auto* text =
+        new platform::Label(p, 8, 66, 478, 300, kPages[page].text, body, platform::Color(255, 255, 225));
     text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->SetTopAligned();
     text->setMargin(10);
     AddSquares(p, p->width() - 140, 8, page);
 }
@@ -120,7 +122,7 @@ void TFTUTOR::BuildPage(int page) {
 platform::PaintBox& TFTUTOR::PageImage(int page) {
     platform::PaintBox*& image = images_[static_cast<std::size_t>(page)];
     if (image == nullptr) {
-        QWidget* p = PC->Page(page);
+        platform::Widget* p = PC->Page(page);
         image = new platform::PaintBox(p, 0, 0, p->width(), p->height());
         image->lower();  // beneath the page's texts
         image->show();
@@ -175,7 +177,7 @@ void TFTUTOR::LoadTutorialPagePicture() {
     const int page = PC->ActivePage();
     platform::PaintBox& image = PageImage(page);
     // A missing picture leaves the page without it.
-    image.GetCanvas().SetBrushColor(QColor(192, 192, 192));
+    image.GetCanvas().SetBrushColor(platform::Color(192, 192, 192));
     image.GetCanvas().FillRect(0, 0, image.width(), image.height());
     Guarded(screens_, [&] {
         DrawPicture(*screens_.game, image.GetCanvas(), 0, 0,

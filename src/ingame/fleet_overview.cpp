@@ -5,6 +5,7 @@
 #include "drawing/palette.h"
 #include "engine/fleet_tables.h"
 #include "ingame/in_game_common.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/unit_creation.h"
 
@@ -117,7 +118,8 @@ void TF90_FLOTA::DrawLosses() {
         pictures->FlagImages.Draw(c, 500, 260, s.ComputerNation - 1);
     }
     c.SetBrushStyle(platform::BrushStyle::Clear);
-    auto shadowed = [&](int x, int y, const std::string& text, double size, QColor under, QColor over) {
+    auto shadowed = [&](int x, int y, const std::string& text, double size, platform::Color under,
+                        platform::Color over) {
         platform::FontSpec f = platform::FontSpec::Points("Arial", ScaledFontSize(game, size), true);
         f.Color = under;
         c.SetFont(f);
@@ -132,8 +134,8 @@ void TF90_FLOTA::DrawLosses() {
     DrawSideLosses(1, 2);
     DrawSideLosses(2, 400);
 
-    const QImage emblem = ScreenPicture(game, MenuPicturePath(game, "ZNAK.BMP"));
-    const QImage scaled = emblem.scaled(119 - 57, 115 - 70, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const platform::Picture emblem = ScreenPicture(game, MenuPicturePath(game, "ZNAK.BMP"));
+    const platform::Picture scaled = platform::Scaled(emblem, 119 - 57, 115 - 70);
     c.DrawTransparent(57, 70, scaled, platform::AutoTransparentColor(emblem));
     c.SetBrushStyle(platform::BrushStyle::Solid);
 }
@@ -157,7 +159,7 @@ void TF90_FLOTA::DrawSideLosses(int side, int x0) {
         if (IsTwoCellClass(e.ClassCode)) DrawHalfSizeUnit(c, *pictures, x, y + 21, (pictureRow + 1) * 8 + 6);
     }
     c.SetBrushStyle(platform::BrushStyle::Solid);
-    c.SetBrushColor(Qt::black);
+    c.SetBrushColor(platform::colors::Black);
     c.FillRect(x0, 310, x0 + 100, 571);
     c.SetPenColor(kRed);
     for (int row : kLossRowsWithLine) Line(c, 2, LossRowY(row) - 1, 797, LossRowY(row) - 1);

@@ -2,8 +2,6 @@
 // the button sound. What the roster lists and where lives in fleet_tables.
 #include "ingame/headquarters.h"
 
-#include <QTimer>
-
 #include "drawing/battle_view.h"
 #include "drawing/game_pictures.h"
 #include "drawing/palette.h"
@@ -14,6 +12,7 @@
 #include "ingame/in_game_common.h"
 #include "ingame/technology_centre.h"
 #include "ingame/unit_purchase.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/unit_families.h"
 
@@ -27,18 +26,18 @@ constexpr int kButtonWidth = 187, kButtonHeight = 33;
 // The screens shown modally over this one open once the button's click has been delivered: a
 // nested loop started inside the mouse release lets the window system hand that release to this
 // form again when the player clicks on the screen above, which would close it.
-void Deferred(QObject* form, std::function<void()> action) {
-    QTimer::singleShot(0, form, std::move(action));
+void Deferred(platform::Widget* form, std::function<void()> action) {
+    platform::Defer(form, std::move(action));
 }
 
-platform::FontSpec ButtonFont(QColor color) {
+platform::FontSpec ButtonFont(platform::Color color) {
     platform::FontSpec f = platform::FontSpec::Pixels("Courier New", 16, true);
     f.Color = color;
     return f;
 }
 
 // Box k (from 0) of a bar: a 3-pixel square with a yellow copy one pixel right and down.
-void DrawBar(platform::Canvas& c, int x, int y, int count, QColor color) {
+void DrawBar(platform::Canvas& c, int x, int y, int count, platform::Color color) {
     for (int k = 0; k < count; ++k) {
         const int left = x + 5 * k;
         c.SetBrushColor(kYellow);
@@ -55,11 +54,11 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
     auto title = platform::FontSpec::Pixels("Courier New", 40, true);
     title.Color = kYellow;
     new platform::Label(this, 75, 8, 80, 44, "HQ", title);
-    title.Color = Qt::black;
+    title.Color = platform::colors::Black;
     new platform::Label(this, 72, 6, 80, 44, "HQ", title);
 
-    auto button = [this](int left, int top, int width, const char* caption, QColor color, const char* hint,
-                         std::function<void()> action) {
+    auto button = [this](int left, int top, int width, const char* caption, platform::Color color,
+                         const char* hint, std::function<void()> action) {
         auto* b =
             new platform::Button(this, left, top, width, kButtonHeight, caption, ButtonFont(color), true);
         if (hint != nullptr) b->setToolTip(hint);
@@ -73,16 +72,18 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
                    [this] { Deferred(this, [this] { btBUYClick(); }); });
     sbtTECH = button(574, 66, 185, "TECHNOLOGY", kNavy, nullptr,
                      [this] { Deferred(this, [this] { sbtTECHClick(); }); });
-    BTobj = button(573, 109, kButtonWidth, "OBJECTIVE", Qt::black,
+    BTobj = button(573, 109, kButtonWidth, "OBJECTIVE", platform::colors::Black,
                    "Mission objective, victory conditions, quick help", [this] { BTobjClick(); });
-    btORDER = button(574, 152, kButtonWidth, "ORDER OF BATTLE", Qt::black, nullptr, [this] { ShowFleet(1); });
-    btLOSSES = button(574, 200, kButtonWidth, "DESTROYED UNITS", Qt::black,
+    btORDER = button(574, 152, kButtonWidth, "ORDER OF BATTLE", platform::colors::Black, nullptr,
+                     [this] { ShowFleet(1); });
+    btLOSSES = button(574, 200, kButtonWidth, "DESTROYED UNITS", platform::colors::Black,
                       "List of friendly/enemy destroyed units", [this] { ShowFleet(2); });
-    sbtTUTOR = button(575, 247, kButtonWidth, "TUTORIAL", Qt::black, nullptr,
+    sbtTUTOR = button(575, 247, kButtonWidth, "TUTORIAL", platform::colors::Black, nullptr,
                       [this] { Deferred(this, [this] { sbtTUTORClick(); }); });
-    btHELP = button(575, 293, kButtonWidth, "HELP", Qt::black, nullptr, [this] { btHELPClick(); });
-    btEND = button(575, 341, kButtonWidth, "EXIT TO MENU", Qt::black, "QUIT THE GAME AND BACK TO MENU",
-                   [this] { btENDClick(); });
+    btHELP =
+        button(575, 293, kButtonWidth, "HELP", platform::colors::Black, nullptr, [this] { btHELPClick(); });
+    btEND = button(575, 341, kButtonWidth, "EXIT TO MENU", platform::colors::Black,
+                   "QUIT THE GAME AND BACK TO MENU", [this] { btENDClick(); });
     btWIN = button(574, 388, kButtonWidth, "EXIT TO WINDOWS", kRed, nullptr, [this] { btWINClick(); });
     btRETURN = button(573, 436, kButtonWidth, "RETURN TO GAME", kNavy, nullptr, [this] { btRETURNClick(); });
 
@@ -104,7 +105,8 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
 }
 
 void TF95_HQ::FormActivate() {
-    const QColor exits = screens_.game->state.GameType == DeathMatch ? kYellow : QColor(Qt::black);
+    const platform::Color exits =
+        screens_.game->state.GameType == DeathMatch ? kYellow : platform::colors::Black;
     btEND->SetFontSpec(ButtonFont(exits));
     btRETURN->SetFontSpec(ButtonFont(exits));
     if (BattleView* view = ActiveBattleView(screens_)) cbSound->SetChecked(view->Sounds().SoundOn);
@@ -117,7 +119,7 @@ void TF95_HQ::FormPaint() {
         c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "HQ.BMP")));
     if (GamePictures* pictures = ActivePictures(screens_))
         pictures->FlagImages.Draw(c, 13, 13, game.state.PlayerNation - 1);
-    c.SetPenColor(Qt::black);
+    c.SetPenColor(platform::colors::Black);
     c.MoveTo(1, 49);
     c.LineTo(569, 49);
     c.MoveTo(13, 50);
@@ -138,7 +140,7 @@ void TF95_HQ::DrawHQRoster() {
         f.Color = kYellow;
         c.SetFont(f);
         c.TextOut(180, 26, line);
-        f.Color = Qt::black;
+        f.Color = platform::colors::Black;
         c.SetFont(f);
         c.TextOut(179, 25, line);
     }
@@ -148,8 +150,8 @@ void TF95_HQ::DrawHQRoster() {
         const struct {
             int dx;
             const char* text;
-            QColor color;
-        } cols[] = {{0, "Fire", kRed}, {35, "Armor", Qt::black}, {86, "Speed", kNavy}};
+            platform::Color color;
+        } cols[] = {{0, "Fire", kRed}, {35, "Armor", platform::colors::Black}, {86, "Speed", kNavy}};
         for (const auto& col : cols) {
             f.Color = col.color;
             c.SetFont(f);
@@ -159,7 +161,7 @@ void TF95_HQ::DrawHQRoster() {
     titles(179);
     if (RosterHasRightColumn(rows)) {
         titles(479);
-        c.SetPenColor(Qt::black);
+        c.SetPenColor(platform::colors::Black);
         c.MoveTo(305, 49);
         c.LineTo(305, 596);
     }
@@ -190,7 +192,7 @@ void TF95_HQ::DrawUnitRow(UnitId id, int x, int y) {
             DrawHalfSizeUnit(c, *pictures, x + 120, y, (s.ClassOf(u).Picture + 1) * 8);
     }
     DrawBar(c, x + 172, y, u.PALJBA, kRed);
-    DrawBar(c, x + 205, y, u.oklop, Qt::black);
+    DrawBar(c, x + 205, y, u.oklop, platform::colors::Black);
     DrawBar(c, x + 258, y, u.Speed, kNavy);
 }
 

@@ -1,7 +1,6 @@
 // Shared pieces of the in-game screens.
 #include "ingame/in_game_common.h"
 
-#include "battle/battle_screen.h"
 #include "common/errors.h"
 #include "drawing/battle_view.h"
 #include "drawing/game_pictures.h"
@@ -10,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 #include "screens/screen_common.h"
+#include "screens/screen_interfaces.h"
 
 namespace kestrane {
 

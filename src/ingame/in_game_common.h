@@ -3,7 +3,6 @@
 // paths, the calls on the battle screen, and the small unit pictures they draw.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,15 +1,14 @@
 // TF70_PORUKA: lays the notice of message_texts out on the dialog's labels and pictures.
 #include "ingame/message_dialog.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 
-#include "battle/battle_screen.h"
 #include "common/errors.h"
 #include "drawing/picture_sheets.h"
 #include "platform/dialogs.h"
 #include "platform/picture_list.h"
 #include "platform/shell.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/saved_game.h"
 
@@ -23,21 +22,21 @@ constexpr int kLineHeight = 17;
 constexpr int kFlagX = 146, kFlagY = 17;
 constexpr const char* kHint = "CLICK TO CONTINUE";
 
-QColor ToColour(NoticeColour c) {
+platform::Color ToColour(NoticeColour c) {
     switch (c) {
         case NoticeColour::Yellow:
-            return QColor(255, 255, 0);
+            return platform::Color(255, 255, 0);
         case NoticeColour::Black:
-            return QColor(0, 0, 0);
+            return platform::Color(0, 0, 0);
         case NoticeColour::Red:
-            return QColor(255, 0, 0);
+            return platform::Color(255, 0, 0);
         case NoticeColour::Navy:
         default:
-            return QColor(0, 0, 128);
+            return platform::Color(0, 0, 128);
     }
 }
 
-platform::FontSpec Font(const char* name, int pixels, bool bold, QColor colour) {
+platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color colour) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = colour;
     return f;
@@ -46,7 +45,7 @@ platform::FontSpec Font(const char* name, int pixels, bool bold, QColor colour) 
 // A centred line keeps its font unless the text is wider than the label; then the font
 // shrinks until it fits, so no line is cut at the dialog's edge.
 platform::FontSpec Fitted(platform::FontSpec font, const std::string& text, int width) {
-    QImage probe(1, 1, QImage::Format_RGB32);
+    platform::Picture probe = platform::MeasuringPicture();
     platform::Canvas canvas(&probe);
     for (; font.PixelSize > 8; --font.PixelSize) {
         canvas.SetFont(font);
@@ -58,12 +57,12 @@ platform::FontSpec Fitted(platform::FontSpec font, const std::string& text, int 
 // Labels grow to their text, as the class library's auto-sized labels do: a line as tall as its
 // font, the objective caption as wide as its text.
 void FitHeight(platform::Label& label) {
-    label.resize(label.width(), std::max(kLineHeight, QFontMetrics(label.font()).height()));
+    label.resize(label.width(), std::max(kLineHeight, label.FontHeight()));
 }
 
 }  // namespace
 
-TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), screens_(screens) {
+TF70_PORUKA::TF70_PORUKA(Screens& screens) : MessageScreen(kWidth, kHeight), screens_(screens) {
     SetBorderless(true);
     CenterOnScreen();
     setToolTip(kHint);
@@ -71,23 +70,22 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
         auto* label = new platform::Label(this, left, top, kLineWidth, kLineHeight, "", font, std::nullopt,
                                           platform::TextAlign::Center);
         label->setToolTip(kHint);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->SetTopAligned();
         return label;
     };
-    const QColor red(255, 0, 0), navy(0, 0, 128);
+    const platform::Color red(255, 0, 0), navy(0, 0, 128);
     LB1 = line(8, 1, Font("Courier New", 15, true, red));
     lbObjective =
         new platform::Label(this, 130, 50, 87, 14, "Mission Objective:", Font("Arial", 11, false, red));
     // Auto-sized: as wide as its text.
-    lbObjective->resize(
-        std::max(87, QFontMetrics(lbObjective->font()).horizontalAdvance(lbObjective->text()) + 2), 14);
+    lbObjective->resize(std::max(87, lbObjective->TextWidth() + 2), 14);
     lb0 = line(9, 62, Font("Arial", 13, true, red));
     LB2 = line(9, 85, Font("Courier New", 15, true, red));
     LB3 = line(9, 108, Font("Courier New", 13, true, navy));
     LB4 = line(9, 130, Font("Courier New", 13, true, navy));
     lb5 = line(9, 152, Font("Courier New", 13, true, navy));
-    BTsave =
-        new platform::Button(this, 2, 220, 78, 19, "SAVE GAME", Font("Times New Roman", 11, true, Qt::black));
+    BTsave = new platform::Button(this, 2, 220, 78, 19, "SAVE GAME",
+                                  Font("Times New Roman", 11, true, platform::colors::Black));
     BTsave->setToolTip("SAVE THE CURRENT GAME");
     BTsave->hide();
 
@@ -97,7 +95,7 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : platform::Form(kWidth, kHeight), sc
     lbObjective->OnClick = [] {};
     BTsave->OnClick = [this] { BTsaveClick(); };
     OnClick = [this](int, int) { CloseNotice(); };
-    OnKeyDown = [this](int, Qt::KeyboardModifiers) { CloseNotice(); };
+    OnKeyDown = [this](int, platform::KeyModifiers) { CloseNotice(); };
     OnCloseRequest = [this] { CloseNotice(); };
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
     OnPaint = [this] { Guarded([this] { FormPaint(); }); };
@@ -126,7 +124,7 @@ void TF70_PORUKA::FormActivate() {
     }
     if (notice.Objective) {
         platform::FontSpec font = Font("Arial", platform::PointsToPixels(notice.Objective->Points),
-                                       notice.Objective->Bold, QColor(255, 0, 0));
+                                       notice.Objective->Bold, platform::Color(255, 0, 0));
         font.Underline = notice.Objective->Underline;
         lb0->SetFontSpec(Fitted(font, notice.Objective->Text, kLineWidth));
         FitHeight(*lb0);

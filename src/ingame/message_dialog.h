@@ -9,16 +9,14 @@
 #include "ingame/message_texts.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
 namespace kestrane {
 
-class TF70_PORUKA : public platform::Form {
+class TF70_PORUKA : public MessageScreen {
   public:
     explicit TF70_PORUKA(Screens& screens);
-
-    // The caption of the next show only (message 55 shows the next mission's name from it).
-    std::string CaptionOverride;
 
   private:
     template <typename F>

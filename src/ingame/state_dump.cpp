@@ -19,12 +19,12 @@ void Fill(platform::ListBox& box, const std::vector<std::string>& lines) {
 
 TFservis::TFservis(Screens& screens) : platform::Form(798, 568), screens_(screens) {
     setWindowTitle("Fservis");
-    setWindowState(Qt::WindowMaximized);
+    SetMaximized();
     const platform::FontSpec font = platform::FontSpec::Pixels("Arial", 11);
-    LB = new platform::ListBox(this, 24, 144, 217, 513, font, Qt::white, 13);
-    LB2 = new platform::ListBox(this, 248, 16, 193, 489, font, Qt::white, 13);
-    LB3 = new platform::ListBox(this, 448, 16, 177, 481, font, Qt::white, 13);
-    LB4 = new platform::ListBox(this, 632, 16, 161, 505, font, Qt::white, 13);
+    LB = new platform::ListBox(this, 24, 144, 217, 513, font, platform::colors::White, 13);
+    LB2 = new platform::ListBox(this, 248, 16, 193, 489, font, platform::colors::White, 13);
+    LB3 = new platform::ListBox(this, 448, 16, 177, 481, font, platform::colors::White, 13);
+    LB4 = new platform::ListBox(this, 632, 16, 161, 505, font, platform::colors::White, 13);
     OnPaint = [this] { FormPaint(); };
     OnCloseRequest = [this] { Close(); };  // its window's close box is its way out
 }

@@ -13,21 +13,22 @@ namespace kestrane {
 
 namespace {
 
-const QColor kTeal(0, 128, 128), kGray(128, 128, 128);
+const platform::Color kTeal(0, 128, 128), kGray(128, 128, 128);
 constexpr int kPanelX = 470, kPanelY = 45;
 
-platform::FontSpec Font(const char* name, int pixels, bool bold, QColor color) {
+platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color color) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = color;
     return f;
 }
 
-QColor StateColor(int state) {
+platform::Color StateColor(int state) {
     return state == TechAchieved ? kTeal : state == TechPreviousNeeded ? kGray : kSilver;
 }
 
-QColor MarkOutline(int category) {
-    static const QColor kColors[7] = {kNavy, kYellow, kRed, kGreen, kBlue, kNavy, Qt::black};
+platform::Color MarkOutline(int category) {
+    static const platform::Color kColors[7] = {
+        kNavy, kYellow, kRed, kGreen, kBlue, kNavy, platform::colors::Black};
     return category >= 1 && category <= 6 ? kColors[category] : kNavy;
 }
 
@@ -36,18 +37,18 @@ QColor MarkOutline(int category) {
 TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens) {
     SetBorderless(true);
     SetColor(kSilver);
-    Label2 = new platform::Label(this, 34, 4, 440, 20, "", Font("Arial", 16, true, Qt::black));
+    Label2 = new platform::Label(this, 34, 4, 440, 20, "", Font("Arial", 16, true, platform::colors::Black));
     Label1 = new platform::Label(this, 33, 3, 440, 20, "", Font("Arial", 16, true, kYellow));
     lbPare = new platform::Label(this, 505, 6, 188, 16, "", Font("Arial", 13, true, kYellow), kBlue);
     const struct {
         platform::Button** button;
         int left, kind;
         const char* caption;
-        QColor color;
+        platform::Color color;
     } kinds[] = {{&btOKL, 227, 1, "ARMOR", kNavy},
                  {&btFIR, 291, 2, "FIRE", kRed},
-                 {&btV, 355, 3, "SPEED", Qt::black},
-                 {&btRANGE, 419, 4, "RADAR", Qt::black}};
+                 {&btV, 355, 3, "SPEED", platform::colors::Black},
+                 {&btRANGE, 419, 4, "RADAR", platform::colors::Black}};
     for (const auto& k : kinds) {
         *k.button =
             new platform::Button(this, k.left, 30, 65, 19, k.caption, Font("Arial", 12, true, k.color));
@@ -63,7 +64,8 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     DG1->OnSelectRow = [this](int) { update(); };
     btKUPI = new platform::Button(this, 655, 123, 129, 35, "BUY TECHNOLOGY", Font("Arial", 12, true, kGreen));
     btKUPI->OnClick = [this] { Guarded(screens_, [this] { btKUPIClick(); }); };
-    btKraj = new platform::Button(this, 717, 544, 73, 41, "Finish ", Font("Arial", 12, true, Qt::black));
+    btKraj = new platform::Button(this, 717, 544, 73, 41, "Finish ",
+                                  Font("Arial", 12, true, platform::colors::Black));
     btKraj->OnClick = [this] { Close(); };
     OnCloseRequest = [this] { Close(); };  // as Finish
 
@@ -102,10 +104,10 @@ void TF_TECH::FormPaint() {
     platform::Canvas& c = GetCanvas();
     c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "ssTECH.JPG")));
     const struct {
-        QColor bar, text;
+        platform::Color bar, text;
         const char* caption;
     } legend[] = {{kTeal, kYellow, "Achieved technology"},
-                  {kSilver, Qt::black, "Avaliable technology"},
+                  {kSilver, platform::colors::Black, "Avaliable technology"},
                   {kGray, kYellow, "Previous technology needed"}};
     for (int i = 0; i < 3; ++i) {
         c.SetBrushStyle(platform::BrushStyle::Solid);
@@ -196,7 +198,7 @@ void TF_TECH::DrawTechDescription(int n) {
             // A text as long as "Increases default unit`s radar range for 1 point." shrinks to the panel.
             platform::FontSpec f =
                 FittedFont(platform::FontSpec::Points("Arial", size, value), text, kPanelX + 300 - 3 - x);
-            f.Color = Qt::black;
+            f.Color = platform::colors::Black;
             c.SetFont(f);
             c.TextOut(x - kPanelX + 1, y - kPanelY + 1, text);
             f.Color = value ? kYellow : kAqua;

@@ -16,7 +16,7 @@ namespace kestrane {
 namespace {
 
 constexpr int kButtonSound = 253, kChangeSound = 254;
-const QColor kGray(128, 128, 128);
+const platform::Color kGray(128, 128, 128);
 const std::vector<int> kColumnWidths = [] {
     std::vector<int> w = {120, 120, 35, 52, 40, 40, 40, 40};
     w.resize(FirstPictureColumn + PurchasePictureColumns, 42);
@@ -24,7 +24,7 @@ const std::vector<int> kColumnWidths = [] {
 }();
 constexpr const char* kHeaders[8] = {"", "Type", "Fire", "Armor", "Speed", "Range", "Sonar", "Price"};
 
-platform::FontSpec Font(const char* name, int pixels, bool bold, QColor color) {
+platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color color) {
     platform::FontSpec f = platform::FontSpec::Pixels(name, pixels, bold);
     f.Color = color;
     return f;
@@ -32,10 +32,11 @@ platform::FontSpec Font(const char* name, int pixels, bool bold, QColor color) {
 
 }  // namespace
 
-TF6_KUPI::TF6_KUPI(Screens& screens) : platform::Form(800, 600), screens_(screens) {
+TF6_KUPI::TF6_KUPI(Screens& screens) : PurchaseScreen(800, 600), screens_(screens) {
     SetBorderless(true);
     SetColor(kSilver);
-    new platform::Label(this, 80, 15, 300, 24, "Unit Production", Font("Courier New", 19, true, Qt::black));
+    new platform::Label(this, 80, 15, 300, 24, "Unit Production",
+                        Font("Courier New", 19, true, platform::colors::Black));
     DG1 = new platform::DrawGrid(this, 4, 42, 794, 335);
     DG1->setToolTip("CLICK ANY ROW TO SELECT UNIT FOR PURCHASING");
     DG1->SetColors(kGray, kNavy);
@@ -45,22 +46,26 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : platform::Form(800, 600), screens_(screen
         Guarded(screens_, [&] { DG1DrawCell(c, col, row); });
     };
     const char* pointsHint = "CURRENT AMOUNT OF PRODUCTION POINTS";
-    auto* label2 = new platform::Label(this, 9, 387, 165, 18,
-                                       "PRODUCTION POINTS:", Font("Courier New", 15, true, Qt::black));
+    auto* label2 = new platform::Label(
+        this, 9, 387, 165, 18, "PRODUCTION POINTS:", Font("Courier New", 15, true, platform::colors::Black));
     label2->setToolTip(pointsHint);
     LbLOVA = new platform::Label(this, 176, 386, 80, 20, "", Font("Courier New", 16, true, kRed));
     LbLOVA->setToolTip(pointsHint);
-    btKUPI = new platform::Button(this, 260, 407, 95, 33, "BUY UNIT", Font("Arial", 12, true, Qt::black));
+    btKUPI = new platform::Button(this, 260, 407, 95, 33, "BUY UNIT",
+                                  Font("Arial", 12, true, platform::colors::Black));
     btKUPI->setToolTip("PURCHASE SELECTED UNIT");
     btKUPI->OnClick = [this] { ChangeSelected(BuyUnit); };
-    btVRATI = new platform::Button(this, 357, 407, 95, 33, "REMOVE UNIT", Font("Arial", 12, true, Qt::black));
+    btVRATI = new platform::Button(this, 357, 407, 95, 33, "REMOVE UNIT",
+                                   Font("Arial", 12, true, platform::colors::Black));
     btVRATI->setToolTip("REMOVE SELECTED UNIT FROM THE LIST");
     btVRATI->OnClick = [this] { ChangeSelected(RemoveUnit); };
-    new platform::Label(this, 518, 388, 120, 17, "RESTRICTION:", Font("Courier New", 13, true, Qt::black));
+    new platform::Label(this, 518, 388, 120, 17,
+                        "RESTRICTION:", Font("Courier New", 13, true, platform::colors::Black));
     lbREST1 = new platform::Label(this, 518, 407, 280, 17, "", Font("Courier New", 13, true, kRed));
     lbREST2 = new platform::Label(this, 518, 428, 280, 17, "", Font("Courier New", 13, true, kRed));
     for (auto* l : {lbREST1, lbREST2}) l->setToolTip("Types of purchase restrictions in current mission");
-    BTfinish = new platform::Button(this, 632, 563, 164, 25, "FINISH", Font("Arial", 12, true, Qt::black));
+    BTfinish = new platform::Button(this, 632, 563, 164, 25, "FINISH",
+                                    Font("Arial", 12, true, platform::colors::Black));
     BTfinish->setToolTip("FINISH PURCHASING AND BACK TO BATTLE");
     BTfinish->OnClick = [this] { Guarded(screens_, [this] { BTfinishClick(); }); };
 
@@ -166,8 +171,8 @@ void TF6_KUPI::DG1DrawCell(platform::Canvas& c, int col, int row) {
 }
 
 void TF6_KUPI::DrawStatBoxes(platform::Canvas& c, int col, int value, int bonus) {
-    static const QColor kColors[4] = {kSilver, kRed, kBlue, kAqua};  // fire, armour, speed, range
-    const QColor color = kColors[col - 2];
+    static const platform::Color kColors[4] = {kSilver, kRed, kBlue, kAqua};  // fire, armour, speed, range
+    const platform::Color color = kColors[col - 2];
     const int size = col == 5 ? 3 : 2;
     const int gap = col == 2 && value > 10 ? 1 : 2;
     c.SetFont(Font("Arial", 12, true, kYellow));

@@ -8,14 +8,14 @@
 #include "platform/controls.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
+#include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
 namespace kestrane {
 
-class TF6_KUPI : public platform::Form {
+class TF6_KUPI : public PurchaseScreen {
   public:
     explicit TF6_KUPI(Screens& screens);
-    int Tag = 0;  // 0 opened from the battle screen, 100 from the headquarters
 
     const PurchaseList& Purchases() const { return list_; }
 

@@ -224,7 +224,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
         QPainter p(target_);
         if (brushStyle_ == BrushStyle::Solid) p.fillRect(box, brushColor_);
         p.setFont(font);
-        p.setPen(font_.Color);
+        p.setPen(ToQColor(font_.Color));
         p.drawText(QPoint(x, y + fm.ascent()), s);
     }
     Changed(box.adjusted(-2, -2, 2, 2));
@@ -289,10 +289,10 @@ void Canvas::DrawRuns(int x, int y, const QImage& picture, const std::vector<Pix
     Changed(QRect(QPoint(x, y), picture.size()));
 }
 
-void Canvas::DrawTransparent(int x, int y, const QImage& picture, QColor key) {
+void Canvas::DrawTransparent(int x, int y, const QImage& picture, Color key) {
     QImage src = As32(picture);
     QRect area = QRect(QPoint(x, y), src.size()).intersected(target_->rect());
-    const QRgb k = key.rgb() & 0x00FFFFFFu;
+    const QRgb k = key.Rgba() & 0x00FFFFFFu;
     uchar* bits = area.isEmpty() ? nullptr : target_->bits();
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row - y));
@@ -302,10 +302,10 @@ void Canvas::DrawTransparent(int x, int y, const QImage& picture, QColor key) {
     Changed(area);
 }
 
-void Canvas::ShowThroughKey(const QImage& under, QColor key) {
+void Canvas::ShowThroughKey(const QImage& under, Color key) {
     const QImage src = As32(under);
     const QRect area = src.rect().intersected(target_->rect());
-    const QRgb k = key.rgb() & 0x00FFFFFFu;
+    const QRgb k = key.Rgba() & 0x00FFFFFFu;
     uchar* bits = area.isEmpty() ? nullptr : target_->bits();
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row));
@@ -327,24 +327,24 @@ void Canvas::CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, 
     Changed(dest);
 }
 
-QColor Canvas::Pixel(int x, int y) const {
+Color Canvas::Pixel(int x, int y) const {
     if (!target_->rect().contains(x, y)) return QColor();
     return QColor::fromRgb(target_->pixel(x, y));
 }
 
-void Canvas::SetPixel(int x, int y, QColor c) {
+void Canvas::SetPixel(int x, int y, Color c) {
     if (!target_->rect().contains(x, y)) return;
-    target_->setPixel(x, y, c.rgb());
+    target_->setPixel(x, y, 0xFF000000u | c.Rgba());
     Changed(QRect(x, y, 1, 1));
 }
 
-Bitmap::Bitmap(int width, int height, QColor fill) {
+Bitmap::Bitmap(int width, int height, Color fill) {
     SetSize(width, height, fill);
 }
 
-void Bitmap::SetSize(int width, int height, QColor fill) {
+void Bitmap::SetSize(int width, int height, Color fill) {
     image_ = QImage(width, height, QImage::Format_RGB32);
-    image_.fill(fill);
+    image_.fill(ToQColor(fill));
 }
 
 void Bitmap::Assign(const QImage& picture) {
@@ -355,7 +355,7 @@ void Bitmap::LoadFromFile(const std::string& path) {
     Assign(LoadPicture(path));
 }
 
-QColor AutoTransparentColor(const QImage& picture) {
+Color AutoTransparentColor(const QImage& picture) {
     if (picture.isNull()) return QColor(Qt::white);
     return QColor::fromRgb(picture.pixel(0, picture.height() - 1));
 }

@@ -18,10 +18,54 @@
 
 namespace kestrane::platform {
 
-// The layer's colour and in-memory picture. Code above the platform layer names these, never
-// the toolkit's classes, and draws only through Canvas, Bitmap and PictureList.
-using Color = QColor;
+// The layer's in-memory picture. Code above the platform layer names these, never the
+// toolkit's classes, and draws only through Canvas, Bitmap and PictureList.
 using Picture = QImage;
+using Rgb = QRgb;  // a colour packed as 0xAARRGGBB
+using Point = QPoint;
+using Rect = QRect;
+
+// The layer's colour: 8 bits each of red, green, blue and opacity.
+struct Color {
+    std::uint8_t Red = 0, Green = 0, Blue = 0, Alpha = 255;
+
+    constexpr Color() = default;
+    constexpr Color(int red, int green, int blue, int alpha = 255)
+        : Red(static_cast<std::uint8_t>(red)),
+          Green(static_cast<std::uint8_t>(green)),
+          Blue(static_cast<std::uint8_t>(blue)),
+          Alpha(static_cast<std::uint8_t>(alpha)) {}
+    // The toolkit's colours, for the layer itself and for the tests.
+    Color(const QColor& c) : Color(c.red(), c.green(), c.blue(), c.alpha()) {}
+    Color(Qt::GlobalColor c) : Color(QColor(c)) {}
+    explicit operator QColor() const { return QColor(Red, Green, Blue, Alpha); }
+
+    constexpr Rgb Rgba() const {
+        return (Rgb{Alpha} << 24) | (Rgb{Red} << 16) | (Rgb{Green} << 8) | Rgb{Blue};
+    }
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color ColorFromRgba(Rgb rgba) {
+    return Color(static_cast<int>((rgba >> 16) & 0xFF), static_cast<int>((rgba >> 8) & 0xFF),
+                 static_cast<int>(rgba & 0xFF), static_cast<int>(rgba >> 24));
+}
+inline QColor ToQColor(Color c) {
+    return QColor(c);
+}
+// Every pixel of the picture in one colour.
+inline void FillPicture(Picture& picture, Color c) {
+    picture.fill(ToQColor(c));
+}
+
+// The named colours the screens use.
+namespace colors {
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Red{255, 0, 0};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color Blue{0, 0, 255};
+}  // namespace colors
 
 enum class PenMode { Copy, Xor, NotXor };
 enum class BrushStyle { Solid, Clear };
@@ -48,7 +92,7 @@ struct FontSpec {
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;
-    QColor Color = Qt::black;
+    platform::Color Color = Qt::black;
     // Anti-aliased with the font's own hinting; off where pure white around the text is cut out
     // later, as a smoothed edge would leave a pale fringe.
     bool Smooth = true;
@@ -71,14 +115,14 @@ class Canvas {
     int Height() const { return target_->height(); }
 
     // Pen and brush.
-    void SetPenColor(QColor c) { penColor_ = c; }
-    QColor PenColor() const { return penColor_; }
+    void SetPenColor(Color c) { penColor_ = ToQColor(c); }
+    Color PenColor() const { return penColor_; }
     void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
     int PenWidth() const { return penWidth_; }
     void SetPenMode(PenMode m) { penMode_ = m; }
     PenMode GetPenMode() const { return penMode_; }
-    void SetBrushColor(QColor c) { brushColor_ = c; }
-    QColor BrushColor() const { return brushColor_; }
+    void SetBrushColor(Color c) { brushColor_ = ToQColor(c); }
+    Color BrushColor() const { return brushColor_; }
     void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
     BrushStyle GetBrushStyle() const { return brushStyle_; }
     void SetFont(const FontSpec& f) { font_ = f; }
@@ -105,15 +149,15 @@ class Canvas {
     // Only the given row pieces of the picture, copied; the surface shows through elsewhere.
     void DrawRuns(int x, int y, const QImage& picture, const std::vector<PixelRun>& runs);
     // Every pixel of `key` colour in the picture lets the surface show through.
-    void DrawTransparent(int x, int y, const QImage& picture, QColor key);
+    void DrawTransparent(int x, int y, const QImage& picture, Color key);
     // Where this surface shows the key colour, `under` (drawn at the origin) shows through instead.
-    void ShowThroughKey(const QImage& under, QColor key);
+    void ShowThroughKey(const QImage& under, Color key);
     // Copies a rectangle of another surface, stretched when the sizes differ.
     void CopyRect(int dx1, int dy1, int dx2, int dy2, const Canvas& source, int sx1, int sy1, int sx2,
                   int sy2);
 
-    QColor Pixel(int x, int y) const;
-    void SetPixel(int x, int y, QColor c);
+    Color Pixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
 
   private:
     void Changed(const QRect& area);
@@ -134,14 +178,14 @@ class Canvas {
 // An off-screen bitmap with its canvas (the surfaces of the class library's bitmaps).
 class Bitmap {
   public:
-    Bitmap(int width = 0, int height = 0, QColor fill = Qt::white);
+    Bitmap(int width = 0, int height = 0, Color fill = Qt::white);
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
     // Loads a BMP or JPEG picture; the bitmap takes the picture's size. Throws DataFileError.
     void LoadFromFile(const std::string& path);
     void Assign(const QImage& picture);
-    void SetSize(int width, int height, QColor fill = Qt::white);
+    void SetSize(int width, int height, Color fill = Qt::white);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
@@ -157,6 +201,6 @@ class Bitmap {
 
 // The colour the class library takes as transparent for a picture in its automatic mode:
 // the bottom-left pixel.
-QColor AutoTransparentColor(const QImage& picture);
+Color AutoTransparentColor(const QImage& picture);
 
 }  // namespace kestrane::platform

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPixmap>
+#include <QTextCursor>
 
 #include "platform/paint_box.h"
 
@@ -22,15 +24,15 @@ void ApplyFont(QWidget& widget, const FontSpec& font) {
     // The disabled group keeps the style's greyed text, so a control that takes no click shows it.
     for (auto group : {QPalette::Active, QPalette::Inactive})
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            p.setColor(group, role, font.Color);
+            p.setColor(group, role, ToQColor(font.Color));
     widget.setPalette(p);
 }
 
-void ApplyBackground(QWidget& widget, std::optional<QColor> fill) {
+void ApplyBackground(QWidget& widget, std::optional<Color> fill) {
     widget.setAutoFillBackground(fill.has_value());
     if (!fill) return;
     QPalette p = widget.palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, *fill);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) p.setColor(role, ToQColor(*fill));
     widget.setPalette(p);
 }
 
@@ -53,7 +55,7 @@ bool IsLeftClickInside(const QWidget& w, const QMouseEvent& e) {
 }  // namespace
 
 Label::Label(QWidget* parent, int left, int top, int width, int height, const std::string& text,
-             const FontSpec& font, std::optional<QColor> fill, TextAlign align)
+             const FontSpec& font, std::optional<Color> fill, TextAlign align)
     : QLabel(FromLatin1(text), parent) {
     setGeometry(left, top, width, height);
     setAlignment(ToQt(align));
@@ -87,7 +89,7 @@ Button::Button(QWidget* parent, int left, int top, int width, int height, const 
     });
 }
 
-Panel::Panel(QWidget* parent, int left, int top, int width, int height, QColor fill,
+Panel::Panel(QWidget* parent, int left, int top, int width, int height, Color fill,
              const std::string& caption, const FontSpec& font)
     : QFrame(parent) {
     setGeometry(left, top, width, height);
@@ -120,7 +122,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
 }
 
-ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
                  int itemHeight)
     : QListWidget(parent), itemHeight_(itemHeight) {
     setGeometry(left, top, width, height);
@@ -129,6 +131,9 @@ ListBox::ListBox(QWidget* parent, int left, int top, int width, int height, cons
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ApplyFont(*this, font);
     ApplyBackground(*this, fill);
+    QObject::connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (OnItemClick) OnItemClick(row(item));
+    });
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (OnSelect && row >= 0) OnSelect(row);
     });
@@ -176,12 +181,15 @@ Edit::Edit(QWidget* parent, int left, int top, int width, int height, const Font
     setGeometry(left, top, width, height);
     if (maxLength > 0) setMaxLength(maxLength);
     ApplyFont(*this, font);
+    QObject::connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (OnEnter) OnEnter();
+    });
     QObject::connect(this, &QLineEdit::textEdited, this, [this] {
         if (OnChange) OnChange();
     });
 }
 
-Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
            bool readOnly)
     : QTextEdit(parent) {
     setGeometry(left, top, width, height);
@@ -253,6 +261,46 @@ ProgressBar::ProgressBar(QWidget* parent, int left, int top, int width, int heig
 void ProgressBar::SetPosition(int position) {
     setValue(position);
     RepaintNow(*this, rect());
+}
+
+void Label::SetTopAligned() {
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+}
+
+bool Label::RightAligned() const {
+    return (alignment() & Qt::AlignRight) != 0;
+}
+
+void Label::SetPicture(const Picture& picture) {
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+int Label::TextWidth() const {
+    return fontMetrics().horizontalAdvance(text());
+}
+
+int Label::FontHeight() const {
+    return QFontMetrics(font()).height();
+}
+
+void ListBox::SetScrollBarAlwaysShown() {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void ListBox::SetTakesFocus() {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Memo::SetFrameless() {
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Memo::CenterAllLines() {
+    selectAll();
+    setAlignment(Qt::AlignHCenter);
+    QTextCursor top = textCursor();
+    top.movePosition(QTextCursor::Start);
+    setTextCursor(top);
 }
 
 }  // namespace kestrane::platform

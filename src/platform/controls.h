@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/widget.h"
 
 namespace kestrane::platform {
 
@@ -30,7 +31,7 @@ std::string ToLatin1(const QString& text);
 
 // The look every control shares: font (with its colour), the fill behind it, the hint.
 void ApplyFont(QWidget& widget, const FontSpec& font);
-void ApplyBackground(QWidget& widget, std::optional<QColor> fill);  // nothing: transparent
+void ApplyBackground(QWidget& widget, std::optional<Color> fill);  // nothing: transparent
 
 enum class TextAlign { Left, Center, Right };
 
@@ -38,11 +39,19 @@ enum class TextAlign { Left, Center, Right };
 class Label : public QLabel {
   public:
     Label(QWidget* parent, int left, int top, int width, int height, const std::string& text,
-          const FontSpec& font, std::optional<QColor> fill = std::nullopt, TextAlign align = TextAlign::Left);
+          const FontSpec& font, std::optional<Color> fill = std::nullopt, TextAlign align = TextAlign::Left);
     void SetText(const std::string& text);
     std::string Text() const { return ToLatin1(text()); }
     void SetFontSpec(const FontSpec& font) { ApplyFont(*this, font); }
-    void SetFill(std::optional<QColor> fill) { ApplyBackground(*this, fill); }
+    void SetFill(std::optional<Color> fill) { ApplyBackground(*this, fill); }
+    // The text at the top of the label instead of the middle; the side stays.
+    void SetTopAligned();
+    bool RightAligned() const;
+    // A picture instead of the text.
+    void SetPicture(const Picture& picture);
+    // The text's width and a line's height in the label's font.
+    int TextWidth() const;
+    int FontHeight() const;
     std::function<void()> OnClick;
 
   protected:
@@ -63,7 +72,7 @@ class Button : public QPushButton {
 // A raised panel with an optional centred caption; a parent for other controls.
 class Panel : public QFrame {
   public:
-    Panel(QWidget* parent, int left, int top, int width, int height, QColor fill,
+    Panel(QWidget* parent, int left, int top, int width, int height, Color fill,
           const std::string& caption = "", const FontSpec& font = {});
     std::function<void()> OnClick;
     std::function<void(int x, int y)> OnMouseDown;
@@ -81,14 +90,19 @@ class Panel : public QFrame {
 // A list of text lines with a fixed item height; index 0 is the top line.
 class ListBox : public QListWidget {
   public:
-    ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+    ListBox(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
             int itemHeight = 0);
     void InsertLine(int index, const std::string& line);
     void AddLine(const std::string& line) { InsertLine(count(), line); }
     void Clear() { clear(); }
     std::vector<std::string> Lines() const;
     int ItemIndex() const { return currentRow(); }
+    // The vertical scroll bar shows even when every line fits; the list takes the focus on a
+    // click and by tab.
+    void SetScrollBarAlwaysShown();
+    void SetTakesFocus();
     std::function<void(int index)> OnSelect;
+    std::function<void(int index)> OnItemClick;  // also on the line already selected
 
   private:
     int itemHeight_;
@@ -120,15 +134,19 @@ class Edit : public QLineEdit {
     std::string Text() const { return ToLatin1(text()); }
     void SetText(const std::string& text) { setText(FromLatin1(text)); }
     std::function<void()> OnChange;
+    std::function<void()> OnEnter;  // the Return key
 };
 
 // Several lines of text, read-only unless made editable.
 class Memo : public QTextEdit {
   public:
-    Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, QColor fill,
+    Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,
          bool readOnly = true);
     void SetLines(const std::vector<std::string>& lines);
     std::vector<std::string> Lines() const;
+    void SetFrameless();
+    // Every line centred, the view back at the first.
+    void CenterAllLines();
 };
 
 // A framed group with a title; radio buttons made inside it form one group.

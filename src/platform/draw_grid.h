@@ -21,9 +21,9 @@ class DrawGrid : public QWidget {
     void SetRows(int count, int rowHeight, int headerHeight);
     int ColumnCount() const { return static_cast<int>(widths_.size()); }
     int RowCount() const { return rows_; }
-    void SetColors(QColor cells, QColor header) {
-        cellColor_ = cells;
-        headerColor_ = header;
+    void SetColors(Color cells, Color header) {
+        cellColor_ = ToQColor(cells);
+        headerColor_ = ToQColor(header);
     }
 
     // The selected row, 1 .. RowCount() - 1.

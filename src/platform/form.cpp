@@ -199,6 +199,15 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && OnKeyState &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!k->isAutoRepeat()) OnKeyState(k->key(), event->type() == QEvent::KeyPress);
+    }
+    if (event->type() == QEvent::MouseMove && OnMouseOver && watched->isWidgetType() && watched != this) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->window() == this) OnMouseOver(w);
+    }
     // Key preview: the form sees every key meant for its focused control (or itself) first.
     if (event->type() == QEvent::KeyPress && OnKeyDown && IsActive()) {
         QWidget* target = QApplication::focusWidget();
@@ -216,6 +225,20 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
         QPoint p = event->position().toPoint();
         OnClick(p.x(), p.y());
     }
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    if (OnMouseOver) OnMouseOver(childAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (OnShow) OnShow();
+    QWidget::showEvent(event);
+}
+
+void Form::SetMaximized() {
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

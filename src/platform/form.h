@@ -12,8 +12,14 @@
 #include <functional>
 
 #include "platform/canvas.h"
+#include "platform/widget.h"
 
 namespace kestrane::platform {
+
+// The keys and shift states the screens test for.
+using KeyModifiers = Qt::KeyboardModifiers;
+inline constexpr int KeyF4 = Qt::Key_F4;
+inline constexpr Qt::KeyboardModifier AltKey = Qt::AltModifier;
 
 class Form : public QWidget {
   public:
@@ -22,9 +28,10 @@ class Form : public QWidget {
 
     void SetClientSize(int width, int height);
     // The fill of the client area before each paint.
-    void SetColor(QColor c) { color_ = c; }
+    void SetColor(Color c) { color_ = ToQColor(c); }
     void SetBorderless(bool borderless);
     void CenterOnScreen();
+    void SetMaximized();
 
     // Runs a nested event loop until Close; returns the result given to Close.
     int ShowModal();
@@ -53,13 +60,22 @@ class Form : public QWidget {
     // it to one of them, so the game never loses a visit half-done or the last window that
     // takes input.
     std::function<void()> OnCloseRequest;
-    std::function<void(int key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    std::function<void(int key, KeyModifiers shift)> OnKeyDown;
     std::function<void(int x, int y)> OnClick;
+    // Each time the window is shown, before it is activated.
+    std::function<void()> OnShow;
+    // A key pressed or released (not a repeat) in the form or any control of it.
+    std::function<void(int key, bool down)> OnKeyState;
+    // A mouse move over the form or a control of it: the control under the mouse, null for
+    // the form's own client area.
+    std::function<void(QWidget* under)> OnMouseOver;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

@@ -70,10 +70,10 @@ PaintBox::PaintBox(QWidget* parent, int left, int top, int width, int height) : 
     canvas_.SetOnChanged([this](const QRect& area) { Present(area); });
 }
 
-void PaintBox::SetBounds(int left, int top, int width, int height, QColor fill) {
+void PaintBox::SetBounds(int left, int top, int width, int height, Color fill) {
     if (image_.width() != width || image_.height() != height) {
         QImage next(width, height, QImage::Format_RGB32);
-        next.fill(fill);
+        next.fill(ToQColor(fill));
         if (!image_.isNull()) {
             QPainter p(&next);
             p.drawImage(0, 0, image_);

@@ -29,7 +29,7 @@ class PaintBox : public QWidget {
     Canvas& GetCanvas() { return canvas_; }
     QImage& Image() { return image_; }
     // Moves or resizes the box; the image keeps what fits and is filled with `fill` elsewhere.
-    void SetBounds(int left, int top, int width, int height, QColor fill = Qt::black);
+    void SetBounds(int left, int top, int width, int height, Color fill = Qt::black);
 
     // Shows the changed area now (a batch defers it to its end).
     void Present(const QRect& area);

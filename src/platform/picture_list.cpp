@@ -37,9 +37,9 @@ void PictureList::SetTransparent(bool transparent) {
         for (QImage& c : cells_) runs_.push_back(ShowingRuns(c));
 }
 
-void PictureList::AppendCut(const QImage& sheet, int x, int y, QColor blank) {
+void PictureList::AppendCut(const QImage& sheet, int x, int y, Color blank) {
     QImage cell(cellWidth_, cellHeight_, QImage::Format_RGB32);
-    cell.fill(blank);
+    cell.fill(ToQColor(blank));
     {
         QPainter p(&cell);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -59,7 +59,7 @@ void PictureList::AppendCutOver(const QImage& sheet, int x, int y, const QImage&
     Append(cell);
 }
 
-void PictureList::Append(const QImage& picture, QColor blank) {
+void PictureList::Append(const QImage& picture, Color blank) {
     AppendCut(picture, 0, 0, blank);
 }
 

@@ -22,9 +22,9 @@ class PictureList {
     void SetTransparent(bool transparent);
 
     // Appends a picture; it is fitted into a blank cell (cut or padded with `blank`).
-    void Append(const QImage& picture, QColor blank = Qt::white);
+    void Append(const QImage& picture, Color blank = Qt::white);
     // Appends the cell whose top-left corner lies at (x, y) of the sheet.
-    void AppendCut(const QImage& sheet, int x, int y, QColor blank = Qt::white);
+    void AppendCut(const QImage& sheet, int x, int y, Color blank = Qt::white);
     // The same cell laid over a copy of `background` (a picture of the cell's size), which
     // shows where the cell runs off the sheet.
     void AppendCutOver(const QImage& sheet, int x, int y, const QImage& background);

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStringList>
 #include <QUrl>
 
@@ -52,6 +53,13 @@ bool ShellServices::ComposeMail(const MailMessage& mail) {
         args.push_back(to.toString(QUrl::FullyEncoded).toStdString());
     }
     return runner_.StartDetached("xdg-email", args);
+}
+
+std::string StoredSetting(const std::string& key, const std::string& fallback) {
+    QSettings settings("Kestrane", "Kestrane");
+    return settings.value(QString::fromStdString(key), QString::fromStdString(fallback))
+        .toString()
+        .toStdString();
 }
 
 }  // namespace kestrane::platform

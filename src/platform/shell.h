@@ -28,6 +28,9 @@ struct MailMessage {
     std::vector<std::string> Attachments;  // file paths
 };
 
+// A setting of the program's own settings store, or `fallback` when it holds none.
+std::string StoredSetting(const std::string& key, const std::string& fallback);
+
 class ShellServices {
   public:
     explicit ShellServices(ProcessRunner& runner) : runner_(runner) {}

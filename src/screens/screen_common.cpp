@@ -4,13 +4,13 @@
 #include <array>
 #include <filesystem>
 
-#include "battle/battle_screen.h"
 #include "common/errors.h"
 #include "drawing/battle_view.h"
 #include "drawing/palette.h"
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 #include "platform/shell.h"
+#include "screens/screen_interfaces.h"
 #include "state/rounding.h"
 
 namespace kestrane {

@@ -1,7 +1,8 @@
 // The program's screens, each created once at start-up and held here for the whole run, and
-// the services they share. Screens reach one another only through this registry. The battle
-// folder cannot include the front end, so the few front-end screens that the in-game screens
-// open are reached through FrontEndScreens, which the front end implements.
+// the services they share. Screens reach one another only through this registry: a screen of
+// another room by the interface of screen_interfaces.h or as a plain window, the front end's
+// few screens that the battle side opens through FrontEndScreens, which the front end
+// implements.
 #pragma once
 
 namespace kestrane {
@@ -13,16 +14,13 @@ class Dialogs;
 class ShellServices;
 class SoundPlayer;
 class ProcessRunner;
+class Form;
 }  // namespace platform
 
-// Battle-side screens.
-class TForm1;       // battle screen
-class TF70_PORUKA;  // message dialog
-class TF95_HQ;      // headquarters
-class TF6_KUPI;     // unit purchase
-class TF_TECH;      // technology centre
-class TF90_FLOTA;   // fleet overview
-class TFservis;     // state dump (developer build)
+// Battle-side screens that other rooms reach (screen_interfaces.h).
+class BattleScreen;
+class MessageScreen;
+class PurchaseScreen;
 
 // Front-end screens, by name for the front end's own use.
 class TF2_MENI;     // main menu
@@ -67,13 +65,13 @@ struct Screens {
     Game* game = nullptr;
     ProgramServices services;
 
-    TForm1* battle = nullptr;
-    TF70_PORUKA* message = nullptr;
-    TF95_HQ* hq = nullptr;
-    TF6_KUPI* purchase = nullptr;
-    TF_TECH* tech = nullptr;
-    TF90_FLOTA* fleet = nullptr;
-    TFservis* dump = nullptr;
+    BattleScreen* battle = nullptr;      // TForm1
+    MessageScreen* message = nullptr;    // TF70_PORUKA
+    platform::Form* hq = nullptr;        // TF95_HQ
+    PurchaseScreen* purchase = nullptr;  // TF6_KUPI
+    platform::Form* tech = nullptr;      // TF_TECH
+    platform::Form* fleet = nullptr;     // TF90_FLOTA
+    platform::Form* dump = nullptr;      // TFservis (developer build)
 
     TF2_MENI* menu = nullptr;
     TF0_KARA* splash = nullptr;

@@ -43,7 +43,7 @@ TEST(FleetOverview, OrderOfBattleShowsFifteenOfSeventeenDestroyers) {
             << slot.X << "," << slot.Y;
     }
     // Below the box's third row nothing of it is drawn.
-    EXPECT_NE(PixelAt(shot, 41 + 20, 376 + 3 * 42 + 20), kBlue.rgb() & 0x00FFFFFFu);
+    EXPECT_NE(PixelAt(shot, 41 + 20, 376 + 3 * 42 + 20), kBlue.Rgba() & 0x00FFFFFFu);
     InGameFixture::Click(*f.fleet, f.fleet->btOK);
     EXPECT_FALSE(f.fleet->IsShowing());
 }

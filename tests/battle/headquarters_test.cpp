@@ -37,11 +37,13 @@ TEST(Headquarters, RosterOf25UnitsFillsTheLeftColumnThenTheRight) {
     InGameFixture::RunModal(*f.hq, [&] { shot = InGameFixture::Grab(*f.hq); });
     SaveScreenshot(shot, "hq_roster_25.png");
     // The second set of titles and the rule between the columns; rows down to the 21st on the left.
-    EXPECT_TRUE(HasColour(shot, QRect(479, 56, 25, 12), kRed));
+    EXPECT_TRUE(HasColour(shot, QRect(479, 56, 25, 12), platform::ToQColor(kRed)));
     EXPECT_EQ(PixelAt(shot, 305, 300), 0u);
-    EXPECT_TRUE(HasColour(shot, QRect(10 + 172, 72 + 20 * 25 + 5, 12, 3), kRed));  // 21st row's fire
-    EXPECT_TRUE(HasColour(shot, QRect(310 + 172, 72 + 3 * 25 + 5, 12, 3), kRed));  // 25th unit on the right
-    EXPECT_FALSE(HasColour(shot, QRect(310 + 172, 72 + 4 * 25 + 5, 12, 3), kRed));
+    EXPECT_TRUE(HasColour(shot, QRect(10 + 172, 72 + 20 * 25 + 5, 12, 3),
+                          platform::ToQColor(kRed)));  // 21st row's fire
+    EXPECT_TRUE(HasColour(shot, QRect(310 + 172, 72 + 3 * 25 + 5, 12, 3),
+                          platform::ToQColor(kRed)));  // 25th unit on the right
+    EXPECT_FALSE(HasColour(shot, QRect(310 + 172, 72 + 4 * 25 + 5, 12, 3), platform::ToQColor(kRed)));
 }
 
 TEST(Headquarters, SoundSwitchSilencesEverySoundUntilTickedAgain) {

@@ -282,7 +282,7 @@ TEST(UnitPurchase, RangeColumnShowsTheRadarBonusAsAYellowBox) {
     });
     SaveScreenshot(grid, "purchase_range_bonus.png");
     const int left = 120 + 120 + 35 + 52 + 40, top = 20;
-    const QRgb aqua = kAqua.rgb() & 0x00FFFFFFu, yellow = kYellow.rgb() & 0x00FFFFFFu;
+    const QRgb aqua = kAqua.Rgba() & 0x00FFFFFFu, yellow = kYellow.Rgba() & 0x00FFFFFFu;
     EXPECT_EQ(PixelAt(grid, left + 2 + 1, top + 22), aqua);
     EXPECT_EQ(PixelAt(grid, left + 7 + 1, top + 22), aqua);
     EXPECT_EQ(PixelAt(grid, left + 12 + 1, top + 22), yellow);

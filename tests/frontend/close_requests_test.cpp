@@ -68,7 +68,7 @@ TEST(CloseRequests, OnTheWayIntoTheBattleNoScreenIsLeftHalfDone) {
 
     // The purchase runs without waiting, from the program's own loop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.purchase->IsShowing(); }, 2000));
-    TF6_KUPI& purchase = *s.purchase;
+    TF6_KUPI& purchase = static_cast<TF6_KUPI&>(*s.purchase);
     const int money = state.PlayerMoney, units = LivePlayerUnits(state);
     const int price = state.UnitClassTable[PurchaseRowClass(1)].Price;
     Click(purchase.btKUPI);

@@ -252,10 +252,11 @@ TEST(GameFlows, TheBriefingShowsThePointsLeftAfterAPurchase) {
     ASSERT_TRUE(s.purchase->IsShowing());
     const std::int32_t start = state.PlayerMoney;
     QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);  // the first row
-    QApplication::sendEvent(s.purchase->DG1, &home);
-    Click(s.purchase->btKUPI);
+    auto& purchase = static_cast<TF6_KUPI&>(*s.purchase);
+    QApplication::sendEvent(purchase.DG1, &home);
+    Click(purchase.btKUPI);
     ASSERT_LT(state.PlayerMoney, start) << "a unit was bought";
-    Click(s.purchase->BTfinish);
+    Click(purchase.BTfinish);
     ASSERT_TRUE(s.briefing->IsShowing());
     EXPECT_EQ(before, std::to_string(start) + " PP");
     EXPECT_EQ(s.briefing->lbPP->Text(), std::to_string(state.PlayerMoney) + " PP");

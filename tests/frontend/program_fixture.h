@@ -59,7 +59,7 @@ struct ProgramRig {
     Screens& S() { return program->GetScreens(); }
     Game& G() { return program->GetGame(); }
     TF0_KARA& Splash() { return *S().splash; }
-    TForm1& Battle() { return *S().battle; }
+    TForm1& Battle() { return static_cast<TForm1&>(*S().battle); }
     platform::Form& Menu();
 
     // The menu's first showing: the splash runs modally inside it and closes itself.
