@@ -14,6 +14,10 @@ FUZZ_TARGETS  := saved_game map_file scenario_file fleet_list unit_names score_t
 FUZZ_SECONDS  ?= 300
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
+# A test that was skipped did not run: with no deliberate skips in the suite, it means a suite's
+# set-up failed (CTest counts such tests as passed).
+no_skipped_tests = if grep -q '(Skipped)' $(1); then echo "Skipped tests:"; grep '(Skipped)' $(1); exit 1; fi
+
 .PHONY: all deps build test test-sanitize format-check run bench fuzz fuzz-ci fuzz-deps soak clean
 
 all: build
@@ -31,7 +35,8 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -O ctest.log
+	@$(call no_skipped_tests,$(BUILD)/ctest.log)
 
 # Every test, the Qt ones offscreen, under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Leaks inside the system's libraries are suppressed by name in .ci/lsan.supp.
@@ -42,7 +47,8 @@ test-sanitize: deps
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -L 'headless|qt|art'
+	  ctest --output-on-failure -j $(JOBS) -L 'headless|qt|art' -O ctest.log
+	@$(call no_skipped_tests,$(SAN_BUILD)/ctest.log)
 
 # Every tracked C++ file as .clang-format lays it out; lists the files that differ and fails.
 format-check: deps

@@ -39,6 +39,12 @@ void Forget(Form* f) {
     shownForms.erase(std::remove(shownForms.begin(), shownForms.end(), f), shownForms.end());
     if (activeForm == f) activeForm = nullptr;
 }
+
+// A message box or file dialog up over the forms is the active window while it is up.
+QWidget* DialogAbove() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && dynamic_cast<Form*>(modal) == nullptr ? modal : nullptr;
+}
 }  // namespace
 
 Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -87,7 +93,9 @@ void Form::CenterOnScreen() {
 }
 
 bool Form::IsActive() const {
-    return activeForm == this && showing_;
+    // Under a box no form acts on its own: a timer that ran a long task from inside the box's
+    // loop would leave the box on the screen without answering its keys and clicks.
+    return activeForm == this && showing_ && DialogAbove() == nullptr;
 }
 Form* Form::ActiveForm() {
     return activeForm;
@@ -98,6 +106,12 @@ void Form::Activate() {
     if (QGuiApplication::platformName() != "offscreen") {  // it has no window stack
         raise();
         activateWindow();
+        // Without a window manager nothing keeps a box above the form or gives it the
+        // keyboard back: the box stays on top and keeps the input.
+        if (QWidget* box = DialogAbove()) {
+            box->raise();
+            box->activateWindow();
+        }
     }
     if (OnActivate) OnActivate();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <vector>
 
 #include "e2e/e2e_session.h"
 #include "e2e/flow_steps.h"
@@ -69,9 +70,33 @@ TEST(SpoiltData, ARefusedScenarioFileAndAMissingMapLeadBackToTheMenuAndTheNextGa
         "after-spoilt-battle", 10s);
 }
 
-// The menu's own picture missing and the splash's cut in half: the boxes that name them close
-// (they are raised inside the splash's own loop), the menu's buttons work and EXIT GAME ends
-// the program.
+// The message boxes up, the uppermost last.
+std::vector<Session::Window> Boxes(Session& s) {
+    std::vector<Session::Window> boxes;
+    for (const Session::Window& w : s.GameWindows())
+        if (w.width > 0 && w.width < 800 && w.height < 300) boxes.push_back(w);
+    return boxes;
+}
+
+bool StillUp(Session& s, const std::string& id) {
+    for (const Session::Window& w : Boxes(s))
+        if (w.id == id) return true;
+    return false;
+}
+
+// The splash's "LOADING..." on its black fill (the picture is the spoilt one).
+bool LoadingShown(const QImage& screen) {
+    for (int y = 642; y < 657; ++y)
+        for (int x = 478; x < 578; ++x)
+            if (!Near(PixelOf(screen, x, y), {0, 0, 0}, 60)) return true;
+    return false;
+}
+
+// The menu's own picture missing and the splash's cut in half: the boxes that name them are
+// raised while the splash waits to load, which waits for them (a load run under a box leaves it
+// without answer until the load is over); each closes at once, the first by Return, the next by
+// a click on its OK; then the splash loads, the menu's buttons work and EXIT GAME ends the
+// program.
 TEST(SpoiltData, SpoiltSplashAndMenuPicturesAreReportedInBoxesThatCloseAndTheMenuWorks) {
     Session session;
     ASSERT_TRUE(QFile::remove(QString::fromStdString(session.DataRoot() + "/BMP/MENI0/uvod1024.bmp")));
@@ -80,17 +105,26 @@ TEST(SpoiltData, SpoiltSplashAndMenuPicturesAreReportedInBoxesThatCloseAndTheMen
     WriteAll(splash, picture.left(picture.size() / 2));
     session.StartGame();
 
-    // Each box is closed by Return as it comes (a Return may reach the box beneath first).
-    int returns = 0;
-    while (returns < 6 && MessageBoxShown(session, returns == 0 ? 15s : 1500ms)) {
-        session.Screenshot("spoilt-pictures-message-" + std::to_string(++returns));
-        session.Key("Return");
-        QThread::msleep(300);
+    ASSERT_TRUE(MessageBoxShown(session, 15s)) << session.GameLog();
+    QThread::msleep(1500);  // many ticks of the splash's loading timer
+    int closed = 0;
+    for (std::vector<Session::Window> boxes = Boxes(session); !boxes.empty() && closed < 4;
+         boxes = Boxes(session)) {
+        const Session::Window box = boxes.back();
+        const QImage shown = session.Screenshot("spoilt-pictures-message-" + std::to_string(++closed));
+        EXPECT_FALSE(LoadingShown(shown)) << "the splash loads under box " << closed;
+        if (closed % 2 == 1)
+            session.Key("Return");
+        else
+            session.Click(box.x + box.width - 52, box.y + box.height - 24);  // its OK
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (StillUp(session, box.id) && std::chrono::steady_clock::now() < end) QThread::msleep(100);
+        ASSERT_FALSE(StillUp(session, box.id))
+            << "box " << closed << (closed % 2 == 1 ? " took no Return" : " took no click on OK");
     }
-    EXPECT_GE(returns, 2) << "a box for each picture";
+    EXPECT_EQ(closed, 2) << "a box for each picture";
     ASSERT_FALSE(MessageBoxShown(session, 1s)) << "a box did not close\n" << session.GameLog();
-    session.WaitForStillScreen(500ms, 10s);
-    session.Screenshot("spoilt-pictures-menu");
+    E2E_EXPECT_SCREEN(session, MenuShown, "spoilt-pictures-menu", 15s);
     ClickAt(session, at::MenuHallOfFame);
     E2E_EXPECT_SCREEN(session, HallOfFameShown, "spoilt-pictures-hall-of-fame", 15s);
     ClickAt(session, at::HallOfFameOk);

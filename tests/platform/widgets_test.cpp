@@ -263,6 +263,24 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
 }
 
+// While a box is up, no form is the active window: what a form's timer does only while it is
+// active (the splash's loading) waits for the box, and the box answers at once.
+TEST(QtDialogs, NoFormIsActiveWhileABoxIsUpAndTheFormIsAgainAfterIt) {
+    Form owner(300, 200);
+    owner.ShowModeless();
+    ASSERT_TRUE(owner.IsActive());
+    QtDialogs dialogs;
+    bool activeUnderTheBox = true;
+    QTimer::singleShot(0, [&] {
+        activeUnderTheBox = owner.IsActive();
+        qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->done(0);
+    });
+    dialogs.ShowMessage("file not found", "", MessageIcon::Error);
+    EXPECT_FALSE(activeUnderTheBox);
+    EXPECT_TRUE(owner.IsActive());
+    owner.Close();
+}
+
 // A box raised over a form that then disables or hides itself (the splash does both while it
 // loads) still takes the player's Return.
 TEST(QtDialogs, ABoxOverAFormThatIsDisabledOrHiddenStillCloses) {

@@ -63,6 +63,22 @@ inline MapScene StageMapScene(DefaultBattle& b) {
             break;
         }
     b.CentreViewOn(scene.portCell.x, scene.portCell.y);
+    // The computer's forces may start within sight of the port: the scene needs the open water
+    // they would take, so they leave the window.
+    for (int slot = 1; slot <= s.ComputerUnitCount; ++slot) {
+        const UnitId halves[] = {ComputerUnitId(slot), RearHalfOf(ComputerUnitId(slot))};
+        auto onCell = [&](UnitId id) {
+            const UnitRecord& u = s.Units[id];
+            return u.X != 0 && s.MapGrid(u.X, u.Y) == id;
+        };
+        auto seen = [&](UnitId id) { return onCell(id) && InView(s, {s.Units[id].X, s.Units[id].Y}); };
+        if (!seen(halves[0]) && !seen(halves[1])) continue;
+        for (const UnitId id : halves) {
+            if (onCell(id)) Lift(s, id);
+            s.Units[id].X = s.Units[id].Y = 0;
+            s.Units[id].Alive = 0;
+        }
+    }
 
     auto open = [&](Cell c) { return s.MapGrid(c.x, c.y) == 0 && s.GpM(c.x, c.y) == 0; };
     auto openBlock = [&](Cell c, int w, int h) {
