@@ -1,6 +1,7 @@
 // Controls over Qt widgets, placed and styled once here so every screen looks the same way.
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -18,14 +19,46 @@ std::string ToLatin1(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
+namespace {
+
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::ButtonText, QPalette::Text};
+
+// A control switched off itself shows the style's greyed text; one that is only off because
+// its window is (the splash while it loads) keeps the screen's colour, as the screens expect.
+void FollowEnabledState(QWidget& widget) {
+    QPalette p = widget.palette();
+    const QPalette style = QApplication::palette(&widget);
+    const bool ownChoice = widget.testAttribute(Qt::WA_ForceDisabled);
+    for (auto role : kTextRoles)
+        p.setColor(QPalette::Disabled, role,
+                   ownChoice ? style.color(QPalette::Disabled, role) : p.color(QPalette::Active, role));
+    widget.setPalette(p);
+}
+
+class EnabledStateWatch : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && watched->isWidgetType())
+            FollowEnabledState(*static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+EnabledStateWatch& Watch() {
+    static EnabledStateWatch watch;
+    return watch;
+}
+
+}  // namespace
+
 void ApplyFont(QWidget& widget, const FontSpec& font) {
     widget.setFont(font.ToQFont());
     QPalette p = widget.palette();
-    // The disabled group keeps the style's greyed text, so a control that takes no click shows it.
     for (auto group : {QPalette::Active, QPalette::Inactive})
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            p.setColor(group, role, ToQColor(font.Color));
+        for (auto role : kTextRoles) p.setColor(group, role, ToQColor(font.Color));
     widget.setPalette(p);
+    FollowEnabledState(widget);
+    widget.installEventFilter(&Watch());
 }
 
 void ApplyBackground(QWidget& widget, std::optional<Color> fill) {

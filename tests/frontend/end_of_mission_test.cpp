@@ -62,7 +62,7 @@ TEST(EndOfMission, RealMissionsShowTheirResultPage) {
         const char* screenshot;
     };
     const Case cases[] = {
-        {"major victory", 42, false, ResultMajorVictory, "MAJOR VICTORY", "\\BMP\\MENI0\\POBusa.jpg", true,
+        {"major victory", 20, false, ResultMajorVictory, "MAJOR VICTORY", "\\BMP\\MENI0\\POBusa.jpg", true,
          true, true, nullptr},
         {"defeat", 65, false, ResultDefeat, "DEFEAT", "\\BMP\\MENI0\\PORAZ.jpg", true, false, true,
          "end_of_mission_defeat.png"},

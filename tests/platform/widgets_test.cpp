@@ -229,6 +229,15 @@ TEST(Controls, ADisabledControlShowsGreyedTextAndAnEnabledOneTheScreensColour) {
                           PixelsOf(disabled, w->palette().color(QPalette::Disabled, QPalette::WindowText)),
                       20);
         }
+        // Off only because the window is (the splash while it loads): the screen's colour stays.
+        for (QWidget* w : std::initializer_list<QWidget*>{&button, &label, &check}) w->setEnabled(true);
+        form.setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{&button, &label, &check}) {
+            SCOPED_TRACE(w->metaObject()->className());
+            ASSERT_FALSE(w->isEnabled());
+            EXPECT_GT(PixelsOf(w->grab().toImage(), colour), 20) << colour.name().toStdString();
+        }
+        form.setEnabled(true);
         form.Close();
     }
 }

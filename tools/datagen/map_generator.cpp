@@ -24,12 +24,12 @@ constexpr int kBlock = 6;       // side of a start block
 constexpr int kBlockShift = 4;  // the fallback block lies this many columns further in
 constexpr int kMaxRealZones = 22;
 constexpr int kMaxPortZones = 8;
-// The computer's fleet starts at most kFrontReach (between block origins) from the player's,
-// close enough that its first moves bring it into contact, with at least kFrontGap cells of
-// water between its blocks and the player's, out of reach of the first turn's guns.
-constexpr int kFrontReach = 13;
+// The computer's fleet starts at most the request's front reach (between block origins) from the
+// player's, close enough that its first moves bring it into contact, with at least kFrontGap
+// cells of water between its blocks and the player's, out of reach of the first turn's guns.
 constexpr int kFrontGap = 4;
 constexpr int kFrontZoneSize = 8;  // the side of the patrol zone laid over a player's start block
+constexpr int kFrontSpanMax = 14;  // two blocks within this square share one front zone
 
 enum class Mark : std::uint8_t { None, Reserved, Block };
 
@@ -338,8 +338,12 @@ void ReserveBlock(Work& m, Cell o) {
         }
 }
 
-// Two blocks per side: the side's own alliance in its start box, its ally's next to it.
-std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vector<Cell>& taken) {
+// Two blocks per side: the side's own alliance in its start box, its ally's next to it on the
+// side facing `toward` (the other side's start). keepOff holds the other side's blocks, placed
+// already: the ally's block keeps kFrontGap cells of water from them and lies within reach of
+// `toward` where there is room, since some scenarios put the computer's ally against the player.
+std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vector<Cell>& taken, Cell toward,
+                              const std::vector<Cell>& keepOff, int reach) {
     Box b = box;
     if (b.x0 == 0) b = {fallback.x, fallback.y, fallback.x + kBlock - 1, fallback.y + kBlock - 1};
     const Cell prefer{(b.x0 + b.x1) / 2 - 2, (b.y0 + b.y1) / 2 - 2};
@@ -355,18 +359,25 @@ std::array<Cell, 2> PlaceSide(Work& m, const Box& box, Cell fallback, std::vecto
     taken.push_back(a);
     ReserveBlock(m, a);
     std::vector<Cell> beside;
-    for (int step = kBlock + 1; step <= kBlock + 6; ++step) {
-        beside.insert(beside.end(), {{a.x, a.y + step},
-                                     {a.x, a.y - step},
-                                     {a.x - step, a.y},
-                                     {a.x + step, a.y},
-                                     {a.x + step, a.y + step},
-                                     {a.x - step, a.y + step},
-                                     {a.x + step, a.y - step},
-                                     {a.x - step, a.y - step}});
-        if (BestBlock(m, beside, taken, a).x != 0) break;
+    auto clear = [&keepOff](Cell c) {
+        for (const Cell k : keepOff)
+            if (Overlaps(c, k, kFrontGap)) return false;
+        return true;
+    };
+    if (!keepOff.empty())
+        for (int oy = 1; oy + kBlock - 1 <= m.h; ++oy)
+            for (int ox = 1; ox + kBlock - 1 <= m.w; ++ox)
+                if (Dist2({ox, oy}, toward) <= reach * reach && clear({ox, oy})) beside.push_back({ox, oy});
+    if (BestBlock(m, beside, taken, a).x == 0) beside.clear();
+    for (int step = kBlock + 1; step <= kBlock + 6 && beside.empty(); ++step) {
+        for (const Cell c :
+             {Cell{a.x, a.y + step}, Cell{a.x, a.y - step}, Cell{a.x - step, a.y}, Cell{a.x + step, a.y},
+              Cell{a.x + step, a.y + step}, Cell{a.x - step, a.y + step}, Cell{a.x + step, a.y - step},
+              Cell{a.x - step, a.y - step}})
+            if (clear(c)) beside.push_back(c);
+        if (BestBlock(m, beside, taken, a).x == 0) beside.clear();
     }
-    const Cell second = BestBlock(m, beside, taken, {a.x, a.y + kBlock + 1});
+    const Cell second = BestBlock(m, beside, taken, toward);
     if (second.x == 0) throw std::runtime_error("no room for the ally's start block");
     taken.push_back(second);
     ReserveBlock(m, second);
@@ -384,23 +395,24 @@ int LandOnLine(const Work& m, Cell a, Cell b) {
     return land;
 }
 
-// Where the computer's first start block goes: within kFrontReach of the player's first
-// block, across open water from it (its ships steer straight at the player's start), on the
-// side where the map's history puts the computer.
-Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const std::vector<Cell>& taken) {
+// Where the computer's first start block goes: within reach of the player's first
+// block (the request's front reach), across open water from it (its ships steer straight at the player's
+// start), on the side where the map's history puts the computer.
+Box FrontBox(const Work& m, const Box& wanted, Cell fallback, Cell player, const std::vector<Cell>& taken,
+             int reach) {
     Box b = wanted;
     if (b.x0 == 0) b = {fallback.x, fallback.y, fallback.x + kBlock - 1, fallback.y + kBlock - 1};
     const Cell history{(b.x0 + b.x1) / 2 - 2, (b.y0 + b.y1) / 2 - 2};
     const Cell pc{player.x + 3, player.y + 3};
     const int hx = history.x - player.x, hy = history.y - player.y;
-    if (hx * hx + hy * hy <= kFrontReach * kFrontReach) return b;
+    if (hx * hx + hy * hy <= reach * reach) return b;
     Cell best{};
     long bestScore = -1;
     for (int oy = 1; oy + kBlock - 1 <= m.h; ++oy)
         for (int ox = 1; ox + kBlock - 1 <= m.w; ++ox) {
             const int dx = ox - player.x, dy = oy - player.y;
             const int d2 = dx * dx + dy * dy;
-            if (d2 > kFrontReach * kFrontReach) continue;
+            if (d2 > reach * reach) continue;
             bool free = true;
             for (const Cell t : taken) free = free && !Overlaps({ox, oy}, t, kFrontGap);
             const int cost = free ? BlockCost(m, {ox, oy}) : -1;
@@ -822,18 +834,46 @@ Zone FrontZone(const Work& m, Cell block, int index) {
     return z;
 }
 
+// A front zone over two neighbouring blocks: the square round both, a cell of water to spare.
+Zone SpanZone(const Work& m, const Box& span, int index) {
+    Zone z;
+    z.size = std::min({std::max(span.x1 - span.x0, span.y1 - span.y0) + 3, m.w, m.h});
+    z.ox = std::clamp((span.x0 + span.x1 + 1) / 2 - z.size / 2, 1, m.w - z.size + 1);
+    z.oy = std::clamp((span.y0 + span.y1 + 1) / 2 - z.size / 2, 1, m.h - z.size + 1);
+    z.gx = z.gy = -100 - index;
+    return z;
+}
+
 void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlacement>& ports,
                 const std::array<StartBlock, 4>& blocks, std::vector<ZoneLine>& out) {
     // The front zones first, one over each block a player starts in, in alliance order.
+    // Blocks side by side share one front zone spanning both, so that the groups sent there
+    // meet whichever of the two alliances a scenario puts there.
     std::array<int, 5> frontOf{-1, -1, -1, -1, -1};
     std::vector<Zone> zones;
+    std::vector<Box> spans;
     for (std::uint8_t a = 1; a <= 4; ++a) {
         bool attacked = false;
         for (std::uint8_t c = 1; c <= 4; ++c) attacked = attacked || (req.foes[c] & AllianceBit(a)) != 0;
         const StartBlock& b = blocks[static_cast<std::size_t>(a - 1)];
         if (!attacked || b.alliance == 0) continue;
-        frontOf[a] = static_cast<int>(zones.size());
-        zones.push_back(FrontZone(m, {b.ox, b.oy}, static_cast<int>(zones.size())));
+        const Box own{b.ox, b.oy, b.ox + kBlock - 1, b.oy + kBlock - 1};
+        int shared = -1;
+        for (std::size_t f = 0; f < spans.size() && shared < 0; ++f) {
+            const Box u{std::min(spans[f].x0, own.x0), std::min(spans[f].y0, own.y0),
+                        std::max(spans[f].x1, own.x1), std::max(spans[f].y1, own.y1)};
+            if (std::max(u.x1 - u.x0, u.y1 - u.y0) + 1 <= kFrontSpanMax) {
+                shared = static_cast<int>(f);
+                spans[f] = u;
+                zones[f] = SpanZone(m, u, static_cast<int>(f));
+            }
+        }
+        if (shared < 0) {
+            shared = static_cast<int>(zones.size());
+            spans.push_back(own);
+            zones.push_back(FrontZone(m, {b.ox, b.oy}, shared));
+        }
+        frontOf[a] = shared;
     }
     const int fronts = static_cast<int>(zones.size());
     for (const Zone& z : PatrolZones(m)) zones.push_back(z);
@@ -864,7 +904,9 @@ void BuildZones(const Work& m, const MapRequest& req, const std::vector<MapPlace
         line.alliance = b.alliance;
         std::vector<int> links;
         for (std::uint8_t p = 1; p <= 4; ++p)
-            if ((req.foes[b.alliance] & AllianceBit(p)) != 0 && frontOf[p] >= 0) links.push_back(frontOf[p]);
+            if ((req.foes[b.alliance] & AllianceBit(p)) != 0 && frontOf[p] >= 0 &&
+                std::find(links.begin(), links.end(), frontOf[p]) == links.end())
+                links.push_back(frontOf[p]);
         // Groups that find the fronts full take the patrol zone nearest to the first; an alliance
         // that attacks nobody here takes the patrol zones nearest to its own start.
         const Cell aim =
@@ -984,14 +1026,16 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         EnforceLabels(m);
 
         std::vector<Cell> taken;
-        const auto player = PlaceSide(m, req.playerStart, {2, 2}, taken);
         const Cell computerFallback{req.width - kBlock - 1, req.height - kBlock - 1};
         const Box history = req.computerStart.x0 != 0
                                 ? req.computerStart
                                 : Box{computerFallback.x, computerFallback.y, computerFallback.x + kBlock - 1,
                                       computerFallback.y + kBlock - 1};
-        const auto computer = PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0], taken),
-                                        computerFallback, taken);
+        const Cell historyCell{(history.x0 + history.x1) / 2 - 2, (history.y0 + history.y1) / 2 - 2};
+        const auto player = PlaceSide(m, req.playerStart, {2, 2}, taken, historyCell, {}, 0);
+        const auto computer =
+            PlaceSide(m, FrontBox(m, req.computerStart, computerFallback, player[0], taken, req.frontReach),
+                      computerFallback, taken, player[0], {player[0], player[1]}, req.frontReach);
         for (const Box& b : req.keepSea)
             for (int y = b.y0 - 1; y <= b.y1 + 1; ++y)
                 for (int x = b.x0 - 1; x <= b.x1 + 1; ++x)

@@ -38,6 +38,7 @@ struct MapRequest {
     std::vector<MapPortRequest> ports;  // in port-number order
     std::vector<Box> keepSea;           // cells the scenarios put ships on
     int textureCap = -1;                // at most this many texture lines; -1 no limit
+    int frontReach = 13;                // the computer's blocks at most this far from the player's first
     // [computer alliance]: the AllianceBit mask of the alliances its scenarios here play against
     std::array<std::uint8_t, 5> foes{};
 };

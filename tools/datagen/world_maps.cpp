@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "geography_text.h"
 #include "state/ids.h"
@@ -22,6 +23,12 @@ Box FirstBox(std::string_view text, int w, int h) {
     const auto boxes = BoxesIn(text, w, h);
     return boxes.empty() ? Box{} : boxes.front();
 }
+
+// Maps where the computer's fleet, started at the usual reach, comes too late for the turn
+// limits of their scenarios (measured by the mission soak): it starts nearer the player's.
+constexpr std::pair<int, int> kCloserFronts[] = {
+    {92, 10}, {102, 11}, {131, 10}, {162, 11}, {361, 10}, {362, 10}, {410, 10},
+};
 
 }  // namespace
 
@@ -63,6 +70,8 @@ MapRequest RequestFor(const ScenarioMapSpec& spec) {
             for (const auto& p : row.Placements)
                 if (p.x != 0) r.keepSea.push_back({p.x, p.y, p.x, p.y});
     r.textureCap = TextureCap(spec.Geography);
+    for (const auto& [map, reach] : kCloserFronts)
+        if (map == spec.MapNumber) r.frontReach = reach;
     return r;
 }
 
