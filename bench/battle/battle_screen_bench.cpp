@@ -1,7 +1,11 @@
-// The battle screen on the default data, offscreen: the whole window's paint, one real scroll
-// step, and a left click that selects a unit, from the mouse event to the last repaint (the
-// screen's pauses only count, so they are left out).
+// The battle screen on the default data, offscreen: the whole window's paint (beside one copy of
+// a frame, its limit), one real scroll step, and a left click that selects a unit, from the
+// mouse event to the last repaint (the screen's pauses only count, so they are left out).
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "battle/battle_screen_fixture.h"
 #include "battle/unit_panels.h"
@@ -28,6 +32,17 @@ ScreenBench& Bench() {
     static ScreenBench* bench = new ScreenBench;
     return *bench;
 }
+
+// The limit for the paint: one copy of a 1024 x 768 frame of 32-bit pixels.
+void BM_FrameCopy(benchmark::State& state) {
+    std::vector<std::uint32_t> from(1024 * 768, 0xFF336699u), to(1024 * 768);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BattleScreenPaint(benchmark::State& state) {
     TForm1& form = *Bench().f.form;

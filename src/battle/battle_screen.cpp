@@ -3,8 +3,6 @@
 // screen services of the form (log, banner, buttons, labels, dialogs, end of the mission).
 #include "battle/battle_screen.h"
 
-#include <filesystem>
-
 #include "battle/map_orders.h"
 #include "battle/screen_links.h"
 #include "battle/unit_panels.h"
@@ -13,7 +11,6 @@
 #include "drawing/map_view.h"
 #include "engine/turn_sequence.h"
 #include "engine/zone_lanes.h"
-#include "platform/picture_files.h"
 #include "screens/screen_common.h"
 #include "state/unit_classes.h"
 #include "state/unit_creation.h"
@@ -296,23 +293,7 @@ void TForm1::FormPaint() {
 
 // A picture that cannot be drawn is reported and left out; the rest of the paint goes on.
 void TForm1::DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
-    Guarded([&] { canvas.Draw(x, y, pictures_.Get(game_, relativePath)); });
-}
-
-// The file is looked at on every paint; it is read and decoded again only when it changed.
-const platform::Picture& TForm1::PaintPictures::Get(const Game& game, const std::string& relativePath) {
-    const std::filesystem::path path = game.data.Resolve(relativePath);
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(path, ec);
-    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
-    Entry& e = entries[relativePath];
-    if (ec || e.image.isNull() || e.time != time || e.size != size) {
-        e.image = platform::Picture();  // a file that went bad is reported again at every paint
-        e.image = platform::LoadPicture(path.string());
-        e.time = time;
-        e.size = size;
-    }
-    return e.image;
+    Guarded([&] { canvas.Draw(x, y, ScreenPicture(game_, relativePath)); });
 }
 
 // ---- Timers and buttons ------------------------------------------------------------------

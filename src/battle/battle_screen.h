@@ -7,8 +7,6 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,20 +153,9 @@ class TForm1 : public BattleScreen {
     void sbtSTRClick();
     void TblinkTimer();
 
-    // The right column's pictures of the paint, decoded again only when their files change.
-    struct PaintPictures {
-        struct Entry {
-            std::filesystem::file_time_type time;
-            std::uintmax_t size = 0;
-            platform::Picture image;
-        };
-        std::map<std::string, Entry> entries;
-        const platform::Picture& Get(const Game& game, const std::string& relativePath);
-    };
     void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
 
     Screens& screens_;
-    PaintPictures pictures_;
     Controls c_;
     std::unique_ptr<UnitPanels> panels_;
     platform::Timer T1SKROL_;

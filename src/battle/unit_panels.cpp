@@ -4,7 +4,6 @@
 #include "battle/panel_layout.h"
 #include "common/errors.h"
 #include "platform/dialogs.h"
-#include "platform/picture_files.h"
 #include "screens/screen_common.h"
 #include "state/rounding.h"
 #include "state/unit_classes.h"
@@ -277,7 +276,7 @@ void UnitPanels::GroupList() {
     const GamePictures& pictures = graphics_.pictures;
     platform::Canvas& c = panel_->GetCanvas();
     platform::PaintBox::Batch batch(*panel_);
-    c.Draw(0, 0, platform::LoadPicture(DataFile(graphics_.game, kOwnBackground)));
+    c.Draw(0, 0, ScreenPicture(graphics_.game, kOwnBackground));
     const int members = std::min<int>(s.GroupSelection[0], 10);
     for (int m = 1; m <= members; ++m) {
         const UnitId id = s.GroupSelection[m];

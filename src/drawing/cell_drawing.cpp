@@ -2,6 +2,7 @@
 #include "drawing/cell_drawing.h"
 
 #include <chrono>
+#include <thread>
 
 #include "drawing/palette.h"
 #include "state/tile_codes.h"
@@ -336,14 +337,11 @@ void UpdateShipCorners(BattleGraphics& g, UnitId id, int mode) {
     }
 }
 
+// The pause ends 15 ms early, as the game's own pauses always did; the thread sleeps until then.
 void DelayMs(int ms) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    for (;;) {
-        const auto elapsed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        if (elapsed + 15 >= ms) return;
-    }
+    if (ms <= 15) return;
+    std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(ms - 15));
 }
 
 void CopyCellToView(BattleGraphics& g, int x, int y) {

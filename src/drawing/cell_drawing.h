@@ -37,7 +37,7 @@ constexpr bool IsPrimaryUnitId(unsigned id) {
 // Draws the class's own corner piece when a two-cell ship stands beside that corner.
 bool CornerShipPresent(BattleGraphics& g, int x, int y, int corner, int side);
 
-// Busy pause on a monotonic clock; processes no window messages.
+// Pause on a monotonic clock, sleeping; processes no window messages and paints nothing.
 void DelayMs(int ms);
 
 // Copies the cell bitmap to the map view at map cell (x, y); clipped outside the view.

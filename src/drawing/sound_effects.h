@@ -16,7 +16,7 @@ namespace kestrane {
 struct SoundEffects {
     platform::SoundPlayer* player = nullptr;
     bool SoundOn = true;  // cbSound, ticked at start
-    // The pause of the hits; the game's busy wait unless a test replaces it.
+    // The pause of the hits; the game's pause unless a test replaces it.
     std::function<void(int)> delayMs;
     // Each file's path under the data root, resolved once (resolving reads the folder).
     std::map<std::string_view, std::string> paths;

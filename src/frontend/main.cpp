@@ -1,6 +1,8 @@
 // The game's entry: the display check, the data root, the application and the program. With
 // program.cpp it is the composition root, and the one file outside the platform layer that
 // names Qt (it makes the application object).
+#include <malloc.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
             << "kestrane: no X display to open (DISPLAY is not set); start it from a desktop session.\n";
         return 1;
     }
+    // Pixel buffers are large and come and go with the screens: each is mapped on its own, so a
+    // freed one goes back to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     QApplication app(argc, argv);
     kestrane::platform::SetUpApplicationLook();
     const fs::path dataRoot = FindDataRoot();

@@ -35,7 +35,7 @@ class TF0_KARA : public platform::Form {
     void SizeSecondaryForms();
     void ShowSplashLogoGroup(int group, bool visible);
 
-    // The desktop as the window system reports it, and the busy wait; tests put their own.
+    // The desktop as the window system reports it, and the pause; tests put their own.
     std::function<platform::ScreenFacts()> QueryDesktop = platform::QueryScreenFacts;
     std::function<void(int)> Delay;
 

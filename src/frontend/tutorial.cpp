@@ -101,7 +101,6 @@ TFTUTOR::TFTUTOR(Screens& screens) : platform::Form(792, 521), screens_(screens)
 
 void TFTUTOR::BuildPage(int page) {
     platform::Widget* p = PC->Page(page);
-    images_[page] = new platform::PaintBox(p, 0, 0, p->width(), p->height());
     auto number = platform::FontSpec::Pixels("Arial", 40, true);
     number.Color = platform::Color(255, 255, 255);
     new platform::Label(p, 8, 8, 48, 48, std::to_string(page), number, platform::Color(255, 0, 0),
@@ -117,6 +116,18 @@ void TFTUTOR::BuildPage(int page) {
     text->SetTopAligned();
     text->setMargin(10);
     AddSquares(p, p->width() - 140, 8, page);
+}
+
+// A page's picture box is made when the page is first shown: the tutorial may never open.
+platform::PaintBox& TFTUTOR::PageImage(int page) {
+    platform::PaintBox*& image = images_[static_cast<std::size_t>(page)];
+    if (image == nullptr) {
+        platform::Widget* p = PC->Page(page);
+        image = new platform::PaintBox(p, 0, 0, p->width(), p->height());
+        image->lower();  // beneath the page's texts
+        image->show();
+    }
+    return *image;
 }
 
 void TFTUTOR::ShowFromFirstPage() {
@@ -164,7 +175,7 @@ void TFTUTOR::btCLOSEClick() {
 
 void TFTUTOR::LoadTutorialPagePicture() {
     const int page = PC->ActivePage();
-    platform::PaintBox& image = *images_[page];
+    platform::PaintBox& image = PageImage(page);
     // A missing picture leaves the page without it.
     image.GetCanvas().SetBrushColor(platform::Color(192, 192, 192));
     image.GetCanvas().FillRect(0, 0, image.width(), image.height());

@@ -33,6 +33,7 @@ class TFTUTOR : public platform::Form {
     TutorialPosition Position() const;
     void Apply(const TutorialStep& step);
     void BuildPage(int page);
+    platform::PaintBox& PageImage(int page);
 
     Screens& screens_;
     platform::Label* Label1;

@@ -6,7 +6,6 @@
 #include "common/errors.h"
 #include "drawing/picture_sheets.h"
 #include "platform/dialogs.h"
-#include "platform/picture_files.h"
 #include "platform/picture_list.h"
 #include "platform/shell.h"
 #include "platform/widget.h"
@@ -157,11 +156,11 @@ void TF70_PORUKA::FormPaint() {
     Game& game = *screens_.game;
     platform::Canvas& canvas = GetCanvas();
     if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
-    canvas.Draw(0, 0, platform::LoadPicture(DataFile(game, NoticeBackground(shownCode_))));
+    canvas.Draw(0, 0, ScreenPicture(game, NoticeBackground(shownCode_)));
     const GridSheet& sheet = kFlagSheet;
     platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
-    flags.AppendSheet(platform::LoadPicture(DataFile(game, std::string("\\BMP\\") + sheet.file)), sheet.cols,
-                      sheet.rows, sheet.pitchX, sheet.pitchY);
+    flags.AppendSheet(ScreenPicture(game, std::string("\\BMP\\") + sheet.file), sheet.cols, sheet.rows,
+                      sheet.pitchX, sheet.pitchY);
     flags.Draw(canvas, kFlagX, kFlagY, NoticeFlagNation(game.state, shownCode_) - 1);
 }
 

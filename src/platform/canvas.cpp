@@ -4,6 +4,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/picture_files.h"
 
@@ -35,6 +40,50 @@ QString Latin1(const std::string& text) {
 QImage As32(const QImage& picture) {
     if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) return picture;
     return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The two keyed copies run over every pixel of the map's cells, four pixels at a step.
+// Where the source is not the key, the source (made opaque) replaces the destination.
+void KeyedCopy(QRgb* d, const QRgb* s, int n, QRgb key) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), rgb);
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i keep = _mm_cmpeq_epi32(v, k);
+        const __m128i out =
+            _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, _mm_or_si128(v, opaque)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < n; ++i) {
+        const QRgb v = s[i] & 0x00FFFFFFu;
+        if (v != key) d[i] = 0xFF000000u | v;
+    }
+}
+
+// Where the destination shows the key, the source (made opaque) replaces it.
+void FillKeyed(QRgb* d, const QRgb* s, int n, QRgb key) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i rgb = _mm_set1_epi32(0x00FFFFFF), opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i k = _mm_set1_epi32(static_cast<int>(key));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i under = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), opaque);
+        const __m128i take = _mm_cmpeq_epi32(_mm_and_si128(old, rgb), k);
+        const __m128i out = _mm_or_si128(_mm_and_si128(take, under), _mm_andnot_si128(take, old));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < n; ++i)
+        if ((d[i] & 0x00FFFFFFu) == key) d[i] = 0xFF000000u | s[i];
+}
+
+bool IsRgb32(const QImage& image) {
+    return image.format() == QImage::Format_RGB32;
 }
 
 }  // namespace
@@ -190,11 +239,21 @@ int Canvas::TextHeight(const std::string&) const {
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture) {
-    {
+    const QRect area = QRect(QPoint(x, y), picture.size()).intersected(target_->rect());
+    if (IsRgb32(picture) && IsRgb32(*target_)) {
+        // An opaque picture on an opaque surface is a copy of rows, as the painter would do.
+        const auto bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+        uchar* bits = area.isEmpty() ? nullptr : target_->bits();
+        const uchar* from = picture.constBits();
+        const qsizetype to = target_->bytesPerLine(), pitch = picture.bytesPerLine();
+        for (int row = area.top(); row <= area.bottom(); ++row)
+            std::memcpy(bits + row * to + area.left() * qsizetype{sizeof(QRgb)},
+                        from + (row - y) * pitch + (area.left() - x) * qsizetype{sizeof(QRgb)}, bytes);
+    } else {
         QPainter p(target_);
         p.drawImage(x, y, picture);
     }
-    Changed(QRect(QPoint(x, y), picture.size()));
+    Changed(area);
 }
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) {
@@ -207,17 +266,38 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) 
     Changed(area);
 }
 
+void Canvas::DrawRuns(int x, int y, const QImage& picture, const std::vector<PixelRun>& runs) {
+    const QRect bounds = target_->rect();
+    if (!IsRgb32(picture) || (!IsRgb32(*target_) && target_->format() != QImage::Format_ARGB32)) {
+        QPainter p(target_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const PixelRun& r : runs)
+            p.drawImage(QPoint(x + r.x, y + r.y), picture, QRect(r.x, r.y, r.length, 1));
+    } else {
+        uchar* bits = nullptr;
+        const qsizetype pitch = target_->bytesPerLine();
+        for (const PixelRun& r : runs) {
+            const int ty = y + r.y;
+            const int from = std::max(x + r.x, 0), to = std::min(x + r.x + r.length, bounds.width());
+            if (ty < 0 || ty >= bounds.height() || from >= to) continue;
+            if (bits == nullptr) bits = target_->bits();
+            std::memcpy(bits + ty * pitch + from * qsizetype{sizeof(QRgb)},
+                        picture.constScanLine(r.y) + (from - x) * qsizetype{sizeof(QRgb)},
+                        static_cast<std::size_t>(to - from) * sizeof(QRgb));
+        }
+    }
+    Changed(QRect(QPoint(x, y), picture.size()));
+}
+
 void Canvas::DrawTransparent(int x, int y, const QImage& picture, Color key) {
     QImage src = As32(picture);
     QRect area = QRect(QPoint(x, y), src.size()).intersected(target_->rect());
     const QRgb k = key.Rgba() & 0x00FFFFFFu;
+    uchar* bits = area.isEmpty() ? nullptr : target_->bits();
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row - y));
-        QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(row));
-        for (int col = area.left(); col <= area.right(); ++col) {
-            QRgb v = s[col - x] & 0x00FFFFFFu;
-            if (v != k) d[col] = 0xFF000000u | v;
-        }
+        QRgb* d = reinterpret_cast<QRgb*>(bits + row * target_->bytesPerLine());
+        KeyedCopy(d + area.left(), s + (area.left() - x), area.width(), k);
     }
     Changed(area);
 }
@@ -226,11 +306,11 @@ void Canvas::ShowThroughKey(const QImage& under, Color key) {
     const QImage src = As32(under);
     const QRect area = src.rect().intersected(target_->rect());
     const QRgb k = key.Rgba() & 0x00FFFFFFu;
+    uchar* bits = area.isEmpty() ? nullptr : target_->bits();
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(row));
-        QRgb* d = reinterpret_cast<QRgb*>(target_->scanLine(row));
-        for (int col = area.left(); col <= area.right(); ++col)
-            if ((d[col] & 0x00FFFFFFu) == k) d[col] = 0xFF000000u | s[col];
+        QRgb* d = reinterpret_cast<QRgb*>(bits + row * target_->bytesPerLine());
+        FillKeyed(d + area.left(), s + area.left(), area.width(), k);
     }
     Changed(area);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kestrane::platform {
 
@@ -79,6 +80,11 @@ inline int PointsToPixels(int points) {
     return (points * 96 + 36) / 72;
 }
 
+// A row piece of a picture: `length` pixels from (x, y).
+struct PixelRun {
+    std::int16_t y, x, length;
+};
+
 struct FontSpec {
     std::string Name = "Arial";
     int PixelSize = 12;  // character height in pixels
@@ -140,6 +146,8 @@ class Canvas {
     // Pictures, copied as they are (their own transparency is kept).
     void Draw(int x, int y, const QImage& picture);
     void StretchDraw(int x1, int y1, int x2, int y2, const QImage& picture);
+    // Only the given row pieces of the picture, copied; the surface shows through elsewhere.
+    void DrawRuns(int x, int y, const QImage& picture, const std::vector<PixelRun>& runs);
     // Every pixel of `key` colour in the picture lets the surface show through.
     void DrawTransparent(int x, int y, const QImage& picture, Color key);
     // Where this surface shows the key colour, `under` (drawn at the origin) shows through instead.

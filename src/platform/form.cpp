@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -19,7 +20,20 @@ namespace kestrane::platform {
 
 namespace {
 std::vector<Form*> shownForms;  // in the order shown; the last one is on top
+std::vector<Form*> allForms;
 Form* activeForm = nullptr;
+
+// Destroys the window of a form that is still closed when this goes.
+class WindowRelease : public QObject {
+  public:
+    explicit WindowRelease(Form* form) : form_(form) {}
+    ~WindowRelease() override {
+        if (form_ && !form_->IsShowing()) form_->ReleaseWindow();
+    }
+
+  private:
+    QPointer<Form> form_;
+};
 
 void Forget(Form* f) {
     shownForms.erase(std::remove(shownForms.begin(), shownForms.end(), f), shownForms.end());
@@ -43,11 +57,22 @@ Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent,
         presenting_ = false;
     });
     qApp->installEventFilter(this);
+    allForms.push_back(this);
 }
 
 Form::~Form() {
     Forget(this);
+    allForms.erase(std::remove(allForms.begin(), allForms.end(), this), allForms.end());
     if (loop_) loop_->quit();
+}
+
+void Form::ReleaseWindow() {
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+}
+
+Canvas& Form::GetCanvas() {
+    if (showing_) MakeCanvasImage();
+    return canvas_;
 }
 
 void Form::SetClientSize(int width, int height) {
@@ -109,8 +134,17 @@ void Form::ShowModeless() {
     Forget(this);
     shownForms.push_back(this);
     showing_ = true;
+    // The closed forms give their windows, and the window system's copies of their pixels,
+    // back; showing one makes them anew. Not at once: a closed form's own input event may still
+    // be under way, and a deferred deletion waits until the loop that handles it is back.
+    for (Form* f : allForms)
+        if (!f->showing_ && f->testAttribute(Qt::WA_WState_Created)) (new WindowRelease(f))->deleteLater();
     MakeCanvasImage();
     show();
+    // The forms it hides wholly let their canvas images go; a paint or a drawing makes them anew.
+    const QRect covers = frameGeometry();
+    for (Form* f : shownForms)
+        if (f != this && covers.contains(f->frameGeometry())) f->image_ = QImage();
     Activate();
 }
 
@@ -139,9 +173,16 @@ void Form::Close(int result) {
     const QRect covered = frameGeometry();
     hide();
     image_ = QImage();
-    // The forms it covered paint afresh, so that what changed beneath it meanwhile shows.
-    for (Form* f : shownForms)
-        if (f->frameGeometry().intersects(covered)) f->update();
+    // The forms it covered paint afresh, so that what changed beneath it meanwhile shows; one
+    // still wholly hidden by a form above it waits until that one goes.
+    for (std::size_t i = 0; i < shownForms.size(); ++i) {
+        Form* f = shownForms[i];
+        const QRect place = f->frameGeometry();
+        const bool hidden =
+            std::any_of(shownForms.begin() + static_cast<std::ptrdiff_t>(i) + 1, shownForms.end(),
+                        [&](Form* above) { return above->frameGeometry().contains(place); });
+        if (!hidden && place.intersects(covered)) f->update();
+    }
     if (OnClose) OnClose();
     if (loop_)
         loop_->quit();
@@ -168,8 +209,7 @@ void Form::paintEvent(QPaintEvent* event) {
         inPaint_ = false;
     }
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(event->rect(), image_, event->rect());
+    PaintImage(p, image_, event->region());
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

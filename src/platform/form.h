@@ -46,7 +46,10 @@ class Form : public QWidget {
     bool IsActive() const;
     static Form* ActiveForm();
 
-    Canvas& GetCanvas() { return canvas_; }
+    // A shown form's canvas; a form wholly hidden behind another gets its image back here.
+    Canvas& GetCanvas();
+    // Gives the window back to the window system; the next showing makes it anew.
+    void ReleaseWindow();
 
     // Handlers of the screens.
     std::function<void()> OnActivate;

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 
 namespace kestrane::platform {
 
@@ -29,6 +31,17 @@ PaintScope::~PaintScope() {
 }
 bool PaintScope::Active() {
     return paintDepth > 0;
+}
+
+void PaintImage(QPainter& painter, const QImage& image, const QRegion& region) {
+    // The engine shares a fill of 96 spans or more among its threads; a band gives one a row.
+    constexpr int kBandRows = 48;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : region)
+        for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+            const QRect band(r.left(), top, r.width(), std::min(kBandRows, r.bottom() - top + 1));
+            painter.drawImage(band, image, band);
+        }
 }
 
 void RepaintNow(QWidget& widget, const QRect& area) {
@@ -93,9 +106,7 @@ PaintBox::Batch::~Batch() {
 void PaintBox::paintEvent(QPaintEvent* event) {
     PaintScope scope;
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    QRect r = event->rect();
-    p.drawImage(r, image_, r);
+    PaintImage(p, image_, event->region());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

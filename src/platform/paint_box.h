@@ -63,6 +63,12 @@ class PaintBox : public QWidget {
     QRect pending_;
 };
 
+// Copies `image` onto the widget being painted, over `region` (the same place in both). A large
+// copy under a clip of many rectangles (a form's clip leaves out its opaque children) would be
+// handed to the raster engine's worker threads while this thread waits; bands of a few dozen
+// rows are copied here.
+void PaintImage(class QPainter& painter, const QImage& image, const class QRegion& region);
+
 // Shows `area` of `widget` now, or queues it while a paint is under way.
 void RepaintNow(QWidget& widget, const QRect& area);
 

@@ -5,6 +5,7 @@
 
 #include <jpeglib.h>
 
+#include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <csetjmp>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "common/errors.h"
@@ -31,8 +34,9 @@ std::uint32_t LittleEndian(const std::vector<unsigned char>& b, std::size_t at, 
 
 // Qt's reader fills a truncated BMP with black and calls it a success, so an uncompressed
 // picture must hold all its rows. Compressed and unusual headers are left to Qt.
-bool UncompressedBmpIsComplete(const std::vector<unsigned char>& b) {
-    constexpr std::size_t kInfoHeaderEnd = 14 + 40;
+// `b` holds the file's first bytes (at least its headers), `fileSize` the whole file's length.
+constexpr std::size_t kInfoHeaderEnd = 14 + 40;
+bool UncompressedBmpIsComplete(const std::vector<unsigned char>& b, std::uint64_t fileSize) {
     if (b.size() < kInfoHeaderEnd || b[0] != 'B' || b[1] != 'M') return true;
     const std::uint32_t infoSize = LittleEndian(b, 14, 4);
     const std::uint32_t compression = LittleEndian(b, 30, 4);
@@ -44,7 +48,7 @@ bool UncompressedBmpIsComplete(const std::vector<unsigned char>& b) {
     const std::uint64_t rowBytes =
         ((static_cast<std::uint64_t>(width < 0 ? -std::int64_t{width} : width) * bitsPerPixel + 31) / 32) * 4;
     const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -std::int64_t{height} : height);
-    return b.size() >= offset + rowBytes * rows;
+    return fileSize >= offset + rowBytes * rows;
 }
 
 struct JpegErrors {
@@ -97,24 +101,94 @@ bool ReadRows(JpegSession& s, unsigned char* base, qsizetype stride) {
     return true;
 }
 
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+// The file's first `limit` bytes (all of it by default); `size` receives the file's length.
+std::vector<unsigned char> ReadFileStart(const std::string& path, std::uint64_t& size,
+                                         std::uint64_t limit = ~std::uint64_t{0}) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw DataFileError(path, "file not found");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw DataFileError(path, "cannot be opened");
-    // One read of the whole file: the screens load their pictures at every paint.
-    const std::streamoff size = in.tellg();
-    if (size <= 0) throw DataFileError(path, "file is empty");
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    const std::streamoff length = in.tellg();
+    if (length <= 0) throw DataFileError(path, "file is empty");
+    size = static_cast<std::uint64_t>(length);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::min(size, limit)));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw DataFileError(path, "cannot be read");
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        throw DataFileError(path, "cannot be read");
     return bytes;
+}
+
+std::vector<unsigned char> ReadWholeFile(const std::string& path) {
+    std::uint64_t size = 0;
+    return ReadFileStart(path, size);
 }
 
 bool HasJpegExtension(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".jpg" || ext == ".jpeg";
+}
+
+// Pictures kept for the screens, the most recently used first. The budget holds one full-size
+// (1024 x 768, 32-bit) background besides the small pictures: a screen paints from its own, and
+// memory is what the game is short of.
+class PictureCache {
+  public:
+    QImage Get(const std::string& path) {
+        std::error_code ec;
+        const auto time = std::filesystem::last_write_time(path, ec);
+        const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+        auto found = entries_.find(path);
+        if (found != entries_.end()) {
+            Entry& e = *found->second;
+            if (!ec && e.time == time && e.size == size) {
+                order_.splice(order_.begin(), order_, found->second);
+                return e.image;
+            }
+            Drop(found);  // changed or gone: read afresh, and a spoilt file is reported again
+        }
+        QImage image = LoadPicture(path);
+        if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
+            image = image.convertToFormat(QImage::Format_RGB32);
+        if (ec) return image;  // a file whose time cannot be read is not kept
+        order_.push_front(Entry{path, time, size, image});
+        entries_[path] = order_.begin();
+        bytes_ += image.sizeInBytes();
+        while (bytes_ > kBudget && order_.size() > 1) Drop(entries_.find(order_.back().path));
+        return image;
+    }
+
+    void Clear() {
+        entries_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
+
+  private:
+    static constexpr qsizetype kBudget = 4 * 1024 * 1024;
+
+    struct Entry {
+        std::string path;
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        QImage image;
+    };
+    using Order = std::list<Entry>;
+
+    void Drop(std::unordered_map<std::string, Order::iterator>::iterator at) {
+        bytes_ -= at->second->image.sizeInBytes();
+        order_.erase(at->second);
+        entries_.erase(at);
+    }
+
+    Order order_;
+    std::unordered_map<std::string, Order::iterator> entries_;
+    qsizetype bytes_ = 0;
+};
+
+PictureCache& Cache() {
+    static PictureCache cache;
+    return cache;
 }
 
 }  // namespace
@@ -134,7 +208,8 @@ QImage DecodeJpeg(const std::string& path, const std::vector<unsigned char>& byt
 }
 
 QImage DecodeBmp(const std::string& path, const std::vector<unsigned char>& bytes) {
-    if (!UncompressedBmpIsComplete(bytes)) throw DataFileError(path, "BMP picture data ends early");
+    if (!UncompressedBmpIsComplete(bytes, bytes.size()))
+        throw DataFileError(path, "BMP picture data ends early");
     QImage image;
     if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP"))
         throw DataFileError(path, "not a readable BMP picture");
@@ -145,12 +220,31 @@ QImage LoadJpegFile(const std::string& path) {
     return DecodeJpeg(path, ReadWholeFile(path));
 }
 
+// Read by Qt from the file itself, so that a large sheet is never held twice (file and picture).
 QImage LoadBmpFile(const std::string& path) {
-    return DecodeBmp(path, ReadWholeFile(path));
+    std::uint64_t size = 0;
+    const std::vector<unsigned char> header = ReadFileStart(path, size, kInfoHeaderEnd);
+    if (!UncompressedBmpIsComplete(header, size)) throw DataFileError(path, "BMP picture data ends early");
+    QImage image;
+    if (!image.load(QFile::decodeName(path.c_str()), "BMP"))
+        throw DataFileError(path, "not a readable BMP picture");
+    return image;
 }
 
 QImage LoadPicture(const std::string& path) {
     return HasJpegExtension(path) ? LoadJpegFile(path) : LoadBmpFile(path);
+}
+
+}  // namespace kestrane::platform
+
+namespace kestrane::platform {
+
+QImage CachedPicture(const std::string& path) {
+    return Cache().Get(path);
+}
+
+void ForgetCachedPictures() {
+    Cache().Clear();
 }
 
 }  // namespace kestrane::platform

@@ -17,4 +17,12 @@ QImage DecodeBmp(const std::string& name, const std::vector<unsigned char>& byte
 // By the file's extension: ".jpg" and ".jpeg" (any case) are JPEGs, everything else a BMP.
 QImage LoadPicture(const std::string& path);
 
+// The picture a screen paints from: decoded once and kept while the file keeps its size and
+// modification time, in 32-bit form so that drawing it is a plain copy. A file that cannot be
+// read raises DataFileError at every call, as LoadPicture does; nothing of it is kept. The
+// pictures used least recently are let go beyond one full screen's worth.
+QImage CachedPicture(const std::string& path);
+// Lets every kept picture go.
+void ForgetCachedPictures();
+
 }  // namespace kestrane::platform

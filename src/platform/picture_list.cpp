@@ -6,28 +6,35 @@
 namespace kestrane::platform {
 
 namespace {
-constexpr QRgb kWhite = 0x00FFFFFFu;
 const QImage kNoCell;
 }  // namespace
+
+// The row pieces of a cell that are not pure white, the cell's pixels made fully opaque.
+std::vector<PixelRun> PictureList::ShowingRuns(QImage& cell) {
+    std::vector<PixelRun> runs;
+    for (int y = 0; y < cell.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(cell.scanLine(y));
+        int x = 0;
+        while (x < cell.width()) {
+            while (x < cell.width() && (row[x] & 0x00FFFFFFu) == 0x00FFFFFFu) ++x;
+            const int start = x;
+            for (; x < cell.width() && (row[x] & 0x00FFFFFFu) != 0x00FFFFFFu; ++x) row[x] |= 0xFF000000u;
+            if (x > start)
+                runs.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(start),
+                                static_cast<std::int16_t>(x - start)});
+        }
+    }
+    return runs;
+}
 
 PictureList::PictureList(int cellWidth, int cellHeight, bool transparent)
     : cellWidth_(cellWidth), cellHeight_(cellHeight), transparent_(transparent) {}
 
-QImage PictureList::Masked(const QImage& cell) const {
-    QImage out = cell.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if ((row[x] & 0x00FFFFFFu) == kWhite) row[x] = 0;
-    }
-    return out;
-}
-
 void PictureList::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    masked_.clear();
+    runs_.clear();
     if (transparent_)
-        for (const QImage& c : cells_) masked_.push_back(Masked(c));
+        for (QImage& c : cells_) runs_.push_back(ShowingRuns(c));
 }
 
 void PictureList::AppendCut(const QImage& sheet, int x, int y, Color blank) {
@@ -38,8 +45,8 @@ void PictureList::AppendCut(const QImage& sheet, int x, int y, Color blank) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPoint(0, 0), sheet, QRect(x, y, cellWidth_, cellHeight_));
     }
+    if (transparent_) runs_.push_back(ShowingRuns(cell));
     cells_.push_back(cell);
-    if (transparent_) masked_.push_back(Masked(cell));
 }
 
 void PictureList::AppendCutOver(const QImage& sheet, int x, int y, const QImage& background) {
@@ -64,7 +71,7 @@ void PictureList::AppendSheet(const QImage& sheet, int cols, int rows, int pitch
 
 void PictureList::Clear() {
     cells_.clear();
-    masked_.clear();
+    runs_.clear();
 }
 
 const QImage& PictureList::Cell(int index) const {
@@ -75,7 +82,11 @@ const QImage& PictureList::Cell(int index) const {
 bool PictureList::Draw(Canvas& canvas, int x, int y, int index) const {
     if (index < 0 || index >= Count()) return false;
     auto i = static_cast<size_t>(index);
-    canvas.Draw(x, y, transparent_ ? masked_[i] : cells_[i]);
+    if (!transparent_) {
+        canvas.Draw(x, y, cells_[i]);
+        return true;
+    }
+    canvas.DrawRuns(x, y, cells_[i], runs_[i]);
     return true;
 }
 

@@ -39,13 +39,14 @@ class PictureList {
     bool Draw(Canvas& canvas, int x, int y, int index) const;
 
   private:
-    QImage Masked(const QImage& cell) const;
-
     int cellWidth_;
     int cellHeight_;
     bool transparent_;
-    std::vector<QImage> cells_;   // RGB32
-    std::vector<QImage> masked_;  // ARGB32 with white cleared, for a transparent list
+    static std::vector<PixelRun> ShowingRuns(QImage& cell);
+
+    std::vector<QImage> cells_;  // RGB32
+    // For a transparent list, each cell's pixels that show, so that drawing copies only those.
+    std::vector<std::vector<PixelRun>> runs_;
 };
 
 }  // namespace kestrane::platform

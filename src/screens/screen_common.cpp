@@ -59,7 +59,7 @@ std::string DataFile(const Game& game, const std::string& relativePath) {
 }
 
 platform::Picture ScreenPicture(const Game& game, const std::string& relativePath) {
-    return platform::LoadPicture(DataFile(game, relativePath));
+    return platform::CachedPicture(DataFile(game, relativePath));
 }
 
 BattleView* ActiveBattleView(Screens& screens) {

@@ -1,4 +1,5 @@
-// Picture files: JPEG through libjpeg and BMP, with clear errors for bad files.
+// Picture files: JPEG through libjpeg and BMP, with clear errors for bad files, and the cache
+// the screens paint from.
 #include "platform/picture_files.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/errors.h"
 #include "platform/canvas.h"
@@ -119,6 +122,35 @@ TEST_F(PictureFiles, LoadPictureChoosesTheReaderByExtension) {
     b.LoadFromFile(jpeg);
     EXPECT_EQ(b.Width(), 8);
     EXPECT_EQ(b.Image().format(), QImage::Format_RGB32);
+}
+
+// The screens paint from the cache at every paint: one decoding while the file stays as it is,
+// a new one when its size or time changes, and a spoilt file reported at every call.
+TEST_F(PictureFiles, CachedPicturesAreDecodedOnceAndReadAgainWhenTheFileChanges) {
+    ForgetCachedPictures();
+    const std::string jpeg = WriteJpeg("sareni1024.JPG", Quadrants(16, 12));
+    const QImage first = CachedPicture(jpeg);
+    EXPECT_EQ(first.format(), QImage::Format_RGB32);
+    EXPECT_EQ(first, LoadJpegFile(jpeg).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(CachedPicture(jpeg).cacheKey(), first.cacheKey()) << "decoded again";
+
+    const std::string bmp = Path("ZNAK.BMP");
+    ASSERT_TRUE(Quadrants(10, 6).save(QString::fromStdString(bmp), "BMP"));
+    const qint64 kept = CachedPicture(bmp).cacheKey();
+    // The same size, other pixels, a later time: read again.
+    QImage other(10, 6, QImage::Format_RGB32);
+    other.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(other.save(QString::fromStdString(bmp), "BMP"));
+    std::filesystem::last_write_time(bmp, std::filesystem::last_write_time(bmp) + std::chrono::seconds(2));
+    EXPECT_NE(CachedPicture(bmp).cacheKey(), kept);
+    EXPECT_EQ(CachedPicture(bmp).pixel(0, 0), qRgb(1, 2, 3));
+
+    const QByteArray whole = Bytes(bmp);
+    WriteBytes("ZNAK.BMP", whole.left(whole.size() - 20));
+    for (int call = 0; call < 2; ++call) ExpectFileError(CachedPicture, bmp, "ends early");
+    std::filesystem::remove(bmp);
+    ExpectFileError(CachedPicture, bmp, "not found");
+    EXPECT_EQ(CachedPicture(jpeg).cacheKey(), first.cacheKey());
 }
 
 }  // namespace
