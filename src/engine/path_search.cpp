@@ -13,6 +13,7 @@
 #include "state/game.h"
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
+#include "state/word_scan.h"
 
 namespace kestrane {
 namespace {
@@ -63,18 +64,6 @@ std::uint32_t PackColumn(const std::uint8_t* p) {
     };
     return pack8(p) | pack8(p + 8) << 8 | pack8(p + 13) << 13;
 #endif
-}
-
-bool AnyNonZero(const std::uint16_t* p, int n) {
-    std::uint64_t any = 0;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, sizeof w);
-        any |= w;
-    }
-    for (; i < n; ++i) any |= p[i];
-    return any != 0;
 }
 
 // The allowed cells of MoveRangeGrid within `radius` of the start that lie on the map, and the

@@ -15,6 +15,7 @@
 #include "state/screen_services.h"
 #include "state/tile_codes.h"
 #include "state/unit_families.h"
+#include "state/word_scan.h"
 
 namespace kestrane {
 namespace {
@@ -114,18 +115,6 @@ void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
 }
 
 namespace {
-
-bool AnyNonZero(const std::uint16_t* p, int n) {
-    std::uint64_t any = 0;
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, sizeof w);
-        any |= w;
-    }
-    for (; i < n; ++i) any |= p[i];
-    return any != 0;
-}
 
 // Bit i set where p[i] < limit, for the n <= 21 cells of one run of a map column.
 std::uint32_t PackBelow(const std::uint16_t* p, int n, unsigned limit) {
