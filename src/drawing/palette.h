@@ -6,14 +6,14 @@
 
 namespace kestrane {
 
-inline const platform::Color kBlack(0, 0, 0);
-inline const platform::Color kWhite(255, 255, 255);
-inline const platform::Color kNavy(0, 0, 128);
-inline const platform::Color kBlue(0, 0, 255);
-inline const platform::Color kRed(255, 0, 0);
-inline const platform::Color kYellow(255, 255, 0);
-inline const platform::Color kAqua(0, 255, 255);
-inline const platform::Color kGreen(0, 128, 0);
-inline const platform::Color kSilver(192, 192, 192);
+inline constexpr platform::Color kBlack = platform::colors::Black;
+inline constexpr platform::Color kWhite = platform::colors::White;
+inline constexpr platform::Color kNavy(0, 0, 128);
+inline constexpr platform::Color kBlue = platform::colors::Blue;
+inline constexpr platform::Color kRed = platform::colors::Red;
+inline constexpr platform::Color kYellow = platform::colors::Yellow;
+inline constexpr platform::Color kAqua(0, 255, 255);
+inline constexpr platform::Color kGreen(0, 128, 0);
+inline constexpr platform::Color kSilver(192, 192, 192);
 
 }  // namespace kestrane

@@ -87,16 +87,6 @@ void DrawLossTable(platform::Canvas& c, const Game& game, const GamePictures* pi
     }
 }
 
-void ShadowedTitle(platform::Canvas& c, int x, int y, const std::string& text) {
-    platform::FontSpec f = c.Font();
-    f.Color = kNavy;
-    c.SetFont(f);
-    c.TextOut(x + 1, y + 1, text);
-    f.Color = kRed;
-    c.SetFont(f);
-    c.TextOut(x, y, text);
-}
-
 }  // namespace
 
 TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(screens), paintGuard_(screens) {
@@ -200,8 +190,8 @@ void TF85_KRAJ::DrawLossTables() {
     const GamePictures* pictures = ActivePictures(screens_);
     c.SetBrushStyle(platform::BrushStyle::Clear);
     c.SetFont(platform::FontSpec::Points("Arial", ScaledFontSize(game, 9), true));
-    ShadowedTitle(c, 101, 575, "LOST UNITS");
-    ShadowedTitle(c, 500, 575, "DESTROYED ENEMY UNITS");
+    ShadowedText(c, 101, 575, "LOST UNITS", kNavy, kRed);
+    ShadowedText(c, 500, 575, "DESTROYED ENEMY UNITS", kNavy, kRed);
     DrawLossTable(c, game, pictures, 1, 1);
     DrawLossTable(c, game, pictures, 2, 400);
     c.SetPenColor(kRed);

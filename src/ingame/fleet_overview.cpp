@@ -120,13 +120,8 @@ void TF90_FLOTA::DrawLosses() {
     c.SetBrushStyle(platform::BrushStyle::Clear);
     auto shadowed = [&](int x, int y, const std::string& text, double size, platform::Color under,
                         platform::Color over) {
-        platform::FontSpec f = platform::FontSpec::Points("Arial", ScaledFontSize(game, size), true);
-        f.Color = under;
-        c.SetFont(f);
-        c.TextOut(x + 1, y + 1, text);
-        f.Color = over;
-        c.SetFont(f);
-        c.TextOut(x, y, text);
+        c.SetFont(platform::FontSpec::Points("Arial", ScaledFontSize(game, size), true));
+        ShadowedText(c, x, y, text, under, over);
     };
     shadowed(20, 10, "DESTROYED UNITS", 12, kRed, kNavy);
     shadowed(102, 575, "LOST UNITS", 9, kNavy, kRed);

@@ -42,18 +42,6 @@ platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color
     return f;
 }
 
-// A centred line keeps its font unless the text is wider than the label; then the font
-// shrinks until it fits, so no line is cut at the dialog's edge.
-platform::FontSpec Fitted(platform::FontSpec font, const std::string& text, int width) {
-    platform::Picture probe = platform::MeasuringPicture();
-    platform::Canvas canvas(&probe);
-    for (; font.PixelSize > 8; --font.PixelSize) {
-        canvas.SetFont(font);
-        if (canvas.TextWidth(text) <= width) break;
-    }
-    return font;
-}
-
 // Labels grow to their text, as the class library's auto-sized labels do: a line as tall as its
 // font, the objective caption as wide as its text.
 void FitHeight(platform::Label& label) {
@@ -118,7 +106,7 @@ void TF70_PORUKA::FormActivate() {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         platform::FontSpec font = fonts[i];
         font.Color = ToColour(notice.Lines[i].Colour);
-        lines[i]->SetFontSpec(Fitted(font, notice.Lines[i].Text, kLineWidth));
+        lines[i]->SetFontSpec(FittedFont(font, notice.Lines[i].Text, kLineWidth));
         FitHeight(*lines[i]);
         lines[i]->SetText(notice.Lines[i].Text);
     }
@@ -126,7 +114,7 @@ void TF70_PORUKA::FormActivate() {
         platform::FontSpec font = Font("Arial", platform::PointsToPixels(notice.Objective->Points),
                                        notice.Objective->Bold, platform::Color(255, 0, 0));
         font.Underline = notice.Objective->Underline;
-        lb0->SetFontSpec(Fitted(font, notice.Objective->Text, kLineWidth));
+        lb0->SetFontSpec(FittedFont(font, notice.Objective->Text, kLineWidth));
         FitHeight(*lb0);
         lb0->SetText(notice.Objective->Text);
     }

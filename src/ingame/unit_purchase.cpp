@@ -5,6 +5,7 @@
 #include "drawing/palette.h"
 #include "ingame/headquarters.h"
 #include "ingame/in_game_common.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/briefing_texts.h"
 #include "state/restriction_texts.h"
@@ -91,7 +92,7 @@ void TF6_KUPI::FormShow() {
     // (the free hunts') is broken over both, and what is still too wide takes a smaller face.
     const platform::FontSpec font = Font("Courier New", 13, true, kRed);
     const int room = lbREST1->width();
-    if (lines.Line1.empty() && TextWidth(font, lines.Line2) > room) {
+    if (lines.Line1.empty() && platform::TextAdvance(font, lines.Line2) > room) {
         const std::size_t mid = lines.Line2.size() / 2;
         std::size_t cut = lines.Line2.rfind(' ', mid);
         if (const std::size_t after = lines.Line2.find(' ', mid);

@@ -235,10 +235,6 @@ QImage LoadPicture(const std::string& path) {
     return HasJpegExtension(path) ? LoadJpegFile(path) : LoadBmpFile(path);
 }
 
-}  // namespace kestrane::platform
-
-namespace kestrane::platform {
-
 QImage CachedPicture(const std::string& path) {
     return Cache().Get(path);
 }

@@ -85,10 +85,6 @@ Picture WithCornerTransparent(const Picture& picture) {
     return argb;
 }
 
-Picture MeasuringPicture() {
-    return QImage(1, 1, QImage::Format_RGB32);
-}
-
 void Defer(std::function<void()> action) {
     QTimer::singleShot(0, std::move(action));
 }

@@ -51,8 +51,6 @@ Picture Scaled(const Picture& picture, int width, int height);
 // A copy in which every pixel of the bottom-left corner's colour is fully transparent, as the
 // class library's transparent bitmap shows it.
 Picture WithCornerTransparent(const Picture& picture);
-// A blank 1 by 1 picture, for a canvas that only measures text.
-Picture MeasuringPicture();
 
 // Runs the action from the event loop, after what is pending; not at all once `context` is
 // gone.

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/picture_files.h"
 #include "platform/shell.h"
+#include "platform/widget.h"
 #include "screens/screen_interfaces.h"
 #include "state/rounding.h"
 
@@ -39,15 +40,20 @@ std::string NationName(std::uint8_t nation) {
     return kNames[nation - 1];
 }
 
-int TextWidth(const platform::FontSpec& font, const std::string& text) {
-    platform::Bitmap probe(1, 1);
-    probe.GetCanvas().SetFont(font);
-    return probe.GetCanvas().TextWidth(text);
+platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest) {
+    while (font.PixelSize > smallest && platform::TextAdvance(font, text) > width) --font.PixelSize;
+    return font;
 }
 
-platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest) {
-    while (font.PixelSize > smallest && TextWidth(font, text) > width) --font.PixelSize;
-    return font;
+void ShadowedText(platform::Canvas& canvas, int x, int y, const std::string& text, platform::Color shadow,
+                  platform::Color face) {
+    platform::FontSpec f = canvas.Font();
+    f.Color = shadow;
+    canvas.SetFont(f);
+    canvas.TextOut(x + 1, y + 1, text);
+    f.Color = face;
+    canvas.SetFont(f);
+    canvas.TextOut(x, y, text);
 }
 
 int ScaledFontSize(const Game& game, double baseSize) {

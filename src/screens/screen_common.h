@@ -30,10 +30,13 @@ std::string NationName(std::uint8_t nation);
 // A base font size times FontScale, rounded half to even.
 int ScaledFontSize(const Game& game, double baseSize);
 
-// How wide a text is in a font, and the font made smaller a pixel at a time (down to `smallest`)
-// until the text fits `width`: a screen's box keeps its place and its text stays whole.
-int TextWidth(const platform::FontSpec& font, const std::string& text);
+// The font made smaller a pixel at a time (down to `smallest`) until the text fits `width`: a
+// screen's box keeps its place and its text stays whole.
 platform::FontSpec FittedFont(platform::FontSpec font, const std::string& text, int width, int smallest = 8);
+
+// The text drawn in the canvas's font, `shadow` one pixel down and right under `face`.
+void ShadowedText(platform::Canvas& canvas, int x, int y, const std::string& text, platform::Color shadow,
+                  platform::Color face);
 
 // GameDir + a relative data path, resolved regardless of case and separator.
 std::string DataFile(const Game& game, const std::string& relativePath);

@@ -8,6 +8,7 @@
 
 #include "engine/tech_centre_rules.h"
 #include "platform/canvas.h"
+#include "platform/widget.h"
 #include "screens/screen_common.h"
 #include "state/score_table.h"
 #include "state/unit_names.h"
@@ -50,14 +51,14 @@ TEST(TextFit, EveryGeneratedUnitNameFitsWhereThePanelsAndTheHeadquartersWriteIt)
                 const std::string name = Trim(field);
                 ++names;
                 for (const auto& p : places)
-                    EXPECT_LE(TextWidth(p.font, name), p.room)
+                    EXPECT_LE(platform::TextAdvance(p.font, name), p.room)
                         << list.file << " class " << code << " \"" << name << "\" in the " << p.where;
             }
         }
     }
     EXPECT_GT(names, 8 * 20 * 10);
     // The name the game gives when a section is used up.
-    for (const auto& p : places) EXPECT_LE(TextWidth(p.font, "M-998"), p.room);
+    for (const auto& p : places) EXPECT_LE(platform::TextAdvance(p.font, "M-998"), p.room);
 }
 
 // The texts that once ran past their boxes, each in the face its screen starts from: it fits
@@ -104,7 +105,7 @@ TEST(TextFit, ScreenTextsFitTheirBoxesInAReadableFace) {
     for (const Row& r : rows) {
         if (r.text.empty()) continue;
         const platform::FontSpec fitted = FittedFont(r.font, r.text, r.box);
-        EXPECT_LE(TextWidth(fitted, r.text), r.box) << r.text;
+        EXPECT_LE(platform::TextAdvance(fitted, r.text), r.box) << r.text;
         EXPECT_GE(fitted.PixelSize, r.smallest) << r.text;
     }
 }
