@@ -79,12 +79,14 @@ TEST(FireTargetWait, ABuyInsideItKeepsHqShutUntilTheShotAndTheMissionEndsOnce) {
     E2E_EXPECT_SCREEN(
         s, [&](const QImage& i) { return !PurchaseShown(i) && MessageUp(s); }, "wait-deployment-prompt", 15s);
     s.Click(600, 300);
-    E2E_EXPECT_SCREEN(s, [&](const QImage& i) { return BattleShown(i) && !MessageUp(s); }, "wait-list", 10s);
+    E2E_EXPECT_SCREEN(
+        s, [&](const QImage& i) { return BattleShown(i) && !MessageUp(s); }, "wait-list", 10s);
     ClickAt(s, kFirstDeploymentRow);
     QThread::msleep(300);
     const QPoint land = CellCentre(w, w.freeLandX, w.freeLandY);
     s.Click(land.x(), land.y());
-    E2E_EXPECT_SCREEN(s, [&](const QImage&) { return MessageUp(s); }, "wait-deployment-complete", 10s);
+    E2E_EXPECT_SCREEN(
+        s, [&](const QImage&) { return MessageUp(s); }, "wait-deployment-complete", 10s);
     s.Click(600, 300);
     E2E_EXPECT_SCREEN(
         s, [&](const QImage& i) { return BattleShown(i) && !MessageUp(s); }, "wait-fighter-placed", 10s);

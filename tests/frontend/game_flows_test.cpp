@@ -299,56 +299,63 @@ TEST(GameFlows, APurchaseInsideTheFireTargetWaitKeepsHqShutUntilTheShotAndTheMis
     rig.dialogs.answer = true;  // EXIT TO MENU's question
 
     auto cellPoint = [&](int x, int y) {
-        return QPoint(1 + (x - state.ViewOriginX - 1) * CellSize + 21, 1 + (y - state.ViewOriginY - 1) * CellSize + 21);
+        return QPoint(1 + (x - state.ViewOriginX - 1) * CellSize + 21,
+                      1 + (y - state.ViewOriginY - 1) * CellSize + 21);
     };
     // Every end screen is counted and left by its OK; the headquarters, whenever they open, end
     // the mission.
     int endScreens = 0;
     auto* end = static_cast<TF85_KRAJ*>(s.endOfMission);
     std::function<void()> leaveEndScreen = [&] {
-        When([&] { return end->IsModal() && end->IsActive() && !end->SBtOK->isHidden(); }, [&] {
-            ++endScreens;
-            Click(end->SBtOK);
-            leaveEndScreen();
-        });
+        When([&] { return end->IsModal() && end->IsActive() && !end->SBtOK->isHidden(); },
+             [&] {
+                 ++endScreens;
+                 Click(end->SBtOK);
+                 leaveEndScreen();
+             });
     };
     leaveEndScreen();
     WhenUp(s.hq, [&] { Click(static_cast<TF95_HQ*>(s.hq)->btEND); });
 
     bool hqDuringWait = true, hqAfterDeployment = true, waitingAfterDeployment = false, placed = false;
     UnitId fighter = 0;
-    When([&] { return state.GameMode == 2 && battle.IsActive(); }, [&] {
-        hqDuringWait = w.btHQ->isEnabled();
-        WhenUp(s.purchase, [&] {
-            auto& purchase = static_cast<TF6_KUPI&>(*s.purchase);
-            QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-            QApplication::sendEvent(purchase.DG1, &home);
-            for (int row = 1; row < 27; ++row) {  // the fighters
-                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QApplication::sendEvent(purchase.DG1, &down);
-            }
-            Click(purchase.btKUPI);
-            Click(purchase.BTfinish);
-        });
-        Click(w.sbtKupi);
-        // The prompt comes from the deployment timer; closed, it uncovers the list.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.AirDeploymentMode != 0 && battle.IsActive() &&
-                                                 !s.message->IsShowing() && state.UnitsToDeploy == 1; }));
-        battle.repaint();
-        ClickAt(&battle, w.PBAVION->mapTo(&battle, QPoint(60, 10)));
-        fighter = state.DeployingUnit;
-        ClickAt(&battle, cellPoint(scene->freeLandX, scene->freeLandY));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return state.AirDeploymentMode == 0 && !s.message->IsShowing(); }));
-        hqAfterDeployment = w.btHQ->isEnabled();
-        waitingAfterDeployment = state.GameMode == 2;
-        Click(w.btHQ);  // shut: nothing opens
-        placed = true;
-    });
+    When([&] { return state.GameMode == 2 && battle.IsActive(); },
+         [&] {
+             hqDuringWait = w.btHQ->isEnabled();
+             WhenUp(s.purchase, [&] {
+                 auto& purchase = static_cast<TF6_KUPI&>(*s.purchase);
+                 QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+                 QApplication::sendEvent(purchase.DG1, &home);
+                 for (int row = 1; row < 27; ++row) {  // the fighters
+                     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                     QApplication::sendEvent(purchase.DG1, &down);
+                 }
+                 Click(purchase.btKUPI);
+                 Click(purchase.BTfinish);
+             });
+             Click(w.sbtKupi);
+             // The prompt comes from the deployment timer; closed, it uncovers the list.
+             ASSERT_TRUE(QTest::qWaitFor([&] {
+                 return state.AirDeploymentMode != 0 && battle.IsActive() && !s.message->IsShowing() &&
+                        state.UnitsToDeploy == 1;
+             }));
+             battle.repaint();
+             ClickAt(&battle, w.PBAVION->mapTo(&battle, QPoint(60, 10)));
+             fighter = state.DeployingUnit;
+             ClickAt(&battle, cellPoint(scene->freeLandX, scene->freeLandY));
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return state.AirDeploymentMode == 0 && !s.message->IsShowing(); }));
+             hqAfterDeployment = w.btHQ->isEnabled();
+             waitingAfterDeployment = state.GameMode == 2;
+             Click(w.btHQ);  // shut: nothing opens
+             placed = true;
+         });
     // Once the fighter stands, the battery fires at the destroyer until the wait ends.
     QTimer fire;
     QObject::connect(&fire, &QTimer::timeout, [&] {
         if (placed && state.GameMode == 2 && battle.IsActive())
-            QTest::mouseClick(battle.windowHandle(), Qt::RightButton, {}, cellPoint(scene->enemyX, scene->enemyY));
+            QTest::mouseClick(battle.windowHandle(), Qt::RightButton, {},
+                              cellPoint(scene->enemyX, scene->enemyY));
     });
     fire.start(5);
     WhenUp(s.briefing, [&s] { Click(s.briefing->SBTok); });
@@ -362,7 +369,8 @@ TEST(GameFlows, APurchaseInsideTheFireTargetWaitKeepsHqShutUntilTheShotAndTheMis
     EXPECT_FALSE(hqAfterDeployment) << "the deployment's end opened a way out of the wait";
     EXPECT_EQ(endScreens, 0);
     ASSERT_TRUE(battle.IsShowing());
-    EXPECT_TRUE(state.Units[scene->enemy].oklop < state.UnitClassTable[30].Armor || state.Units[scene->enemy].Alive == 0);
+    EXPECT_TRUE(state.Units[scene->enemy].oklop < state.UnitClassTable[30].Armor ||
+                state.Units[scene->enemy].Alive == 0);
     EXPECT_NE(state.GameMode, 2);
     EXPECT_TRUE(w.btHQ->isEnabled()) << "the wait is over";
 

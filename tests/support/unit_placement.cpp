@@ -71,7 +71,10 @@ std::optional<BatteryBesideEnemy> PlaceBatteryBesideEnemy(Game& game) {
                 if (!freeLand(x, y)) continue;
                 for (int ex = -1; ex <= 1 && b.enemyX == 0; ++ex)
                     for (int ey = -1; ey <= 1 && b.enemyX == 0; ++ey)
-                        if (openSea(x + ex, y + ey)) b.enemyX = x + ex, b.enemyY = y + ey;
+                        if (openSea(x + ex, y + ey)) {
+                            b.enemyX = x + ex;
+                            b.enemyY = y + ey;
+                        }
                 if (b.enemyX == 0) continue;
                 b.batteryX = x;
                 b.batteryY = y;
@@ -83,8 +86,15 @@ std::optional<BatteryBesideEnemy> PlaceBatteryBesideEnemy(Game& game) {
     s.ViewOriginX = std::clamp(b.batteryX - MapViewCols / 2, 0, s.MapWidth - MapViewCols);
     s.ViewOriginY = std::clamp(b.batteryY - MapViewRows / 2, 0, s.MapHeight - MapViewRows);
     for (int dx = -3; dx <= 3 && b.freeLandX == 0; ++dx)
-        for (int dy = -3; dy <= 3 && b.freeLandX == 0; ++dy)
-            if (freeLand(b.batteryX + dx, b.batteryY + dy)) b.freeLandX = b.batteryX + dx, b.freeLandY = b.batteryY + dy;
+        for (int dy = -3; dy <= 3 && b.freeLandX == 0; ++dy) {
+            const int x = b.batteryX + dx, y = b.batteryY + dy;
+            const bool inView = x > s.ViewOriginX && x <= s.ViewOriginX + MapViewCols && y > s.ViewOriginY &&
+                                y <= s.ViewOriginY + MapViewRows;
+            if (inView && freeLand(x, y)) {
+                b.freeLandX = x;
+                b.freeLandY = y;
+            }
+        }
     if (b.freeLandX == 0) return std::nullopt;
     return b;
 }
