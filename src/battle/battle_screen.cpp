@@ -367,11 +367,11 @@ void TForm1::DelayMs(int milliseconds) {
 }
 
 // The fire-target wait: sleeps until the next window message instead of spinning; the blink
-// timer wakes it at least every 300 ms. A message that closed the battle screen ended the
-// mission: the rest of the waiting action (the turn, the next one) must not run on, and the
-// program's exit asked for meanwhile needs the outer loops back.
+// timer wakes it at least every 300 ms. A closed battle screen means the mission was left (the
+// program's exit, meanwhile or just before the wait): the rest of the waiting action (the turn,
+// the next one) must not run on, and the outer loops, told to quit, must get control back.
 void TForm1::ProcessPendingMessages() {
-    platform::WaitForEvents();
+    if (IsShowing()) platform::WaitForEvents();
     if (!IsShowing()) throw ActionLeftWithTheMission{};
 }
 
