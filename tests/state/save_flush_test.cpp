@@ -18,7 +18,7 @@
 namespace {
 std::vector<std::string> flushed;  // the paths of the descriptors, in the order flushed
 bool foldersFail = false;          // a folder's flush fails as on a disk that lost its writes
-}
+}  // namespace
 
 extern "C" int fsync(int fd) {
     std::error_code ec;

@@ -17,8 +17,8 @@ TEST(ColumnPacking, EveryFormPacksTheCellsBelowTheLimit) {
         const unsigned limit = round % 3 == 0   ? 37000u
                                : round % 3 == 1 ? 60000u
                                                 : 1u + static_cast<unsigned>(random() % 0xfffeu);
-        const std::array<unsigned, 6> near = {limit - 1, limit, limit + 1, 0, 0xffff,
-                                          static_cast<unsigned>(random() & 0xffffu)};
+        const auto any = static_cast<unsigned>(random() & 0xffffu);
+        const std::array<unsigned, 6> near = {limit - 1, limit, limit + 1, 0, 0xffff, any};
         std::array<std::uint16_t, 21> column{};
         for (std::uint16_t& c : column) c = static_cast<std::uint16_t>(near[random() % near.size()]);
         const int n = 1 + static_cast<int>(random() % column.size());
