@@ -253,7 +253,7 @@ TEST(UnitPurchase, MissingPictureIsReportedAndFinishStillWorks) {
     bool closed = false;
     InGameFixture::RunModal(*f.purchase, [&] {
         for (int paint = 0; paint < 3; ++paint) {
-            InGameFixture::Grab(*f.purchase);
+            f.purchase->repaint();
             InGameFixture::Settle();
         }
         InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
