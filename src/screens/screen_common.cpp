@@ -134,7 +134,8 @@ bool PaintGuard::Run(const std::function<void()>& drawing) {
         const std::string text = FailureText(e);
         if (!shown_.insert(text).second) return false;
         Screens* screens = &screens_;
-        platform::Defer([screens, text] {
+        // Dropped with the form: a test's screens may be gone before the loop runs again.
+        platform::Defer(&form_, [screens, text] {
             if (screens->services.dialogs != nullptr)
                 screens->services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
         });

@@ -1,7 +1,7 @@
 // Small routines that every screen uses: the frame at a fixed-size screen's border, the
 // nations' names, font sizes scaled by the screen's pixels per inch, the data paths and
-// pictures of the screens, their sounds and message boxes, and the guard that turns a failed
-// handler into a message box, and the guard of what a screen draws from files.
+// pictures of the screens, their sounds and message boxes, the guard that turns a failed
+// handler into a message box, and the one for what a screen draws from files.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +71,7 @@ bool Guarded(Screens& screens, const std::function<void()>& action);
 // again when it closes), and each failure once per showing of `form`, however often it paints.
 class PaintGuard {
   public:
-    PaintGuard(Screens& screens, const platform::Form& form) : screens_(screens), form_(form) {}
+    PaintGuard(Screens& screens, platform::Form& form) : screens_(screens), form_(form) {}
     // Runs the drawing; false when it failed, the rest of the drawing left out.
     bool Run(const std::function<void()>& drawing);
     // The failures already shown may be shown again within this showing.
@@ -79,7 +79,7 @@ class PaintGuard {
 
   private:
     Screens& screens_;
-    const platform::Form& form_;
+    platform::Form& form_;
     int showing_ = -1;
     std::set<std::string> shown_;
 };
