@@ -95,7 +95,7 @@ kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platf
 # by Xlib for the window system's own messages, such as a close request).
 if(TARGET kestrane)
   find_package(X11 REQUIRED)
-  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_state X11::X11)
+  kestrane_test_binary(e2e_tests DIR e2e DATA LABEL e2e LIBS Qt6::Gui kestrane_test_support X11::X11)
   if(TARGET e2e_tests)
     add_dependencies(e2e_tests kestrane)
   endif()

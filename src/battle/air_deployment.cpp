@@ -130,7 +130,7 @@ void TForm1::DrawDeploymentPager() {
 void TForm1::EndAirDeployment(int messageCode) {
     GameState& s = game_.state;
     s.AirDeploymentMode = 0;
-    c_.btHQ->setEnabled(true);
+    SetHqEnabled(true);
     c_.PBAVION->hide();
     ShowInfoPanel(true);
     s.MessageCode = static_cast<std::uint8_t>(messageCode);

@@ -45,6 +45,10 @@ void FitToText(platform::Label* label) {
 
 // An edge strip or a scroll panel: where the mouse scrolls the map instead of stopping it.
 constexpr const char* kScrollArea = "scrollArea";
+
+// The mission was left (the program's exit) while an action waited for a fire target: the
+// action is dropped with it, back to the handler that started it. Not an error to report.
+struct ActionLeftWithTheMission {};
 }  // namespace
 
 TForm1::TForm1(Screens& screens)
@@ -80,6 +84,7 @@ void TForm1::Guarded(F&& handler) {
         dialogs_.ShowMessage(e.what(), "", platform::MessageIcon::Error);
     } catch (const RangeCheckError& e) {
         dialogs_.ShowMessage(e.what(), "", platform::MessageIcon::Error);
+    } catch (const ActionLeftWithTheMission&) {
     }
 }
 
@@ -362,17 +367,22 @@ void TForm1::DelayMs(int milliseconds) {
 }
 
 // The fire-target wait: sleeps until the next window message instead of spinning; the blink
-// timer wakes it at least every 300 ms.
+// timer wakes it at least every 300 ms. A closed battle screen means the mission was left (the
+// program's exit, meanwhile or just before the wait): the rest of the waiting action (the turn,
+// the next one) must not run on, and the outer loops, told to quit, must get control back.
 void TForm1::ProcessPendingMessages() {
-    platform::WaitForEvents();
+    if (IsShowing()) platform::WaitForEvents();
+    if (!IsShowing()) throw ActionLeftWithTheMission{};
 }
 
 void TForm1::SetRepairEnabled(bool enabled) {
     c_.BtREPAIR->setEnabled(enabled);
 }
 
+// The headquarters lead out of the mission: never while the turn's action waits for a fire
+// target, whatever was done meanwhile (a purchase and its deployment, the briefing).
 void TForm1::SetHqEnabled(bool enabled) {
-    c_.btHQ->setEnabled(enabled);
+    c_.btHQ->setEnabled(enabled && game_.state.GameMode != 2);
 }
 
 void TForm1::SetMoneyLabel(const std::string& text) {

@@ -34,8 +34,8 @@ class ScreenServices {
 
     // Pauses and the player's turn of the message loop.
     virtual void DelayMs(int milliseconds) = 0;
-    // One pass of pending window messages, run in a loop by the fire-target wait while the
-    // game mode is 2; the map's click handler ends the wait by firing.
+    // One pass of pending window messages, run in a loop by the fire-target wait while the game
+    // mode is 2; the map's click handler ends the wait by firing. A pass that left the mission throws.
     virtual void ProcessPendingMessages() = 0;
     virtual bool IsBattleScreenActive() const = 0;
 

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "engine/mission_start.h"
+#include "state/null_screen.h"
+#include "state/saved_game.h"
+#include "state/saved_game_codec.h"
 #include "state/scenario_file.h"
 #include "state/scenario_record.h"
+#include "support/scenario_setup.h"
+#include "support/unit_placement.h"
 
 namespace kestrane::e2e {
 namespace {
@@ -82,6 +89,35 @@ void MakeOneTurnDefence(const std::string& dataRoot) {
     constexpr std::uint8_t kBattleship = 63;
     SetFleetBlock(dataRoot, kOneTurnDefenceId, {{kBattleship, 1, 0, 0}});
     SetFleetBlock(dataRoot, kOneTurnDefenceId + 1, {});
+}
+
+BatteryWait StageBatteryWait(const std::string& dataRoot) {
+    constexpr std::uint16_t kScenario = 65;
+    Game game(4242u);
+    NullScreen screen;
+    game.screen = &screen;
+    PrepareMenuState(game, dataRoot);
+    GameState& s = game.state;
+    s.Difficulty = Captain;
+    TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, kScenario)));
+    SetUpMissionWithGroups(game);
+    BatteryWait w;
+    const std::optional<BatteryBesideEnemy> b = PlaceBatteryBesideEnemy(game);
+    EXPECT_TRUE(b.has_value()) << "no land for a battery and an aircraft beside an own port and the sea";
+    if (!b) return w;
+    s.PlayerMoney = 3000;
+    s.GVREME = 1;
+    const std::filesystem::path file = SaveFilePathFor(dataRoot + "/SAVE", "battery wait");
+    std::filesystem::create_directories(file.parent_path());
+    WriteSavedGameFile(file, EncodeSavedGame(CaptureSavedGame(s)));
+    w.fileName = file.filename().string();
+    w.viewX = s.ViewOriginX;
+    w.viewY = s.ViewOriginY;
+    w.enemyX = b->enemyX;
+    w.enemyY = b->enemyY;
+    w.freeLandX = b->freeLandX;
+    w.freeLandY = b->freeLandY;
+    return w;
 }
 
 ScoreTable ReadScoreFile(const std::string& dataRoot, int mode) {

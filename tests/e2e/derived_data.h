@@ -29,6 +29,18 @@ inline constexpr std::uint16_t kOneTurnDefenceId = 42;
 inline constexpr int kOneTurnDefenceMissionRow = 17;
 void MakeOneTurnDefence(const std::string& dataRoot);
 
+// A saved game (turn 1, 3000 points) of scenario 65 at CAPTAIN in which a port battery waits to
+// fire at the start of the next turn: the battery beside an own port, a computer destroyer on
+// the sea beside it, free land near the port for a bought aircraft, the view over the three
+// (PlaceBatteryBesideEnemy). Map cells, as the game counts them from 1.
+struct BatteryWait {
+    std::string fileName;  // in the data root's SAVE folder
+    int viewX = 0, viewY = 0;
+    int enemyX = 0, enemyY = 0;
+    int freeLandX = 0, freeLandY = 0;
+};
+BatteryWait StageBatteryWait(const std::string& dataRoot);
+
 // The score table of a mode (1 death match, 2 mission, 3 campaign) as the file holds it.
 ScoreTable ReadScoreFile(const std::string& dataRoot, int mode);
 

@@ -3,15 +3,18 @@
 // briefing and mission picture; a loaded game through its briefing.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <fstream>
 
 #include "engine/mission_start.h"
 #include "frontend/backdrop.h"
 #include "frontend/difficulty_screen.h"
+#include "frontend/end_of_mission.h"
 #include "frontend/game_selection.h"
 #include "frontend/main_menu.h"
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
+#include "ingame/headquarters.h"
 #include "ingame/message_dialog.h"
 #include "ingame/unit_purchase.h"
 #include "program_fixture.h"
@@ -20,6 +23,7 @@
 #include "state/saved_game_codec.h"
 #include "state/scenario_file.h"
 #include "support/scenario_setup.h"
+#include "support/unit_placement.h"
 
 namespace kestrane::testing_support {
 namespace {
@@ -263,5 +267,119 @@ TEST(GameFlows, TheBriefingShowsThePointsLeftAfterAPurchase) {
     Save(*s.briefing, "flow_briefing_after_purchase.png");
     s.briefing->Close();
 }
+
+// A loaded game whose port battery waits for its target at the turn start. Inside the wait the
+// player buys a fighter and places it; "Unit deployment is complete" must not switch HQ back on
+// while the battery still waits (the headquarters lead out of the mission, and the battery's
+// action would then go on over a mission already ended). After the shots HQ is on, EXIT TO MENU
+// ends the mission once, and the menu is back without a word.
+TEST(GameFlows, APurchaseInsideTheFireTargetWaitKeepsHqShutUntilTheShotAndTheMissionEndsOnce) {
+    QTemporaryDir folder;
+    ProgramRig rig;
+    rig.StartMenu();
+    Screens& s = rig.S();
+    Game& game = rig.G();
+    GameState& state = game.state;
+    TForm1& battle = rig.Battle();
+    const TForm1::Controls& w = battle.Widgets();
+    TurnMessageReader reader(s);  // the turn message, the deployment prompt and its end
+
+    const std::filesystem::path file = folder.filePath("battery-wait.sav").toStdString();
+    state.Difficulty = Captain;
+    TakeOverScenario(game, ReadScenarioRecord(game, FindScenarioByCode(game, 65)));
+    SetUpMissionWithGroups(game);
+    const std::optional<BatteryBesideEnemy> scene = PlaceBatteryBesideEnemy(game);
+    ASSERT_TRUE(scene.has_value());
+    state.PlayerMoney = 3000;
+    state.GVREME = 1;
+    WriteSavedGameFile(file, EncodeSavedGame(CaptureSavedGame(state)));
+    ResetGameState(state);
+    ResetCampaignState(state);
+    rig.dialogs.openAnswer = file.string();
+    rig.dialogs.answer = true;  // EXIT TO MENU's question
+
+    auto cellPoint = [&](int x, int y) {
+        return QPoint(1 + (x - state.ViewOriginX - 1) * CellSize + 21,
+                      1 + (y - state.ViewOriginY - 1) * CellSize + 21);
+    };
+    // Every end screen is counted and left by its OK; the headquarters, whenever they open, end
+    // the mission.
+    int endScreens = 0;
+    auto* end = static_cast<TF85_KRAJ*>(s.endOfMission);
+    std::function<void()> leaveEndScreen = [&] {
+        When([&] { return end->IsModal() && end->IsActive() && !end->SBtOK->isHidden(); },
+             [&] {
+                 ++endScreens;
+                 Click(end->SBtOK);
+                 leaveEndScreen();
+             });
+    };
+    leaveEndScreen();
+    WhenUp(s.hq, [&] { Click(static_cast<TF95_HQ*>(s.hq)->btEND); });
+
+    bool hqDuringWait = true, hqAfterDeployment = true, waitingAfterDeployment = false, placed = false;
+    UnitId fighter = 0;
+    When([&] { return state.GameMode == 2 && battle.IsActive(); },
+         [&] {
+             hqDuringWait = w.btHQ->isEnabled();
+             WhenUp(s.purchase, [&] {
+                 auto& purchase = static_cast<TF6_KUPI&>(*s.purchase);
+                 QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+                 QApplication::sendEvent(purchase.DG1, &home);
+                 for (int row = 1; row < 27; ++row) {  // the fighters
+                     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                     QApplication::sendEvent(purchase.DG1, &down);
+                 }
+                 Click(purchase.btKUPI);
+                 Click(purchase.BTfinish);
+             });
+             Click(w.sbtKupi);
+             // The prompt comes from the deployment timer; closed, it uncovers the list.
+             ASSERT_TRUE(QTest::qWaitFor([&] {
+                 return state.AirDeploymentMode != 0 && battle.IsActive() && !s.message->IsShowing() &&
+                        state.UnitsToDeploy == 1;
+             }));
+             battle.repaint();
+             ClickAt(&battle, w.PBAVION->mapTo(&battle, QPoint(60, 10)));
+             fighter = state.DeployingUnit;
+             ClickAt(&battle, cellPoint(scene->freeLandX, scene->freeLandY));
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return state.AirDeploymentMode == 0 && !s.message->IsShowing(); }));
+             hqAfterDeployment = w.btHQ->isEnabled();
+             waitingAfterDeployment = state.GameMode == 2;
+             Click(w.btHQ);  // shut: nothing opens
+             placed = true;
+         });
+    // Once the fighter stands, the battery fires at the destroyer until the wait ends.
+    QTimer fire;
+    QObject::connect(&fire, &QTimer::timeout, [&] {
+        if (placed && state.GameMode == 2 && battle.IsActive())
+            QTest::mouseClick(battle.windowHandle(), Qt::RightButton, {},
+                              cellPoint(scene->enemyX, scene->enemyY));
+    });
+    fire.start(5);
+    WhenUp(s.briefing, [&s] { Click(s.briefing->SBTok); });
+    ClickAt(&rig.Menu(), MenuButton(2, 205));  // LOAD GAME: the turn start with its wait
+    fire.stop();
+
+    EXPECT_FALSE(hqDuringWait);
+    ASSERT_NE(fighter, 0);
+    EXPECT_EQ(state.Units[fighter].X, scene->freeLandX);
+    EXPECT_TRUE(waitingAfterDeployment);
+    EXPECT_FALSE(hqAfterDeployment) << "the deployment's end opened a way out of the wait";
+    EXPECT_EQ(endScreens, 0);
+    ASSERT_TRUE(battle.IsShowing());
+    EXPECT_TRUE(state.Units[scene->enemy].oklop < state.UnitClassTable[30].Armor ||
+                state.Units[scene->enemy].Alive == 0);
+    EXPECT_NE(state.GameMode, 2);
+    EXPECT_TRUE(w.btHQ->isEnabled()) << "the wait is over";
+
+    Click(w.btHQ);  // EXIT TO MENU, Yes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !battle.IsShowing() && !end->IsShowing(); }));
+    EXPECT_EQ(endScreens, 1);
+    EXPECT_TRUE(rig.Menu().IsActive());
+    EXPECT_TRUE(rig.dialogs.messages.empty()) << rig.dialogs.messages.front();
+}
+
 }  // namespace
 }  // namespace kestrane::testing_support

@@ -1,6 +1,10 @@
 // Test units put on the map.
 #include "support/unit_placement.h"
 
+#include <algorithm>
+
+#include "engine/port_capture.h"
+#include "state/map_view_window.h"
 #include "state/unit_families.h"
 
 namespace kestrane {
@@ -48,6 +52,51 @@ UnitId PlaceTestUnit(GameState& s, UnitId id, int classCode, int x, int y, const
     const auto [dx, dy] = p.rearOffset.value_or(std::pair{-kStepX[p.heading & 7], -kStepY[p.heading & 7]});
     if (x != 0) PutOnMap(s, rearId, x + dx, y + dy);
     return id;
+}
+
+std::optional<BatteryBesideEnemy> PlaceBatteryBesideEnemy(Game& game) {
+    constexpr int kPortBattery = 100, kDestroyer = 30;
+    GameState& s = game.state;
+    auto onMap = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.MapWidth && y <= s.MapHeight; };
+    auto openSea = [&](int x, int y) {
+        return onMap(x, y) && s.MapGrid(x, y) < 100 && s.GpM(x, y) == 0 && !IsUnitId(s.MapGrid(x, y));
+    };
+    auto freeLand = [&](int x, int y) { return onMap(x, y) && CanPlaceAircraft(game, x, y, OwnerPlayer); };
+    BatteryBesideEnemy b;
+    for (int p = 1; p <= s.PortCount() && b.battery == 0; ++p) {
+        if (s.Ports[p].Owner != OwnerPlayer) continue;
+        for (int dx = -3; dx <= 3 && b.battery == 0; ++dx)
+            for (int dy = -3; dy <= 3 && b.battery == 0; ++dy) {
+                const int x = s.Ports[p].x + dx, y = s.Ports[p].y + dy;
+                if (!freeLand(x, y)) continue;
+                for (int ex = -1; ex <= 1 && b.enemyX == 0; ++ex)
+                    for (int ey = -1; ey <= 1 && b.enemyX == 0; ++ey)
+                        if (openSea(x + ex, y + ey)) {
+                            b.enemyX = x + ex;
+                            b.enemyY = y + ey;
+                        }
+                if (b.enemyX == 0) continue;
+                b.batteryX = x;
+                b.batteryY = y;
+                b.battery = PlaceTestUnit(game, PlayerUnitId(++s.BrBROD), kPortBattery, x, y);
+            }
+    }
+    if (b.battery == 0) return std::nullopt;
+    b.enemy = PlaceTestUnit(game, ComputerUnitId(++s.ComputerUnitCount), kDestroyer, b.enemyX, b.enemyY, 4);
+    s.ViewOriginX = std::clamp(b.batteryX - MapViewCols / 2, 0, s.MapWidth - MapViewCols);
+    s.ViewOriginY = std::clamp(b.batteryY - MapViewRows / 2, 0, s.MapHeight - MapViewRows);
+    for (int dx = -3; dx <= 3 && b.freeLandX == 0; ++dx)
+        for (int dy = -3; dy <= 3 && b.freeLandX == 0; ++dy) {
+            const int x = b.batteryX + dx, y = b.batteryY + dy;
+            const bool inView = x > s.ViewOriginX && x <= s.ViewOriginX + MapViewCols && y > s.ViewOriginY &&
+                                y <= s.ViewOriginY + MapViewRows;
+            if (inView && freeLand(x, y)) {
+                b.freeLandX = x;
+                b.freeLandY = y;
+            }
+        }
+    if (b.freeLandX == 0) return std::nullopt;
+    return b;
 }
 
 }  // namespace kestrane

@@ -28,4 +28,16 @@ inline UnitId PlaceTestUnit(Game& game, UnitId id, int classCode, int x, int y, 
     return PlaceTestUnit(game.state, id, classCode, x, y, placement);
 }
 
+// A port battery of the player's on free land beside an own port with a computer destroyer on
+// the sea next to it, so that the battery's scan at the next turn start waits for the player's
+// target, and a free land cell near the port for a bought aircraft; the view stands centred on
+// the battery, with both cells inside it. Nothing when no own port has such land.
+struct BatteryBesideEnemy {
+    UnitId battery = 0, enemy = 0;
+    int batteryX = 0, batteryY = 0;
+    int enemyX = 0, enemyY = 0;
+    int freeLandX = 0, freeLandY = 0;
+};
+std::optional<BatteryBesideEnemy> PlaceBatteryBesideEnemy(Game& game);
+
 }  // namespace kestrane
