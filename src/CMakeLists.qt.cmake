@@ -5,13 +5,15 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(JPEG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PULSE_SIMPLE REQUIRED IMPORTED_TARGET libpulse-simple)
+# The platform layer's input gate orders its marks among the X server's input events.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 # Platform layer: our stand-in for the class library and the system services.
 file(GLOB kestrane_platform_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/*.h)
 add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
+target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE PkgConfig::XCB)
 
 # The screens, one library per room, each linking only the rooms below it, so that a call
 # that runs upwards does not link: the map drawing (drawing/), the screens' registry and shared

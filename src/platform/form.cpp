@@ -1,6 +1,9 @@
 // Forms: fixed client size, modal and modeless showing, activation order, own canvas.
 #include "platform/form.h"
 
+#include <QtGui/qguiapplication_platform.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -9,12 +12,23 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "platform/paint_box.h"
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace kestrane::platform {
 
@@ -45,6 +59,180 @@ QWidget* DialogAbove() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal != nullptr && dynamic_cast<Form*>(modal) == nullptr ? modal : nullptr;
 }
+
+#if QT_CONFIG(xcb)
+// Under X the window system queues what the player does while the game handles no events, and
+// hands it over once the loop runs again: a click meant for one screen would act on the next,
+// a click made during a pause would act after it. The gate drops, at the window, the presses a
+// form did not see begin while it was active, and those made during a pause; a release or a key
+// going up goes with its press. Its marks are property changes on a window of its own: the
+// server orders them among the input and stamps them with its own clock, the one the input
+// carries, so that an event is compared like with like.
+class InputGate : public QObject, public QAbstractNativeEventFilter {
+  public:
+    static InputGate* Instance() {
+        static InputGate* gate = Make();
+        return gate;
+    }
+
+    void MarkActive(Form* form) {
+        ++awaiting_[form];
+        Send({Kind::Active, form});
+    }
+    void MarkPause(bool begins) { Send({begins ? Kind::PauseBegins : Kind::PauseEnds, nullptr}); }
+    void Forget(Form* form) {
+        awaiting_.erase(form);
+        activeSince_.erase(form);
+        for (Mark& m : sent_)
+            if (m.form == form) m.form = nullptr;
+    }
+
+  protected:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+        if (notify->window != window_ || sent_.empty()) return notify->window == window_;
+        const Mark mark = sent_.front();
+        sent_.pop_front();
+        Received(mark, notify->time);
+        return true;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType()) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                const auto time = static_cast<std::uint32_t>(mouse->timestamp());
+                // The presses of a double or triple click belong to the one that began them.
+                const auto interval =
+                    static_cast<std::uint32_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+                if (!havePress_ || Before(lastPress_ + interval, time)) seriesBegan_ = time;
+                havePress_ = true;
+                lastPress_ = time;
+                pressDropped_ = Stale(static_cast<QWindow*>(watched), time, seriesBegan_);
+                if (pressDropped_) droppedButtons_ |= mouse->button();
+                return pressDropped_;
+            }
+            case QEvent::MouseButtonDblClick:
+                return pressDropped_;
+            case QEvent::MouseButtonRelease: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                if (!(droppedButtons_ & mouse->button())) return false;
+                droppedButtons_ &= ~mouse->button();
+                return true;
+            }
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                const auto time = static_cast<std::uint32_t>(key->timestamp());
+                if (!Stale(static_cast<QWindow*>(watched), time, time)) return false;
+                droppedKeys_.insert(key->key());
+                return true;
+            }
+            case QEvent::KeyRelease:
+                return droppedKeys_.erase(static_cast<QKeyEvent*>(event)->key()) > 0;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    enum class Kind { Active, PauseBegins, PauseEnds };
+    struct Mark {
+        Kind kind;
+        Form* form;
+    };
+    struct Pause {
+        std::uint32_t begins;
+        std::optional<std::uint32_t> ends;
+    };
+    static constexpr std::size_t kPausesKept = 64;
+
+    InputGate(xcb_connection_t* connection) : connection_(connection) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+        qApp->installNativeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    static InputGate* Make() {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr || x11->connection() == nullptr) return nullptr;
+        auto* gate = new InputGate(x11->connection());
+        gate->setParent(qApp);
+        return gate;
+    }
+
+    void Send(const Mark& mark) {
+        sent_.push_back(mark);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            0, nullptr);
+        xcb_flush(connection_);
+    }
+
+    void Received(const Mark& mark, std::uint32_t time) {
+        switch (mark.kind) {
+            case Kind::Active:
+                if (mark.form == nullptr) return;
+                if (--awaiting_[mark.form] <= 0) awaiting_.erase(mark.form);
+                activeSince_[mark.form] = time;
+                return;
+            case Kind::PauseBegins:
+                pauses_.push_back({time, std::nullopt});
+                if (pauses_.size() > kPausesKept) pauses_.pop_front();
+                return;
+            case Kind::PauseEnds:
+                if (!pauses_.empty() && !pauses_.back().ends) pauses_.back().ends = time;
+                return;
+        }
+    }
+
+    // The server's clock wraps after 49 days.
+    static bool Before(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) < 0; }
+
+    // Input at `time` that began at `began` (the first press of a double click) to `window`.
+    bool Stale(QWindow* window, std::uint32_t time, std::uint32_t began) const {
+        for (const auto& [form, count] : awaiting_)
+            if (form->windowHandle() == window) return true;  // its mark is still behind this input
+        for (const auto& [form, since] : activeSince_)
+            if (form->windowHandle() == window && Before(began, since)) return true;
+        for (const Pause& p : pauses_)
+            if (!Before(time, p.begins) && (!p.ends || Before(time, *p.ends))) return true;
+        return false;
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t window_ = 0;
+    std::deque<Mark> sent_;  // in the order the server sends them back
+    std::map<Form*, int> awaiting_;
+    std::map<Form*, std::uint32_t> activeSince_;
+    std::deque<Pause> pauses_;
+    bool havePress_ = false;
+    std::uint32_t lastPress_ = 0, seriesBegan_ = 0;
+    bool pressDropped_ = false;
+    Qt::MouseButtons droppedButtons_;
+    std::set<int> droppedKeys_;
+};
+
+InputGate* Gate() {
+    return InputGate::Instance();
+}
+#else
+struct InputGate {
+    void MarkActive(Form*) {}
+    void MarkPause(bool) {}
+    void Forget(Form*) {}
+};
+InputGate* Gate() {
+    return nullptr;
+}
+#endif
 }  // namespace
 
 Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -58,10 +246,12 @@ Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QWidget(parent,
     });
     qApp->installEventFilter(this);
     allForms.push_back(this);
+    Gate();
 }
 
 Form::~Form() {
     Forget(this);
+    if (InputGate* gate = Gate()) gate->Forget(this);
     allForms.erase(std::remove(allForms.begin(), allForms.end(), this), allForms.end());
     if (loop_) loop_->quit();
 }
@@ -114,6 +304,8 @@ void Form::Activate() {
         }
     }
     if (OnActivate) OnActivate();
+    // What the player pressed before this form was up and ready was meant for another.
+    if (InputGate* gate = Gate(); gate && activeForm == this) gate->MarkActive(this);
 }
 
 // A hidden form holds no canvas image: every paint fills it afresh, and a program has many
@@ -263,6 +455,13 @@ void Form::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(0, this, [this] {
             if (showing_ && OnCloseRequest) OnCloseRequest();
         });
+}
+
+void PauseWithoutInput(int ms) {
+    InputGate* gate = Gate();
+    if (gate) gate->MarkPause(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (gate) gate->MarkPause(false);
 }
 
 void ProcessPendingEvents() {
