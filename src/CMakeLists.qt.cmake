@@ -93,6 +93,18 @@ if(TARGET kestrane_program)
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
 
+# The platform layer's input on a real X server: a private Xvfb, input from xdotool.
+file(GLOB platform_x_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform_x/*.cpp)
+if(KESTRANE_XVFB_RUN AND platform_x_srcs)
+  add_executable(platform_x_tests ${platform_x_srcs} ${CMAKE_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+  target_include_directories(platform_x_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(platform_x_tests PRIVATE kestrane_platform Qt6::Test GTest::gtest)
+  add_test(NAME platform_input_under_xvfb
+           COMMAND ${KESTRANE_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:platform_x_tests>)
+  set_tests_properties(platform_input_under_xvfb PROPERTIES LABELS qt TIMEOUT 120
+                       ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:;QTEST_FUNCTION_TIMEOUT=30000")
+endif()
+
 # End-to-end tests: the real program under a private X server, driven by X input events (and
 # by Xlib for the window system's own messages, such as a close request).
 if(TARGET kestrane)
