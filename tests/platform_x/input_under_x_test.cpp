@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -51,9 +52,15 @@ TEST(InputUnderX, APressMadeDuringAPauseIsDroppedAndOneAfterItActs) {
     Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()));
     ProcessFor(200);
 
-    std::atomic<bool> clicked = false;
-    std::thread player([&] { clicked = std::system("xdotool click 1") == 0; });
-    PauseWithoutInput(3000);
+    // The click comes well inside the pause, and is over well before its end.
+    std::atomic<bool> pausing = false, clicked = false;
+    std::thread player([&] {
+        while (!pausing) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        clicked = std::system("xdotool click 1") == 0;
+    });
+    pausing = true;
+    PauseWithoutInput(4000);
     const bool duringThePause = clicked;
     player.join();
     ASSERT_TRUE(duringThePause) << "the click came after the pause";
@@ -73,28 +80,33 @@ TEST(InputUnderX, AFormActivatedWhileABoxIsUpLeavesTheBoxOnTopWithTheKeyboard) {
     over.CenterOnScreen();
     over.SetColor(Color(0, 255, 0));
     bool forced = false, boxShown = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &over, [&] {
         over.ShowModeless();
         over.WaitUntilExposed();
-        QTimer::singleShot(300, [&] {
-            // What the X server shows where the box stands: the box, not the form.
-            const QWidget* box = QApplication::activeModalWidget();
-            const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            int green = 0, sampled = 0;
-            for (int y = box->y() + 5; y < box->y() + box->height() - 5; y += 4)
-                for (int x = box->x() + 5; x < box->x() + box->width() - 5; x += 4, ++sampled)
-                    green += screen.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
-            boxShown = sampled > 0 && green * 2 < sampled;
-            std::system("xdotool key Return");
-        });
+        // What the X server shows where the box stands: the box, not the form's green.
+        const QWidget* box = QApplication::activeModalWidget();
+        boxShown = ProcessUntil(
+            [&] {
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                int green = 0, sampled = 0;
+                for (int y = box->y() + 5; y < box->y() + box->height() - 5; y += 4)
+                    for (int x = box->x() + 5; x < box->x() + box->width() - 5; x += 4, ++sampled)
+                        green += screen.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+                return sampled > 0 && green * 2 < sampled;
+            },
+            5000);
+        std::system("xdotool key Return");
     });
     // Should Return not reach it, the box is closed all the same, so that the test ends.
-    QTimer::singleShot(8000, [&] {
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             forced = true;
             box->close();
         }
     });
+    fallback.start(8000);
     QtDialogs dialogs;
     dialogs.ShowMessage("A box", "", MessageIcon::None);
     EXPECT_TRUE(boxShown) << "the form activated under the box covers it";
