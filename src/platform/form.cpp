@@ -74,7 +74,7 @@ class InputGate : public QObject, public QAbstractNativeEventFilter {
   public:
     static InputGate* Instance() {
         static bool made = false;
-        static InputGate* gate = nullptr;
+        static QPointer<InputGate> gate;  // gone with the application
         if (!made && qApp != nullptr) {
             made = true;
             gate = Make();
