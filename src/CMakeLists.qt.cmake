@@ -5,13 +5,15 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 find_package(JPEG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PULSE_SIMPLE REQUIRED IMPORTED_TARGET libpulse-simple)
+# The platform layer's input gate orders its marks among the X server's input events.
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 # Platform layer: our stand-in for the class library and the system services.
 file(GLOB kestrane_platform_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp
      ${CMAKE_SOURCE_DIR}/src/platform/*.h)
 add_library(kestrane_platform STATIC ${kestrane_platform_srcs})
 target_include_directories(kestrane_platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE)
+target_link_libraries(kestrane_platform PUBLIC Qt6::Widgets JPEG::JPEG PkgConfig::PULSE_SIMPLE PkgConfig::XCB)
 
 # The screens, one library per room, each linking only the rooms below it, so that a call
 # that runs upwards does not link: the map drawing (drawing/), the screens' registry and shared
@@ -90,6 +92,18 @@ if(TARGET kestrane_program)
   endif()
 endif()
 kestrane_test_binary(platform_tests DIR platform QT LABEL qt LIBS kestrane_platform)
+
+# The platform layer's input on a real X server: a private Xvfb, input from xdotool.
+file(GLOB platform_x_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/platform_x/*.cpp)
+if(KESTRANE_XVFB_RUN AND platform_x_srcs)
+  add_executable(platform_x_tests ${platform_x_srcs} ${CMAKE_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+  target_include_directories(platform_x_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(platform_x_tests PRIVATE kestrane_platform Qt6::Test GTest::gtest)
+  add_test(NAME platform_input_under_xvfb
+           COMMAND ${KESTRANE_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:platform_x_tests>)
+  set_tests_properties(platform_input_under_xvfb PROPERTIES LABELS qt TIMEOUT 120
+                       ENVIRONMENT "QT_QPA_PLATFORM=xcb;DBUS_SESSION_BUS_ADDRESS=disabled:;QTEST_FUNCTION_TIMEOUT=30000")
+endif()
 
 # End-to-end tests: the real program under a private X server, driven by X input events (and
 # by Xlib for the window system's own messages, such as a close request).

@@ -1,10 +1,8 @@
 // Terrain and unit drawing: one map cell at a time in the cell bitmap.
 #include "drawing/cell_drawing.h"
 
-#include <chrono>
-#include <thread>
-
 #include "drawing/palette.h"
+#include "platform/form.h"
 #include "state/tile_codes.h"
 #include "state/unit_families.h"
 
@@ -339,9 +337,8 @@ void UpdateShipCorners(BattleGraphics& g, UnitId id, int mode) {
 
 // The pause ends 15 ms early, as the game's own pauses always did; the thread sleeps until then.
 void DelayMs(int ms) {
-    using Clock = std::chrono::steady_clock;
     if (ms <= 15) return;
-    std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(ms - 15));
+    platform::PauseWithoutInput(ms - 15);
 }
 
 void CopyCellToView(BattleGraphics& g, int x, int y) {

@@ -80,9 +80,11 @@ TF2_MENI::TF2_MENI(Screens& screens) : platform::Form(ScreenWidth, ScreenHeight)
     logos_ = std::make_unique<LogoGroups>(this, kMenuLogoRise);
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
-    // Closed by the window system: the program ends as by EXIT GAME.
+    // Closed by the window system: the program ends as by EXIT GAME, but only from the menu
+    // itself; a mission or another screen running over it (the menu keeps its own taskbar
+    // entry) is never lost that way.
     OnCloseRequest = [this] {
-        if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
+        if (IsActive() && screens_.frontEnd) screens_.frontEnd->ExitProgram();
     };
     FormCreate();
 }

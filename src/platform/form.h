@@ -95,6 +95,10 @@ class Form : public QWidget {
     bool presenting_ = false;
 };
 
+// A busy pause: the thread sleeps, handling no events; what the player presses meanwhile is
+// dropped, never played after it.
+void PauseWithoutInput(int ms);
+
 // One pass over the pending window messages (input, paints, timers), then back to the caller.
 void ProcessPendingEvents();
 

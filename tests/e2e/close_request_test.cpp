@@ -1,6 +1,7 @@
 // Close requests as a desktop sends them (Alt+F4, the title bar's close): a WM_DELETE_WINDOW
 // client message to the game's window. The purchase screen ends its visit as FINISH does, at
-// the briefing and over the headquarters, and the battle screen's is Alt+F4's exit.
+// the briefing and over the headquarters, the menu's does nothing while a mission runs over
+// it, and the battle screen's is Alt+F4's exit.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -53,6 +54,18 @@ TEST(CloseRequest, ThePurchaseEndsAsByFinishAndTheBattleScreensIsAltF4) {
     E2E_EXPECT_SCREEN(
         s, [](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); }, "close-request-battle",
         10s);
+
+    // The menu beneath the mission takes no close request: the mission goes on.
+    Session::Window menu;
+    for (const Session::Window& w : s.GameWindows())
+        if (w.title == "Kestrane") menu = w;
+    ASSERT_FALSE(menu.id.empty()) << "no window of the menu";
+    ASSERT_TRUE(s.RequestClose(menu));
+    QThread::msleep(1000);
+    ASSERT_TRUE(s.GameRunning()) << "a close request on the menu ended the mission\n" << s.GameLog();
+    E2E_EXPECT_SCREEN(
+        s, [](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); },
+        "close-request-menu-under-battle", 5s);
 
     // Over the headquarters: the purchase closes and the headquarters, as after FINISH, is up.
     ClickAt(s, at::BattleHq);

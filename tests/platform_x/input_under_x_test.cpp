@@ -1,0 +1,119 @@
+// What the platform layer does with input only a real X server delivers: the player's presses
+// queued during a busy pause, and the keyboard of a box when a form is activated beneath it.
+// Run under a private Xvfb, with input from xdotool.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+
+namespace kestrane::platform {
+namespace {
+
+void Xdotool(const std::string& args) {
+    ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+}
+
+// Handles events until `done` holds or the time is up.
+template <class Done>
+bool ProcessUntil(Done done, int maxMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < maxMs) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+void ProcessFor(int ms) {
+    ProcessUntil([] { return false; }, ms);
+}
+
+TEST(InputUnderX, APressMadeDuringAPauseIsDroppedAndOneAfterItActs) {
+    Form form(300, 200);
+    form.CenterOnScreen();
+    auto* button = new Button(&form, 50, 50, 200, 60, "B", FontSpec::Pixels("Arial", 15, true), false);
+    int clicks = 0;
+    button->OnClick = [&] { ++clicks; };
+    form.ShowModeless();
+    form.WaitUntilExposed();
+    ProcessFor(300);
+    const QPoint at = button->mapToGlobal(button->rect().center());
+    Xdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()));
+    ProcessFor(200);
+
+    // The click comes well inside the pause, and is over well before its end.
+    std::atomic<bool> pausing = false, clicked = false;
+    std::thread player([&] {
+        while (!pausing) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        clicked = std::system("xdotool click 1") == 0;
+    });
+    pausing = true;
+    PauseWithoutInput(4000);
+    const bool duringThePause = clicked;
+    player.join();
+    ASSERT_TRUE(duringThePause) << "the click came after the pause";
+    ProcessFor(500);
+    EXPECT_EQ(clicks, 0) << "the click made during the pause acted after it";
+
+    Xdotool("click 1");
+    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 5000)) << "a click after the pause";
+}
+
+TEST(InputUnderX, AFormActivatedWhileABoxIsUpLeavesTheBoxOnTopWithTheKeyboard) {
+    Form below(400, 300);
+    below.CenterOnScreen();
+    below.ShowModeless();
+    below.WaitUntilExposed();
+    Form over(800, 600);  // wholly covers the box
+    over.CenterOnScreen();
+    over.SetColor(Color(0, 255, 0));
+    bool forced = false, boxShown = false;
+    QTimer::singleShot(300, &over, [&] {
+        over.ShowModeless();
+        over.WaitUntilExposed();
+        // What the X server shows where the box stands: the box, not the form's green.
+        const QWidget* box = QApplication::activeModalWidget();
+        boxShown = ProcessUntil(
+            [&] {
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                int green = 0, sampled = 0;
+                for (int y = box->y() + 5; y < box->y() + box->height() - 5; y += 4)
+                    for (int x = box->x() + 5; x < box->x() + box->width() - 5; x += 4, ++sampled)
+                        green += screen.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
+                return sampled > 0 && green * 2 < sampled;
+            },
+            5000);
+        std::system("xdotool key Return");
+    });
+    // Should Return not reach it, the box is closed all the same, so that the test ends.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            forced = true;
+            box->close();
+        }
+    });
+    fallback.start(8000);
+    QtDialogs dialogs;
+    dialogs.ShowMessage("A box", "", MessageIcon::None);
+    EXPECT_TRUE(boxShown) << "the form activated under the box covers it";
+    EXPECT_FALSE(forced) << "the box lost the keyboard to the form activated under it";
+    over.Close();
+    below.Close();
+}
+
+}  // namespace
+}  // namespace kestrane::platform
