@@ -101,7 +101,7 @@ TEST(DeploymentFlow, ThirteenBatteriesArePlacedFromAPagedListAndTheTurnEnds) {
     ClickPager(s, false);
     ASSERT_TRUE(s.WaitFor([](const QImage& i) { return PagerShown(i) && DownLeads(i); }, 5s));
 
-    // Rows 1..9 from the first page, rows 10..13 from the last one, which shows rows 5..13: each
+    // Rows 1..9 from the first page, rows 10..13 from the second and last one: each
     // row picked, then its cell clicked, in one run of input events per page.
     const QImage bare = s.Screenshot();
     auto placed = [&](int from, int to) {
@@ -132,10 +132,10 @@ TEST(DeploymentFlow, ThirteenBatteriesArePlacedFromAPagedListAndTheTurnEnds) {
     ASSERT_TRUE(s.WaitFor(placed(0, 9), 5s)) << "the first page's batteries are not all placed";
     ClickPager(s, true);
     ASSERT_TRUE(s.WaitFor([](const QImage& i) { return UpLeads(i); }, 5s));
-    place(9, kBatteries - 1, 4);
+    place(9, kBatteries - 1, 9);
     ASSERT_TRUE(s.WaitFor(placed(9, kBatteries - 1), 5s));
     s.Screenshot("deploy-list-last-one-left");
-    place(kBatteries - 1, kBatteries, 4);
+    place(kBatteries - 1, kBatteries, 9);
     E2E_EXPECT_SCREEN(
         s, [&](const QImage&) { return MessageUp(s); }, "deploy-complete", 10s);
     s.Click(600, 300);
