@@ -288,6 +288,7 @@ void TForm1::FormPaint() {
         s.RedrawAfterLoad = 0;
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
+    ShowTurnNumber();
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
 }
 
@@ -403,7 +404,14 @@ void TForm1::ShowPhaseBanner(const PhaseBanner& b) {
 }
 
 void TForm1::ShowMessageDialog() {
+    // The turn message opens every turn: the label shows the new turn from then on.
+    ShowTurnNumber();
     ShowMessageDialogOf(screens_);
+    // What the dialog (and a file dialog opened from it) covered is painted now: the pauses
+    // that may follow handle no window messages, and a paint held back until a later drawing
+    // would run in the middle of it (between erasing the mini-map's view frame and drawing it
+    // anew, so that two frames would stand).
+    platform::RepaintNow(*this, rect());
 }
 
 std::optional<std::string> TForm1::AskSaveFile(const std::string& title, const std::string& startFolder,
@@ -425,6 +433,13 @@ void TForm1::ShowEndOfMission() {
 void TForm1::SetLabel(platform::Label* label, const std::string& text) {
     label->SetText(text);
     FitToText(label);
+}
+
+void TForm1::ShowTurnNumber() {
+    const std::string text = std::to_string(std::max<int>(game_.state.GVREME, 1)) + ". turn";
+    const int room = c_.LBpare->geometry().left() - 1 - c_.lbT->geometry().left() - 2;
+    c_.lbT->SetFontSpec(FittedFont(Font("Arial", 13, true), text, room));
+    SetLabel(c_.lbT, text);
 }
 
 // ---- Mouse moves off the map -------------------------------------------------------------
