@@ -95,6 +95,8 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         EndAirDeployment();
     else if (PlacementCellCount(s) == 0)
         EndAirDeployment(kNoRoomMessage);  // the rest can never be placed: the turn goes on
+    else
+        DrawDeploymentPager();  // its count of the units still waiting
 }
 
 // A list longer than the window: the tenth row's place pages it, "<< UP" on the left half,
