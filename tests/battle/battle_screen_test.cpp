@@ -224,6 +224,11 @@ TEST(BattleScreen, QuickHelpTurnsItsPagesAndAlwaysReopensOnPageOne) {
         f.Click(f.form->Widgets().lbAktivirajQhelp);
         EXPECT_EQ(visible(), 1);
     }
+    // The label that reopens the help shows its text whole.
+    f.Click(LabelOn(pages[0], " close "));
+    f.Shot("quick_help_closed");
+    const platform::Label* reopen = f.form->Widgets().lbAktivirajQhelp;
+    EXPECT_LE(reopen->TextWidth(), reopen->width()) << reopen->Text();
 }
 
 // Only a page's heading shares its row with the " << ", " >> " and " close " labels; every other
