@@ -128,9 +128,10 @@ void TForm1::BuildControls() {
     };
 
     const char* reopen = " QUICK HELP ";
-    c_.lbAktivirajQhelp = new platform::Label(
-        this, 935, 748, 75, 15, reopen, FittedFont(Font("Arial", 12, true, platform::colors::Yellow), reopen, 75),
-        platform::Color(0, 128, 0));
+    c_.lbAktivirajQhelp =
+        new platform::Label(this, 935, 748, 75, 15, reopen,
+                            FittedFont(Font("Arial", 12, true, platform::colors::Yellow), reopen, 75),
+                            platform::Color(0, 128, 0));
     platform::SetCursor(*c_.lbAktivirajQhelp, platform::Cursor::PointingHand);
     c_.lbAktivirajQhelp->OnClick = [this] { ShowQuickHelpPage(1); };
 

@@ -260,7 +260,8 @@ TEST_F(GroupOrders, ALongDeploymentListPagesThroughEveryRow) {
     std::vector<bool> seen(14, false);
     for (const DeploymentWindow& w : {top, down})
         for (int r = 1; r <= w.shown; ++r)
-            if (const int row = DeploymentListRow(w, r); row <= 13) seen[static_cast<std::size_t>(row)] = true;
+            if (const int row = DeploymentListRow(w, r); row <= 13)
+                seen[static_cast<std::size_t>(row)] = true;
     for (int r = 1; r <= 13; ++r) EXPECT_TRUE(seen[static_cast<std::size_t>(r)]) << r;
 }
 
@@ -270,7 +271,7 @@ TEST_F(GroupOrders, TheDeploymentPagerStepsAPageAtATimeAndCountsTheUnitsStillWai
     GameState& s = t.state();
     struct Case {
         int units;
-        std::vector<int> moves;  // +1 DOWN, -1 UP
+        std::vector<int> moves;          // +1 DOWN, -1 UP
         std::vector<std::string> shown;  // the pager's count before the moves and after each
     };
     const Case cases[] = {
@@ -278,8 +279,9 @@ TEST_F(GroupOrders, TheDeploymentPagerStepsAPageAtATimeAndCountsTheUnitsStillWai
         {18, {1, 1, -1}, {"1-9/18", "10-18/18", "10-18/18", "1-9/18"}},
         {19, {1, 1, 1, -1, -1}, {"1-9/19", "10-18/19", "19-19/19", "19-19/19", "10-18/19", "1-9/19"}},
         {23, {1, 1, -1, -1, 1}, {"1-9/23", "10-18/23", "19-23/23", "10-18/23", "1-9/23", "10-18/23"}},
-        {40, {1, 1, 1, 1, 1, -1}, {"1-9/40", "10-18/40", "19-27/40", "28-36/40", "37-40/40", "37-40/40",
-                                   "28-36/40"}},
+        {40,
+         {1, 1, 1, 1, 1, -1},
+         {"1-9/40", "10-18/40", "19-27/40", "28-36/40", "37-40/40", "37-40/40", "28-36/40"}},
     };
     for (const Case& c : cases) {
         for (int slot = 1; slot <= 99; ++slot) s.Units[PlayerUnitId(slot)] = UnitRecord{};

@@ -10,8 +10,8 @@
 #include "frontend/front_end_rules.h"
 #include "platform/picture_files.h"
 #include "screens/screen_common.h"
-#include "state/scenario_file.h"
 #include "state/objective_text.h"
+#include "state/scenario_file.h"
 #include "state/tile_codes.h"
 
 namespace kestrane::testing_support {
@@ -224,7 +224,8 @@ TEST(GameSelection, EveryObjectiveFitsTheInformationPanel) {
                 for (int y = kBeforeTheEdge.top(); y <= kBeforeTheEdge.bottom(); ++y)
                     for (int x = kBeforeTheEdge.left(); x <= kBeforeTheEdge.right(); ++x)
                         ink += shown.pixel(x, y) != background.pixel(x, y);
-                EXPECT_EQ(ink, 0) << "type " << int(type) << " row " << row << ": " << ObjectiveText(f.state, 1);
+                EXPECT_EQ(ink, 0) << "type " << int(type) << " row " << row << ": "
+                                  << ObjectiveText(f.state, 1);
                 if (type == 2 && row == 52) shown.save(KESTRANE_DATA_ROOT "/../selection_long_objective.png");
                 ++rows;
             }
