@@ -409,11 +409,10 @@ void TForm1::ShowMessageDialog() {
     // The turn message opens every turn: the label shows the new turn from then on.
     ShowTurnNumber();
     ShowMessageDialogOf(screens_);
-    // What the dialog (and a file dialog opened from it) covered is painted now: the pauses
-    // that may follow handle no window messages, and a paint held back until a later drawing
-    // would run in the middle of it (between erasing the mini-map's view frame and drawing it
-    // anew, so that two frames would stand).
-    platform::RepaintNow(*this, rect());
+    // What the dialog (and a file dialog opened from it) covered is painted now, every control
+    // too (a repaint of the form alone leaves out its opaque controls): the pauses that may
+    // follow handle no window messages.
+    RepaintWholeScreen();
 }
 
 std::optional<std::string> TForm1::AskSaveFile(const std::string& title, const std::string& startFolder,
@@ -430,6 +429,13 @@ void TForm1::ShowEndOfMission() {
     hide();
     Close();
     if (screens_.frontEnd) screens_.frontEnd->ShowEndOfMission();
+}
+
+void TForm1::RepaintWholeScreen() {
+    if (!IsShowing()) return;
+    for (platform::Widget* w : platform::Descendants(*this))
+        if (w->isVisible()) w->update();
+    platform::RepaintNow(*this, rect());
 }
 
 void TForm1::SetLabel(platform::Label* label, const std::string& text) {

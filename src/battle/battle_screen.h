@@ -105,6 +105,8 @@ class TForm1 : public BattleScreen {
     template <typename F>
     void Guarded(F&& handler);
     void SetLabel(platform::Label* label, const std::string& text);
+    // The window and every control painted now, as after a dialog that covered them.
+    void RepaintWholeScreen();
     // lbT: the turn under way, in a face that keeps it clear of the points beside it.
     void ShowTurnNumber();
     std::uint8_t EditionEntry(const std::array<std::uint8_t, 3>& table) const;
