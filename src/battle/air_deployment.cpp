@@ -95,6 +95,8 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         EndAirDeployment();
     else if (PlacementCellCount(s) == 0)
         EndAirDeployment(kNoRoomMessage);  // the rest can never be placed: the turn goes on
+    else
+        DrawDeploymentPager();  // its count of the units still waiting
 }
 
 // A list longer than the window: the tenth row's place pages it, "<< UP" on the left half,
@@ -122,8 +124,7 @@ void TForm1::DrawDeploymentPager() {
     list.TextOut(kListWidth - 4 - list.TextWidth(down), top + 3, down);
     f.Color = platform::colors::White;
     list.SetFont(f);
-    const std::string where = std::to_string(w.first + 1) + "-" +
-                              std::to_string(std::min(w.first + w.shown, rows)) + "/" + std::to_string(rows);
+    const std::string where = DeploymentPagerText(s, w);
     list.TextOut((kListWidth - list.TextWidth(where)) / 2, top + 3, where);
 }
 

@@ -132,9 +132,11 @@ void TForm1::BuildControls() {
         Guarded([&] { SMPBoxMouseDown(e); });
     };
 
+    const char* reopen = " QUICK HELP ";
     c_.lbAktivirajQhelp =
-        new platform::Label(this, 935, 748, 75, 15, " QUICK HELP ",
-                            Font("Arial", 12, true, platform::colors::Yellow), platform::Color(0, 128, 0));
+        new platform::Label(this, 935, 748, 75, 15, reopen,
+                            FittedFont(Font("Arial", 12, true, platform::colors::Yellow), reopen, 75),
+                            platform::Color(0, 128, 0));
     platform::SetCursor(*c_.lbAktivirajQhelp, platform::Cursor::PointingHand);
     c_.lbAktivirajQhelp->OnClick = [this] { ShowQuickHelpPage(1); };
 
@@ -293,6 +295,7 @@ void TForm1::FormPaint() {
         s.RedrawAfterLoad = 0;
     }
     SetLabel(c_.LBpare, "PP: " + std::to_string(s.PlayerMoney));
+    ShowTurnNumber();
     if (EditionEntry(game_.globals.FixedLayout) != 0) DrawFormFrame(canvas, 1024, 768);
 }
 
@@ -413,7 +416,13 @@ void TForm1::ShowPhaseBanner(const PhaseBanner& b) {
 }
 
 void TForm1::ShowMessageDialog() {
+    // The turn message opens every turn: the label shows the new turn from then on.
+    ShowTurnNumber();
     ShowMessageDialogOf(screens_);
+    // What the dialog (and a file dialog opened from it) covered is painted now, every control
+    // too (a repaint of the form alone leaves out its opaque controls): the pauses that may
+    // follow handle no window messages.
+    RepaintWholeScreen();
 }
 
 std::optional<std::string> TForm1::AskSaveFile(const std::string& title, const std::string& startFolder,
@@ -432,9 +441,23 @@ void TForm1::ShowEndOfMission() {
     if (screens_.frontEnd) screens_.frontEnd->ShowEndOfMission();
 }
 
+void TForm1::RepaintWholeScreen() {
+    if (!IsShowing()) return;
+    for (platform::Widget* w : platform::Descendants(*this))
+        if (w->isVisible()) w->update();
+    platform::RepaintNow(*this, rect());
+}
+
 void TForm1::SetLabel(platform::Label* label, const std::string& text) {
     label->SetText(text);
     FitToText(label);
+}
+
+void TForm1::ShowTurnNumber() {
+    const std::string text = std::to_string(std::max<int>(game_.state.GVREME, 1)) + ". turn";
+    const int room = c_.LBpare->geometry().left() - 1 - c_.lbT->geometry().left() - 2;
+    c_.lbT->SetFontSpec(FittedFont(Font("Arial", 13, true), text, room));
+    SetLabel(c_.lbT, text);
 }
 
 // ---- Mouse moves off the map -------------------------------------------------------------

@@ -106,6 +106,10 @@ class TForm1 : public BattleScreen {
     template <typename F>
     void Guarded(F&& handler);
     void SetLabel(platform::Label* label, const std::string& text);
+    // The window and every control painted now, as after a dialog that covered them.
+    void RepaintWholeScreen();
+    // lbT: the turn under way, in a face that keeps it clear of the points beside it.
+    void ShowTurnNumber();
     std::uint8_t EditionEntry(const std::array<std::uint8_t, 3>& table) const;
 
     // unit_panel_calls.cpp: the information panel ISPIS and the ship strip.

@@ -127,7 +127,7 @@ void TForm1::EKRMouseMove(const platform::MouseEventInfo& e) {
         if (s.AirDeploymentMode == 0) ShowHoveredEnemy(x, y);
         ShowCellReadout(x, y);
     }
-    SetLabel(c_.lbT, std::to_string(s.GVREME) + ". turn");
+    ShowTurnNumber();
     StopScrolling();
 }
 

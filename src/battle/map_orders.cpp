@@ -199,7 +199,8 @@ DeploymentWindow DeploymentListWindow(const GameState& state, int first) {
     DeploymentWindow w;
     w.scrolls = true;
     w.shown = DeploymentRowsClear - 1;
-    w.first = Clamp(first, 0, rows - w.shown);
+    const int lastPage = (rows - 1) / w.shown * w.shown;
+    w.first = Clamp(first, 0, lastPage) / w.shown * w.shown;
     return w;
 }
 
@@ -210,6 +211,23 @@ DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWind
 int DeploymentListRow(const DeploymentWindow& window, int windowRow) {
     if (windowRow < 1 || windowRow > window.shown) return 0;
     return window.first + windowRow;
+}
+
+std::string DeploymentPagerText(const GameState& state, const DeploymentWindow& window) {
+    int before = 0, inWindow = 0, waiting = 0;
+    for (int slot = 1; slot <= SideSlotCount; ++slot) {
+        const UnitId id = PlayerUnitId(slot);
+        if (!WaitsForPlacement(state, id)) continue;
+        ++waiting;
+        const int row = state.Units[id].Y2;
+        if (row <= window.first)
+            ++before;
+        else if (row <= window.first + window.shown)
+            ++inWindow;
+    }
+    const std::string total = "/" + std::to_string(waiting);
+    if (inWindow == 0) return "-" + total;
+    return std::to_string(before + 1) + "-" + std::to_string(before + inWindow) + total;
 }
 
 UnitId PlayerUnitInCell(std::uint16_t v) {

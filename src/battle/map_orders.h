@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "state/game_state.h"
@@ -86,12 +87,16 @@ struct DeploymentWindow {
     bool scrolls = false;
     bool operator==(const DeploymentWindow&) const = default;
 };
-// The window for a wanted first row, held so that the last rows stay in it.
+// The window for a wanted first row: pages start at every `shown`-th row from the top, and the
+// last page is the one that holds the list's last row.
 DeploymentWindow DeploymentListWindow(const GameState& state, int first);
 // The window one page up (direction < 0) or down.
 DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWindow& window, int direction);
 // The list row under the window's row `windowRow` (from 1), or 0 when the window shows none there.
 int DeploymentListRow(const DeploymentWindow& window, int windowRow);
+// The pager's count, "11-18/20": the waiting units in the window by their place among all the
+// waiting ones (placed units leave their rows empty), out of every unit still waiting.
+std::string DeploymentPagerText(const GameState& state, const DeploymentWindow& window);
 
 // The player unit shown in the cell value (front id for a rear half), or 0.
 UnitId PlayerUnitInCell(std::uint16_t value);

@@ -21,6 +21,8 @@ const platform::Color kYellow(255, 255, 0), kBlue(0, 0, 255), kNavy(0, 0, 128), 
     kGreen(0, 128, 0);
 constexpr int kPreviewLeft = 446, kPreviewTop = 19;
 constexpr int kPanelLeft = 1, kPanelTop = 175, kPanelWidth = 440, kPanelHeight = 400;
+// The objective line of the information panel, and its room before the panel's edge.
+constexpr int kObjectiveLeft = 24, kObjectiveRoom = kPanelWidth - kObjectiveLeft - 8;
 constexpr std::uint8_t kCampaign = 3;
 
 platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color colour) {
@@ -227,7 +229,12 @@ void TF04_SIDE::DrawGameInfoPanel(int row) {
     c.TextOut(83 - c.TextWidth(player) / 2, 59, player);
     c.TextOut(230 - c.TextWidth(computer) / 2, 59, computer);
     c.TextOut(24, 95, "Objective:");
-    c.TextOut(24, 113, ObjectiveText(s, 1));
+    // A long objective takes a smaller face rather than run past the panel's edge.
+    const std::string objective = ObjectiveText(s, 1);
+    const platform::FontSpec panelFont = c.Font();
+    c.SetFont(FittedFont(panelFont, objective, kObjectiveRoom));
+    c.TextOut(kObjectiveLeft, 113, objective);
+    c.SetFont(panelFont);
     const MissionObjectiveRecord& o = s.MissionObjectives[1];
     const bool turnLimited = o.Kind == 2 || o.Kind == 4 || o.Kind == 6;
     c.TextOut(24, 152, "Time:");

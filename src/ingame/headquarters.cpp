@@ -2,6 +2,9 @@
 // the button sound. What the roster lists and where lives in fleet_tables.
 #include "ingame/headquarters.h"
 
+#include <algorithm>
+#include <array>
+
 #include "drawing/battle_view.h"
 #include "drawing/game_pictures.h"
 #include "drawing/palette.h"
@@ -36,10 +39,31 @@ platform::FontSpec ButtonFont(platform::Color color) {
     return f;
 }
 
-// Box k (from 0) of a bar: a 3-pixel square with a yellow copy one pixel right and down.
-void DrawBar(platform::Canvas& c, int x, int y, int count, platform::Color color) {
+// Where a roster column writes its titles and draws its bars, from the row's X: fire, armour,
+// speed, and the room of each (0: any). The left column keeps the screen's own places; the
+// right one has no room for them before the button panel, so its three bars share the room
+// after the unit pictures, a title takes a smaller face and a bar packs its boxes closer where
+// they would not fit.
+struct BarPlace {
+    int title, bar, room;
+};
+using BarPlaces = std::array<BarPlace, 3>;
+constexpr int kLeftColumnX = 10, kRightColumnX = 310, kButtonPanelLeft = 566;
+constexpr BarPlaces kLeftBars = {{{169, 172, 0}, {204, 205, 0}, {255, 258, 0}}};
+constexpr BarPlaces kRightBars = {
+    {{165, 165, 22}, {189, 189, 33}, {224, 224, kButtonPanelLeft - kRightColumnX - 224}}};
+
+const BarPlaces& BarsOf(int columnX) {
+    return columnX == kRightColumnX ? kRightBars : kLeftBars;
+}
+
+// Box k (from 0) of a bar: a 3-pixel square with a yellow copy one pixel right and down, five
+// pixels apart, closer when `room` (0: any) would not hold them.
+void DrawBar(platform::Canvas& c, int x, int y, int count, platform::Color color, int room) {
+    int pitch = 5;
+    if (room > 0 && count > 0) pitch = std::clamp((room + 1) / count, 3, 5);
     for (int k = 0; k < count; ++k) {
-        const int left = x + 5 * k;
+        const int left = x + pitch * k;
         c.SetBrushColor(kYellow);
         c.FillRect(left + 1, y + 6, left + 4, y + 9);
         c.SetBrushColor(color);
@@ -145,22 +169,23 @@ void TF95_HQ::DrawHQRoster() {
         c.TextOut(179, 25, line);
     }
     const std::vector<RosterRow> rows = HqRoster(s);
-    auto titles = [&](int x) {
-        platform::FontSpec f = platform::FontSpec::Points("Arial", ScaledFontSize(game, 9));
+    auto titles = [&](int columnX) {
+        const platform::FontSpec base = platform::FontSpec::Points("Arial", ScaledFontSize(game, 9));
         const struct {
-            int dx;
             const char* text;
             platform::Color color;
-        } cols[] = {{0, "Fire", kRed}, {35, "Armor", platform::colors::Black}, {86, "Speed", kNavy}};
-        for (const auto& col : cols) {
-            f.Color = col.color;
+        } cols[] = {{"Fire", kRed}, {"Armor", platform::colors::Black}, {"Speed", kNavy}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const BarPlace& place = BarsOf(columnX)[i];
+            platform::FontSpec f = place.room > 0 ? FittedFont(base, cols[i].text, place.room) : base;
+            f.Color = cols[i].color;
             c.SetFont(f);
-            c.TextOut(x + col.dx, 56, col.text);
+            c.TextOut(columnX + place.title, 56, cols[i].text);
         }
     };
-    titles(179);
+    titles(kLeftColumnX);
     if (RosterHasRightColumn(rows)) {
-        titles(479);
+        titles(kRightColumnX);
         c.SetPenColor(platform::colors::Black);
         c.MoveTo(305, 49);
         c.LineTo(305, 596);
@@ -191,9 +216,10 @@ void TF95_HQ::DrawUnitRow(UnitId id, int x, int y) {
         if (TwoCellClasses.Has(u.TIP))
             DrawHalfSizeUnit(c, *pictures, x + 120, y, (s.ClassOf(u).Picture + 1) * 8);
     }
-    DrawBar(c, x + 172, y, u.PALJBA, kRed);
-    DrawBar(c, x + 205, y, u.oklop, platform::colors::Black);
-    DrawBar(c, x + 258, y, u.Speed, kNavy);
+    const BarPlaces& bars = BarsOf(x);
+    DrawBar(c, x + bars[0].bar, y, u.PALJBA, kRed, bars[0].room);
+    DrawBar(c, x + bars[1].bar, y, u.oklop, platform::colors::Black, bars[1].room);
+    DrawBar(c, x + bars[2].bar, y, u.Speed, kNavy, bars[2].room);
 }
 
 void TF95_HQ::btBUYClick() {

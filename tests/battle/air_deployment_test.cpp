@@ -134,8 +134,9 @@ TEST_F(AirDeployment, ThreeFightersArePlacedAndTheThirdEndsTheDeployment) {
     EXPECT_TRUE(p.empty()) << (p.empty() ? "" : p.front());
 }
 
-// Thirteen batteries: the list pages so that every row can be picked, all are placed, and the
-// deployment ends with the turn free to go on.
+// Thirteen batteries: the list pages nine rows at a time so that every row can be picked, all
+// are placed, the pager counting those still waiting, and the deployment ends with the turn
+// free to go on.
 TEST_F(AirDeployment, ALongListPagesAndEveryUnitIsPlaced) {
     const std::vector<Cell> cells = PlacementCells();
     ASSERT_GE(cells.size(), 13u) << "too little free land beside an own port in the first view";
@@ -150,7 +151,9 @@ TEST_F(AirDeployment, ALongListPagesAndEveryUnitIsPlaced) {
     const QPoint downHalf = w().PBAVION->mapTo(f.form.get(), QPoint(150, 9 * 23 + 10));
     QTest::mouseClick(f.window(), Qt::LeftButton, {}, downHalf);
     f.Shot("air_deployment_long_list_last_page");
-    PickRow(9);
+    PickRow(5);  // after the last row
+    EXPECT_EQ(s().DeployingUnit, 0);
+    PickRow(4);
     EXPECT_EQ(s().DeployingUnit, bought[12]) << "the last row is reached";
 
     const QPoint upHalf = w().PBAVION->mapTo(f.form.get(), QPoint(30, 9 * 23 + 10));
@@ -164,7 +167,17 @@ TEST_F(AirDeployment, ALongListPagesAndEveryUnitIsPlaced) {
     };
     for (int i = 0; i < 9; ++i) place(i, i + 1);  // the first page: rows 1..9
     QTest::mouseClick(f.window(), Qt::LeftButton, {}, downHalf);
-    for (int i = 9; i < 13; ++i) place(i, i + 1 - 4);  // the last page: rows 5..13
+    // The last page, rows 10..13: the pager's count follows every placement, as a fresh paint
+    // of the list shows it.
+    auto pager = [&] { return w().PBAVION->Image().copy(0, 9 * 23, 195, 21); };
+    for (int i = 9; i < 13; ++i) {
+        place(i, i + 1 - 9);
+        if (i == 12) break;
+        const QImage shown = pager();
+        if (i == 11) f.Shot("air_deployment_long_list_one_left");
+        f.form->repaint();
+        EXPECT_EQ(shown, pager()) << "after placing row " << i + 1;
+    }
     EXPECT_EQ(s().AirDeploymentMode, 0);
     EXPECT_EQ(Codes(), (std::vector<int>{52, 51}));
     EXPECT_FALSE(w().PBAVION->isVisible());

@@ -156,6 +156,46 @@ TEST(BattleScreen, AltF4EndsTheProgramOnlyWithAltAlone) {
     EXPECT_FALSE(f.form->IsShowing());
 }
 
+// The turn label shows the turn under way from a battle's first paint, the mouse never over the
+// map; a new mission does not start with the last one's turn, and a long number keeps clear of
+// the production points beside it.
+TEST(BattleScreen, TheTurnLabelShowsTheTurnUnderWayAndKeepsClearOfThePoints) {
+    BattleScreenFixture f;
+    const auto& w = f.form->Widgets();
+    auto clearOfThePoints = [&](const std::string& when) {
+        EXPECT_LT(w.lbT->geometry().right(), w.LBpare->geometry().left()) << when;
+    };
+    f.SetUpScenario(65);
+    f.Show();
+    EXPECT_EQ(w.lbT->Text(), "1. turn");
+    // A long game: the mouse over the map shows its turn.
+    f.state().GVREME = 35;
+    f.MoveTo(f.CellPoint(f.state().ViewOriginX + 5, f.state().ViewOriginY + 5));
+    ASSERT_EQ(w.lbT->Text(), "35. turn");
+    f.form->Close();
+    ResetGameState(f.state());
+
+    f.SetUpScenario(65);
+    f.Show();
+    EXPECT_EQ(w.lbT->Text(), "1. turn") << "a new mission";
+    f.Shot("turn_label_new_mission");
+    f.form->Close();
+
+    for (int turn : {9, 13, 99, 199}) {
+        ResetGameState(f.state());
+        f.SetUpScenario(65);
+        f.state().PlayerMoney = 12080;
+        f.state().GVREME = static_cast<std::uint16_t>(turn - 1);  // a loaded game starts the next turn
+        f.state().RedrawAfterLoad = 1;
+        f.Show();
+        ASSERT_EQ(f.state().GVREME, turn);
+        EXPECT_EQ(w.lbT->Text(), std::to_string(turn) + ". turn");
+        clearOfThePoints("turn " + std::to_string(turn));
+        if (turn == 13) f.Shot("turn_label_13");
+        f.form->Close();
+    }
+}
+
 TEST(BattleScreen, QuickHelpTurnsItsPagesAndAlwaysReopensOnPageOne) {
     BattleScreenFixture f;
     f.SetUpScenario(65);
@@ -184,6 +224,11 @@ TEST(BattleScreen, QuickHelpTurnsItsPagesAndAlwaysReopensOnPageOne) {
         f.Click(f.form->Widgets().lbAktivirajQhelp);
         EXPECT_EQ(visible(), 1);
     }
+    // The label that reopens the help shows its text whole.
+    f.Click(LabelOn(pages[0], " close "));
+    f.Shot("quick_help_closed");
+    const platform::Label* reopen = f.form->Widgets().lbAktivirajQhelp;
+    EXPECT_LE(reopen->TextWidth(), reopen->width()) << reopen->Text();
 }
 
 // Only a page's heading shares its row with the " << ", " >> " and " close " labels; every other

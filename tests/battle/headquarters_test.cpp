@@ -10,6 +10,9 @@
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
 #include "drawing/palette.h"
+#include "engine/fleet_tables.h"
+#include "platform/picture_files.h"
+#include "screens/screen_common.h"
 #include "state/unit_creation.h"
 
 namespace kestrane {
@@ -39,13 +42,42 @@ TEST(Headquarters, RosterOf25UnitsFillsTheLeftColumnThenTheRight) {
     InGameFixture::RunModal(*f.hq, [&] { shot = InGameFixture::Grab(*f.hq); });
     SaveScreenshot(shot, "hq_roster_25.png");
     // The second set of titles and the rule between the columns; rows down to the 21st on the left.
-    EXPECT_TRUE(HasColour(shot, QRect(479, 56, 25, 12), platform::ToQColor(kRed)));
+    EXPECT_TRUE(HasColour(shot, QRect(475, 56, 25, 12), platform::ToQColor(kRed)));
     EXPECT_EQ(PixelAt(shot, 305, 300), 0u);
     EXPECT_TRUE(HasColour(shot, QRect(10 + 172, 72 + 20 * 25 + 5, 12, 3),
                           platform::ToQColor(kRed)));  // 21st row's fire
-    EXPECT_TRUE(HasColour(shot, QRect(310 + 172, 72 + 3 * 25 + 5, 12, 3),
+    EXPECT_TRUE(HasColour(shot, QRect(310 + 165, 72 + 3 * 25 + 5, 12, 3),
                           platform::ToQColor(kRed)));  // 25th unit on the right
-    EXPECT_FALSE(HasColour(shot, QRect(310 + 172, 72 + 4 * 25 + 5, 12, 3), platform::ToQColor(kRed)));
+    EXPECT_FALSE(HasColour(shot, QRect(310 + 165, 72 + 4 * 25 + 5, 12, 3), platform::ToQColor(kRed)));
+}
+
+// A full right column of units with the most fire, armour and speed the technologies give: its
+// titles and bars end before the button panel, which shows its picture untouched.
+TEST(Headquarters, TheRightColumnKeepsClearOfTheButtonPanel) {
+    InGameFixture f;
+    f.AddLiveUnits(43, 42);
+    GameState& s = f.state();
+    int right = 0;
+    for (const RosterRow& row : HqRoster(s)) {
+        if (row.X < 300) continue;
+        UnitRecord& u = s.Units[row.Id];
+        u.PALJBA = 8;
+        u.oklop = 12;
+        u.Speed = 10;
+        ++right;
+    }
+    ASSERT_EQ(right, 21);
+    QImage canvas;
+    InGameFixture::RunModal(*f.hq, [&] {
+        SaveScreenshot(InGameFixture::Grab(*f.hq), "hq_roster_42.png");
+        canvas = f.hq->GetCanvas().Image().convertToFormat(QImage::Format_RGB32);
+    });
+    const QImage picture = platform::LoadPicture(DataFile(f.game(), "\\BMP\\MENI0\\HQ.BMP"))
+                               .convertToFormat(QImage::Format_RGB32);
+    int drawn = 0;
+    for (int y = 52; y < 596; ++y)
+        for (int x = 566; x < 796; ++x) drawn += canvas.pixel(x, y) != picture.pixel(x, y);
+    EXPECT_EQ(drawn, 0) << "pixels of the roster over the button panel";
 }
 
 TEST(Headquarters, SoundSwitchSilencesEverySoundUntilTickedAgain) {

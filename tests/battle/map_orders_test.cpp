@@ -235,8 +235,8 @@ TEST_F(GroupOrders, EveryWaitingUnitHasARowAndNewcomersFollowTheLastOne) {
     EXPECT_EQ(DeploymentRowCount(s), 4);
 }
 
-// Ten rows stand clear above the "SELECTED" line; a longer list pages nine at a time and every
-// row can be brought into the window.
+// Ten rows stand clear above the "SELECTED" line; a longer list pages nine at a time from its
+// first row, UP undoes DOWN, and every row can be brought into the window.
 TEST_F(GroupOrders, ALongDeploymentListPagesThroughEveryRow) {
     GameState& s = t.state();
     for (int slot = 1; slot <= 10; ++slot) s.Units[Put(slot, 100, 20 + slot, 20)].X = 0;
@@ -251,15 +251,75 @@ TEST_F(GroupOrders, ALongDeploymentListPagesThroughEveryRow) {
     EXPECT_EQ(top, (DeploymentWindow{0, 9, true}));
     EXPECT_EQ(DeploymentListRow(top, 10), 0) << "the tenth place is the pager";
     const DeploymentWindow down = PageDeploymentList(s, top, 1);
-    EXPECT_EQ(down, (DeploymentWindow{4, 9, true})) << "the last page ends on the last row";
-    EXPECT_EQ(DeploymentListRow(down, 9), 13);
-    EXPECT_EQ(DeploymentRowUnit(s, DeploymentListRow(down, 9)), PlayerUnitId(13));
+    EXPECT_EQ(down, (DeploymentWindow{9, 9, true})) << "the last page starts a page after the first";
+    EXPECT_EQ(DeploymentListRow(down, 4), 13);
+    EXPECT_EQ(DeploymentRowUnit(s, DeploymentListRow(down, 4)), PlayerUnitId(13));
+    EXPECT_EQ(DeploymentRowUnit(s, DeploymentListRow(down, 5)), 0) << "nothing after the last row";
     EXPECT_EQ(PageDeploymentList(s, down, 1), down);
     EXPECT_EQ(PageDeploymentList(s, down, -1), top);
     std::vector<bool> seen(14, false);
     for (const DeploymentWindow& w : {top, down})
-        for (int r = 1; r <= w.shown; ++r) seen[static_cast<std::size_t>(DeploymentListRow(w, r))] = true;
+        for (int r = 1; r <= w.shown; ++r)
+            if (const int row = DeploymentListRow(w, r); row <= 13)
+                seen[static_cast<std::size_t>(row)] = true;
     for (int r = 1; r <= 13; ++r) EXPECT_TRUE(seen[static_cast<std::size_t>(r)]) << r;
+}
+
+// The pager over lists of many lengths: each move's window and count, then, with units placed
+// from the list, the count of those still waiting.
+TEST_F(GroupOrders, TheDeploymentPagerStepsAPageAtATimeAndCountsTheUnitsStillWaiting) {
+    GameState& s = t.state();
+    struct Case {
+        int units;
+        std::vector<int> moves;          // +1 DOWN, -1 UP
+        std::vector<std::string> shown;  // the pager's count before the moves and after each
+    };
+    const Case cases[] = {
+        {11, {1, 1, -1, -1}, {"1-9/11", "10-11/11", "10-11/11", "1-9/11", "1-9/11"}},
+        {18, {1, 1, -1}, {"1-9/18", "10-18/18", "10-18/18", "1-9/18"}},
+        {19, {1, 1, 1, -1, -1}, {"1-9/19", "10-18/19", "19-19/19", "19-19/19", "10-18/19", "1-9/19"}},
+        {23, {1, 1, -1, -1, 1}, {"1-9/23", "10-18/23", "19-23/23", "10-18/23", "1-9/23", "10-18/23"}},
+        {40,
+         {1, 1, 1, 1, 1, -1},
+         {"1-9/40", "10-18/40", "19-27/40", "28-36/40", "37-40/40", "37-40/40", "28-36/40"}},
+    };
+    for (const Case& c : cases) {
+        for (int slot = 1; slot <= 99; ++slot) s.Units[PlayerUnitId(slot)] = UnitRecord{};
+        for (int slot = 1; slot <= c.units; ++slot) s.Units[Put(slot, 100, 20 + slot % 40, 20)].X = 0;
+        GiveDeploymentRows(s);
+        DeploymentWindow w = DeploymentListWindow(s, 0);
+        std::vector<std::string> shown = {DeploymentPagerText(s, w)};
+        for (int move : c.moves) {
+            const DeploymentWindow before = w;
+            w = PageDeploymentList(s, w, move);
+            EXPECT_EQ(w.first % w.shown, 0) << c.units;
+            if (w != before) {
+                EXPECT_EQ(PageDeploymentList(s, w, -move), before) << c.units << " move " << move;
+            }
+            shown.push_back(DeploymentPagerText(s, w));
+        }
+        EXPECT_EQ(shown, c.shown) << c.units << " units";
+    }
+
+    // 23 rows, all but rows 3 and 14 placed: two wait, their rows stay where they were.
+    for (int slot = 1; slot <= 99; ++slot) s.Units[PlayerUnitId(slot)] = UnitRecord{};
+    for (int slot = 1; slot <= 23; ++slot) s.Units[Put(slot, 100, 20 + slot, 20)].X = 0;
+    GiveDeploymentRows(s);
+    for (int slot = 1; slot <= 23; ++slot)
+        if (slot != 3 && slot != 14) {
+            s.Units[PlayerUnitId(slot)].X = static_cast<std::uint8_t>(20 + slot);
+            s.Units[PlayerUnitId(slot)].Y2 = 0;
+        }
+    const DeploymentWindow last = DeploymentListWindow(s, 18);
+    EXPECT_EQ(last.first, 9) << "the last page holds the last waiting row";
+    EXPECT_EQ(DeploymentPagerText(s, last), "2-2/2");
+    const DeploymentWindow first = PageDeploymentList(s, last, -1);
+    EXPECT_EQ(DeploymentPagerText(s, first), "1-1/2");
+    EXPECT_EQ(PageDeploymentList(s, first, 1), last);
+    s.Units[PlayerUnitId(3)].X = 30;
+    s.Units[PlayerUnitId(3)].Y2 = 0;
+    EXPECT_EQ(DeploymentPagerText(s, DeploymentListWindow(s, 9)), "1-1/1");
+    EXPECT_EQ(DeploymentPagerText(s, DeploymentListWindow(s, 0)), "-/1") << "a page of placed rows";
 }
 
 TEST(MapOrders, CellValuesNameTheFrontOfEachSidesUnits) {

@@ -102,6 +102,11 @@ TEST(TextFit, ScreenTextsFitTheirBoxesInAReadableFace) {
     for (const char* name : {"MMMMMMMMMMMMMMM", "No.10 Sqn RNZAF"})
         rows.push_back({std::string("SELECTED: WW    ") + name, platform::FontSpec::Points("CURIER NEW", 8),
                         195 - 2 - 1, 9});
+    // battle screen: the help's reopen label in its 75-pixel box; the turn label in the room
+    // before the production points at x 51 (from x 3, with the label's 2-pixel margin)
+    rows.push_back({" QUICK HELP ", platform::FontSpec::Pixels("Arial", 12, true), 75, 11});
+    for (const char* turn : {"9. turn", "13. turn", "99. turn", "199. turn"})
+        rows.push_back({turn, platform::FontSpec::Pixels("Arial", 13, true), 51 - 1 - 3 - 2, 10});
     for (const Row& r : rows) {
         if (r.text.empty()) continue;
         const platform::FontSpec fitted = FittedFont(r.font, r.text, r.box);

@@ -1,7 +1,7 @@
 // A default-data mission played in the battle screen for three turns with the mouse alone:
 // selections, move orders, fire targets, STAND, REPAIR, a group move, edge scrolling and the
 // view switch. After every order the game state is checked as the headless harness checks it,
-// and the screen must show it: the turn under the mouse, the selected unit's panel, the strip
+// and the screen must show it: the turn under way, the selected unit's panel, the strip
 // of the player's units.
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ class WholeMission {
         const std::vector<std::string> problems = f.Problems();
         ASSERT_TRUE(problems.empty()) << after << ": " << problems.front();
         if (s().GameOver) return;
-        // The turn under the mouse.
+        // The turn, before and after the mouse passes over the map.
+        EXPECT_EQ(w().lbT->Text(), std::to_string(s().GVREME) + ". turn") << after << ", mouse off the map";
         QTest::mouseMove(f.window(), QPoint(378, 378));
         EXPECT_EQ(w().lbT->Text(), std::to_string(s().GVREME) + ". turn") << after;
         // The strip of the player's units: live marks, the acted ones silver.

@@ -1,5 +1,6 @@
 // Thirteen port batteries bought at the briefing, more than the deployment list's ten rows: the
-// list pages, every battery is placed beside the player's ports, and the turn can be ended.
+// list pages, every battery is placed beside the player's ports, and the turn can be ended; the
+// next turn, saved at its start, shows the battle screen whole again in the batteries' pauses.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -101,7 +102,7 @@ TEST(DeploymentFlow, ThirteenBatteriesArePlacedFromAPagedListAndTheTurnEnds) {
     ClickPager(s, false);
     ASSERT_TRUE(s.WaitFor([](const QImage& i) { return PagerShown(i) && DownLeads(i); }, 5s));
 
-    // Rows 1..9 from the first page, rows 10..13 from the last one, which shows rows 5..13: each
+    // Rows 1..9 from the first page, rows 10..13 from the second and last one: each
     // row picked, then its cell clicked, in one run of input events per page.
     const QImage bare = s.Screenshot();
     auto placed = [&](int from, int to) {
@@ -132,10 +133,10 @@ TEST(DeploymentFlow, ThirteenBatteriesArePlacedFromAPagedListAndTheTurnEnds) {
     ASSERT_TRUE(s.WaitFor(placed(0, 9), 5s)) << "the first page's batteries are not all placed";
     ClickPager(s, true);
     ASSERT_TRUE(s.WaitFor([](const QImage& i) { return UpLeads(i); }, 5s));
-    place(9, kBatteries - 1, 4);
+    place(9, kBatteries - 1, 9);
     ASSERT_TRUE(s.WaitFor(placed(9, kBatteries - 1), 5s));
     s.Screenshot("deploy-list-last-one-left");
-    place(kBatteries - 1, kBatteries, 4);
+    place(kBatteries - 1, kBatteries, 9);
     E2E_EXPECT_SCREEN(
         s, [&](const QImage&) { return MessageUp(s); }, "deploy-complete", 10s);
     s.Click(600, 300);
@@ -150,8 +151,25 @@ TEST(DeploymentFlow, ThirteenBatteriesArePlacedFromAPagedListAndTheTurnEnds) {
         ClickAt(s, at::BattleStand);
         secondTurn = s.WaitFor(TurnMessageShown, i < 8 ? 400ms : 3s);
     }
-    s.Screenshot("deploy-turn-2-message");
-    EXPECT_TRUE(secondTurn) << "the turn could not be ended";
+    const QImage turnTwo = s.Screenshot("deploy-turn-2-message");
+    ASSERT_TRUE(secondTurn) << "the turn could not be ended";
+
+    // SAVE GAME at a turn that starts with batteries: the file dialog stood over STAND and
+    // Production; in the batteries' pauses that follow, the battle screen shows them again.
+    ClickAt(s, at::TurnMessageSave);
+    ASSERT_TRUE(WaitForWindow(s, "Tarn  Save game", 10s));
+    s.Screenshot("deploy-turn-2-save");
+    s.Key("ctrl+a");
+    s.Type("batteries");
+    s.Key("Return");
+    QThread::msleep(600);
+    const QImage pause = s.Screenshot("deploy-turn-2-batteries");
+    const QRect kStandAndProduction(760, 471, 46, 35);
+    int changed = 0;
+    for (int y = kStandAndProduction.top(); y <= kStandAndProduction.bottom(); ++y)
+        for (int x = kStandAndProduction.left(); x <= kStandAndProduction.right(); ++x)
+            changed += !Near(PixelOf(turnTwo, x, y), PixelOf(pause, x, y), 30);
+    EXPECT_EQ(changed, 0) << "the file dialog still shows over the control panel";
 }
 
 }  // namespace

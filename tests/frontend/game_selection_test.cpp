@@ -10,6 +10,7 @@
 #include "frontend/front_end_rules.h"
 #include "platform/picture_files.h"
 #include "screens/screen_common.h"
+#include "state/objective_text.h"
 #include "state/scenario_file.h"
 #include "state/tile_codes.h"
 
@@ -202,6 +203,35 @@ TEST(GameSelection, InformationPanelShowsTheTurnLimitAndTechnologiesOnlyWhereThe
     EXPECT_TRUE(seen.contains("limit") || seen.contains("limit+tech"));
     EXPECT_TRUE(seen.contains("threshold") || seen.contains("threshold+tech"));
     EXPECT_TRUE(seen.contains("limit") || seen.contains("threshold")) << "a record without technologies";
+}
+
+// Every objective of the death matches and missions stands whole on the information panel: no
+// ink of it in the last pixels before the panel's edge, where a long one was cut.
+TEST(GameSelection, EveryObjectiveFitsTheInformationPanel) {
+    FrontEnd f;
+    const QImage background = platform::LoadPicture(DataFile(f.game, "\\BMP\\MENI0\\tirp.JPG"))
+                                  .convertToFormat(QImage::Format_RGB32);
+    const QRect kBeforeTheEdge{1 + 24 + 408, 175 + 113, 8, 18};
+    int rows = 0;
+    for (std::uint8_t type : {1, 2}) {
+        const auto records = RecordsOfType(f.game, type);
+        OpenSelection(f, type, [&] {
+            TF04_SIDE& sel = *f.selection;
+            for (int row = 1; row <= static_cast<int>(records.size()); ++row) {
+                ClickGridRow(sel, row);
+                const QImage shown = sel.GetCanvas().Image().convertToFormat(QImage::Format_RGB32);
+                int ink = 0;
+                for (int y = kBeforeTheEdge.top(); y <= kBeforeTheEdge.bottom(); ++y)
+                    for (int x = kBeforeTheEdge.left(); x <= kBeforeTheEdge.right(); ++x)
+                        ink += shown.pixel(x, y) != background.pixel(x, y);
+                EXPECT_EQ(ink, 0) << "type " << int(type) << " row " << row << ": "
+                                  << ObjectiveText(f.state, 1);
+                if (type == 2 && row == 52) shown.save(KESTRANE_DATA_ROOT "/../selection_long_objective.png");
+                ++rows;
+            }
+        });
+    }
+    EXPECT_GT(rows, 60);
 }
 
 // Ports in the preview: a yellow outline filled navy for kinds 1 and 3, red for 2 and 4.
