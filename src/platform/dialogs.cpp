@@ -46,6 +46,8 @@ void QtDialogs::ShowMessage(const std::string& text, const std::string& caption,
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, CaptionOr(caption), Q(text), QMessageBox::Yes | QMessageBox::No);
+    // Every question's Yes destroys something (a table, a mission): Return must not give it.
+    box.setDefaultButton(QMessageBox::No);
     return RunBox(box) == QMessageBox::Yes;
 }
 

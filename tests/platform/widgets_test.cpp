@@ -272,6 +272,34 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
 }
 
+// Every question's Yes clears a table or ends a mission unsaved: Return and Escape answer No,
+// and Yes is still one key away.
+TEST(QtDialogs, ReturnAnswersAQuestionNoAndTheKeyYAnswersYes) {
+    const struct {
+        Qt::Key key;
+        bool yes;
+    } cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, false},
+                 {Qt::Key_N, false},      {Qt::Key_Y, true}};
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        bool stuck = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box->windowHandle(), c.key);
+            // Gone with the box once it is answered.
+            QTimer::singleShot(2000, box, [box, &stuck] {
+                if (!box->isVisible()) return;
+                stuck = true;
+                box->done(0);
+            });
+        });
+        EXPECT_EQ(dialogs.AskYesNo("Are you sure you want to delete Mission Score Table?", ""), c.yes);
+        EXPECT_FALSE(stuck) << "the key did not answer";
+    }
+}
+
 // While a box is up, no form is the active window: what a form's timer does only while it is
 // active (the splash's loading) waits for the box, and the box answers at once.
 TEST(QtDialogs, NoFormIsActiveWhileABoxIsUpAndTheFormIsAgainAfterIt) {
