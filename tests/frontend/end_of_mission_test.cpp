@@ -214,6 +214,45 @@ TEST(EndOfMission, NameEntryTakesFifteenCharactersAndRefusesSixteen) {
     EXPECT_EQ(LoadScoreTable(f.game, Mission)[0].PlayerName, "Fifteen chars!!");
 }
 
+// The score file keeps one byte per character: a character it cannot hold is not taken by the
+// field, and a name left empty (or blank) is not entered.
+TEST(EndOfMission, NameEntryTakesOnlyWhatTheScoreFileHoldsAndNoEmptyName) {
+    EndGameScreens f;
+    WonMission(f, 400);
+    int hallShown = 0;
+    QTimer hallReader;  // the player leaves the hall of fame whenever it opens
+    hallReader.setInterval(20);
+    QObject::connect(&hallReader, &QTimer::timeout, [&] {
+        if (!f.hall->IsActive()) return;
+        ++hallShown;
+        f.hall->Close();
+    });
+    hallReader.start();
+    WhenActive(f.end.get(), [&] {
+        TF85_KRAJ& end = *f.end;
+        Click(end.SBtOK);
+        ASSERT_FALSE(end.edIME->isHidden());
+        for (const char* blank : {"", "   "}) {
+            Type(end, blank);
+            PressEnter(end);
+            EXPECT_FALSE(end.edIME->isHidden()) << "an empty name was entered: \"" << blank << "\"";
+            if (end.edIME->isHidden()) return end.Close();
+            end.edIME->selectAll();
+        }
+        for (const QChar ch : QString::fromUtf8("\xC4\xB2sbrand \xC5\x81ukasz S\xC3\xB8"))
+            QTest::sendKeyEvent(QTest::Click, end.windowHandle(), Qt::Key_unknown, QString(ch), {});
+        EXPECT_EQ(end.edIME->text(), QString::fromUtf8("sbrand ukasz S\xC3\xB8"));
+        PressEnter(end);
+        EXPECT_TRUE(end.edIME->isHidden()) << "the name was not entered";
+        if (!end.edIME->isHidden()) return end.Close();
+        ClickAt(&end, kEmptySpot);
+    });
+    f.end->ShowModal();
+    EXPECT_EQ(hallShown, 1);
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(LoadScoreTable(f.game, Mission)[0].PlayerName, "sbrand ukasz S\xF8");
+}
+
 TEST(EndOfMission, VictoryThatDoesNotEnterTheTableGoesStraightOn) {
     EndGameScreens f;
     ScoreTable full;
