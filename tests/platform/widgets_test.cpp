@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -260,6 +261,36 @@ TEST(QtDialogs, FileDialogsOfferTheFileTypeTheyAreGiven) {
     cancelLater();
     EXPECT_FALSE(dialogs.AskOpenFile("Load game", QDir::tempPath().toStdString(), "Saved games (*.sav)"));
     EXPECT_EQ(offered, (std::vector<QStringList>{{"Saved games (*.sav)"}, {"Saved games (*.sav)"}}));
+}
+
+// A folder named as a saved game is handed back for the loader to refuse by name; any other
+// folder typed into the open dialog is opened, as before.
+TEST(QtDialogs, TheOpenDialogHandsBackAFolderNamedAsItsFileTypeAndOpensAnyOther) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("spoilt.sav"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("older games"));
+    QtDialogs dialogs;
+    QString shownAfterReturn;  // the folder the dialog shows when it is still up
+    auto typeLater = [&](const std::string& name) {
+        shownAfterReturn.clear();
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const char ch : name) QTest::keyClick(dialog->windowHandle(), ch);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            QTimer::singleShot(500, dialog, [dialog, &shownAfterReturn] {
+                shownAfterReturn = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+        });
+    };
+    typeLater("spoilt.sav");
+    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"),
+              QDir(dir.path()).filePath("spoilt.sav").toStdString());
+    EXPECT_TRUE(shownAfterReturn.isEmpty());
+    typeLater("older games");
+    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"), std::nullopt);
+    EXPECT_EQ(shownAfterReturn, QDir(dir.path()).filePath("older games"));
 }
 
 TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
