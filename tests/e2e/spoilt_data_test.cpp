@@ -103,6 +103,10 @@ struct QuietSpoil {
     const int* leave;  // the click from there back to the menu, if any
 };
 
+void PrintTo(const QuietSpoil& spoil, std::ostream* out) {
+    *out << spoil.name;
+}
+
 void ToTheMenu(Session& s) {
     E2E_EXPECT_SCREEN(s, MenuShown, "menu", 40s);
 }
