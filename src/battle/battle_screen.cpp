@@ -58,7 +58,7 @@ TForm1::TForm1(Screens& screens)
     setFont(Font("Courier New", 12, false).ToQFont());
     BuildControls();
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
-    OnPaint = [this] { Guarded([this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
     OnClose = [this] { FormClose(); };
     OnKeyDown = [this](int key, platform::KeyModifiers shift) { FormKeyDown(key, shift); };
     OnKeyState = [this](int key, bool down) {
@@ -293,7 +293,7 @@ void TForm1::FormPaint() {
 
 // A picture that cannot be drawn is reported and left out; the rest of the paint goes on.
 void TForm1::DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath) {
-    Guarded([&] { canvas.Draw(x, y, ScreenPicture(game_, relativePath)); });
+    paintGuard_.Run([&] { canvas.Draw(x, y, ScreenPicture(game_, relativePath)); });
 }
 
 // ---- Timers and buttons ------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/paint_box.h"
 #include "platform/timer.h"
 #include "platform/widget.h"
+#include "screens/screen_common.h"
 #include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
@@ -156,6 +157,7 @@ class TForm1 : public BattleScreen {
     void DrawPaintPicture(platform::Canvas& canvas, int x, int y, const std::string& relativePath);
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
     Controls c_;
     std::unique_ptr<UnitPanels> panels_;
     platform::Timer T1SKROL_;

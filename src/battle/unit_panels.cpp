@@ -81,21 +81,10 @@ UnitPanels::~UnitPanels() {
     delete panel_.data();
 }
 
-void UnitPanels::ReportFault(const std::string& text) {
-    if (screens_.services.dialogs)
-        screens_.services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
-}
-
-// A bad picture file or a value outside its table abandons only the drawing under way.
-template <typename F>
-void UnitPanels::Guarded(F&& drawing) {
-    try {
-        drawing();
-    } catch (const DataFileError& e) {
-        ReportFault(e.what());
-    } catch (const RangeCheckError& e) {
-        ReportFault(e.what());
-    }
+// A bad picture file or a value outside its table abandons only the drawing under way; the
+// panels are drawn from the battle screen's paint too, so each failure is shown once a battle.
+void UnitPanels::Guarded(const std::function<void()>& drawing) {
+    paintGuard_.Run(drawing);
 }
 
 platform::FontSpec UnitPanels::Font(const char* name, int points, bool bold, platform::Color colour) const {

@@ -5,6 +5,7 @@
 // from the game state; nothing here changes it. The range circle on the map is BattleView's.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "drawing/battle_graphics.h"
@@ -12,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/paint_box.h"
 #include "platform/widget.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 #include "state/game_state.h"
 
@@ -44,8 +46,7 @@ class UnitPanels {
 
   private:
     struct Bitmaps;
-    template <typename F>
-    void Guarded(F&& drawing);
+    void Guarded(const std::function<void()>& drawing);
     void PanelOfUnit(UnitId unit, bool show);
     void GroupList();
     void ShipStrip();
@@ -57,11 +58,11 @@ class UnitPanels {
     void DrawHitMarks(platform::Canvas& c, const UnitRecord& u);
     void DrawUnitRangePanel(platform::Canvas& c, UnitId unit);
     platform::FontSpec Font(const char* name, int points, bool bold, platform::Color colour) const;
-    void ReportFault(const std::string& text);
 
     platform::Form& form_;
     BattleGraphics& graphics_;
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, form_};
     platform::ControlPointer<platform::PaintBox> panel_;  // a child of the form
     std::unique_ptr<Bitmaps> bitmaps_;
 };

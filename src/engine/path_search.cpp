@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "state/game.h"
 #include "state/screen_services.h"
@@ -38,38 +35,11 @@ bool Has(const PathWindow& w, Cell c) {
     return (w[static_cast<std::size_t>(c.row)] >> c.bit & 1u) != 0;
 }
 
-// Bit i set where p[i] == 1, for the 21 bytes of one MoveRangeGrid column.
-std::uint32_t PackColumn(const std::uint8_t* p) {
-    static_assert(PathWindowSide == 21);
-#if defined(__SSE2__)
-    const __m128i one = _mm_set1_epi8(1);
-    const auto low = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), one)));
-    const auto high = static_cast<std::uint32_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 5)), one)));
-    return low | high << 5;
-#else
-    // Eight bytes a word: the high bit of each byte equal to 1, gathered into one byte.
-    auto pack8 = [](const std::uint8_t* q) {
-        std::uint64_t w;
-        std::memcpy(&w, q, sizeof w);
-        constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full, kOnes = 0x0101010101010101ull;
-        const std::uint64_t v = w ^ kOnes;
-        const std::uint64_t zero = ~(((v & kLow7) + kLow7) | v) & ~kLow7;
-        if constexpr (std::endian::native == std::endian::little)
-            return static_cast<std::uint32_t>(((zero >> 7) * 0x0102040810204080ull) >> 56);
-        std::uint32_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint32_t>(q[i] == 1) << i;
-        return bits;
-    };
-    return pack8(p) | pack8(p + 8) << 8 | pack8(p + 13) << 13;
-#endif
-}
-
 // The allowed cells of MoveRangeGrid within `radius` of the start that lie on the map, and the
 // corner pieces among them; the start cell is level 0.
 void PrepareWindow(const GameState& s, PathSearchState& search, int radius) {
     static_assert(decltype(s.MoveRangeGrid)::kHeight == PathWindowSide);
+    static_assert(PathWindowSide == 21);  // one column is what PackOnes reads
     static_assert(decltype(s.GpM)::kHeight == 100);
     const std::uint8_t* grid = &s.MoveRangeGrid(-PathWindowHalf, -PathWindowHalf);
     const std::uint16_t* gpm = &s.GpM(1, 1);
@@ -84,7 +54,7 @@ void PrepareWindow(const GameState& s, PathSearchState& search, int radius) {
         const int x = search.startX + dx;
         if (x < 1 || x > width || onMap == 0) continue;
         const auto row = static_cast<std::size_t>(dx + kPad);
-        search.open[row] = (PackColumn(grid + (dx + PathWindowHalf) * PathWindowSide) << 1) & onMap;
+        search.open[row] = (PackOnes(grid + (dx + PathWindowHalf) * PathWindowSide) << 1) & onMap;
         // Corner pieces are few: a column without any costs one pass over its words.
         const std::uint16_t* column = gpm + (x - 1) * 100 + (search.startY + yLo - 1);
         if (!AnyNonZero(column, yHi - yLo + 1)) continue;

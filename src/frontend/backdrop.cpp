@@ -14,10 +14,8 @@ Tf_zavesa::Tf_zavesa(Screens& screens) : platform::Form(ScreenWidth, ScreenHeigh
 }
 
 void Tf_zavesa::FormPaint() {
-    paintGuard_.Run([this] {
-        DrawPicture(*screens_.game, GetCanvas(), 0, 0, "\\BMP\\MENI\\ram1024.jpg");
-        DrawFormFrame(GetCanvas(), ScreenWidth, ScreenHeight);
-    });
+    paintGuard_.Run([this] { DrawPicture(*screens_.game, GetCanvas(), 0, 0, "\\BMP\\MENI\\ram1024.jpg"); });
+    DrawFormFrame(GetCanvas(), ScreenWidth, ScreenHeight);
 }
 
 }  // namespace kestrane

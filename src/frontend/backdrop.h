@@ -17,7 +17,7 @@ class Tf_zavesa : public platform::Form {
     void FormPaint();
 
     Screens& screens_;
-    PaintGuard paintGuard_{screens_};
+    PaintGuard paintGuard_{screens_, *this};
 };
 
 }  // namespace kestrane

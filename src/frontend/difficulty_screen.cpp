@@ -48,7 +48,7 @@ constexpr int kPortraitLeft[] = {23, 271, 521};
 
 }  // namespace
 
-TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens) {
+TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens, *this) {
     SetBorderless(true);
     SBtCAD = new platform::Button(this, 37, 353, 217, 33, "CADET", ArialBold(16, kRed), true);
     SBtCAP = new platform::Button(this, 291, 353, 217, 33, "CAPTAIN", ArialBold(16, kRed), true);
@@ -68,7 +68,6 @@ TF130_TEKST::TF130_TEKST(Screens& screens) : Form(800, 600), screens_(screens), 
 }
 
 void TF130_TEKST::FormActivate() {
-    paintGuard_.Reset();
     Memo->hide();
     LbTEZINA->hide();
     SBtCAD->SetFontSpec(LevelCaption(false));
@@ -98,13 +97,17 @@ void TF130_TEKST::LoadCountryText() {
 void TF130_TEKST::FormPaint() {
     platform::Canvas& c = GetCanvas();
     if (Tag == 0) {
-        paintGuard_.Run([this, &c] {
-            const Game& game = *screens_.game;
+        // Each picture on its own: the level buttons come whatever is missing.
+        const Game& game = *screens_.game;
+        for (platform::Button* b : {SBtCAD, SBtCAP, SBtADM}) b->show();
+        LbTEZINA->show();
+        paintGuard_.Run(
+            [&] { c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\LEVEL.JPG"))); });
+        paintGuard_.Run([this] {
             if (!rankInsigniaImages_) LoadRankInsignia();
-            c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\LEVEL.JPG")));
-            for (platform::Button* b : {SBtCAD, SBtCAP, SBtADM}) b->show();
-            LbTEZINA->show();
             DrawLevelChart();
+        });
+        paintGuard_.Run([&] {
             c.SetBrushStyle(platform::BrushStyle::Solid);
             c.SetBrushColor(kGrey);
             for (int i = 0; i < 3; ++i) {

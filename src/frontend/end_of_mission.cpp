@@ -89,7 +89,8 @@ void DrawLossTable(platform::Canvas& c, const Game& game, const GamePictures* pi
 
 }  // namespace
 
-TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(screens), paintGuard_(screens) {
+TF85_KRAJ::TF85_KRAJ(Screens& screens)
+    : platform::Form(800, 600), screens_(screens), paintGuard_(screens, *this) {
     SetBorderless(true);
     const platform::FontSpec score = Font("Arial", 19, kNavy);
     lbTEXT = new platform::Label(this, 230, 57, 345, 27, "", Font("Arial", 27, kRed), std::nullopt,
@@ -130,7 +131,6 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens) : platform::Form(800, 600), screens_(scre
 void TF85_KRAJ::FormActivate() {
     Game& game = *screens_.game;
     GameState& s = game.state;
-    paintGuard_.Reset();
     medalsLoaded_ = false;
     ResultPageShown = 1;
     for (platform::Label* l : {lbRANK, lbmisSCORE, LBcamSCORE}) l->hide();

@@ -43,7 +43,7 @@ std::string GridLine(int row, const std::string& name) {
 
 }  // namespace
 
-TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens) {
+TF04_SIDE::TF04_SIDE(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens, *this) {
     SetBorderless(true);
     LBselectgame = new platform::Label(this, 30, 1, 250, 16, "", Font("Arial", 13, true, kYellow));
     LBselectgame->setToolTip("GAME OBJECTIVE FOR SELECTED MISSION");
@@ -105,7 +105,6 @@ void TF04_SIDE::FormShow() {
 }
 
 void TF04_SIDE::FormActivate() {
-    paintGuard_.Reset();
     gameInfoPanel_ = std::make_unique<platform::Bitmap>(kPanelWidth, kPanelHeight);
     panelComposed_ = false;
     pickedRow_ = 0;
@@ -208,7 +207,10 @@ void TF04_SIDE::DrawGameInfoPanel(int row) {
     const GameListRow& r = rows_[row - 1];
     const GamePictures* pictures = ActivePictures(screens_);
     platform::Canvas& c = gameInfoPanel_->GetCanvas();
-    c.Draw(-kPanelLeft, -kPanelTop, ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\tirp.JPG")));
+    paintGuard_.Run([&] {
+        c.Draw(-kPanelLeft, -kPanelTop,
+               ScreenPicture(game, MenuPicturePath(game.globals.Edition, "\\tirp.JPG")));
+    });
     DrawPanelTechnologies(c, pictures);
 
     c.SetBrushStyle(platform::BrushStyle::Clear);
@@ -291,12 +293,14 @@ void TF04_SIDE::DrawPanelTechnologies(platform::Canvas& c, const GamePictures* p
 
 void TF04_SIDE::FormPaint() {
     platform::Canvas& c = GetCanvas();
-    paintGuard_.Run([this, &c] {
-        const Game& game = *screens_.game;
-        const bool campaign = game.state.GameType == kCampaign;
+    const Game& game = *screens_.game;
+    const bool campaign = game.state.GameType == kCampaign;
+    paintGuard_.Run([&] {
         c.Draw(0, 0,
                ScreenPicture(
                    game, MenuPicturePath(game.globals.Edition, campaign ? "\\GOTOVnos.jpg" : "\\tirp.jpg")));
+    });
+    paintGuard_.Run([&] {
         if (!campaign) DrawMiniMapPreview();
         // The panel of the row taken over survives a repaint.
         if (panelComposed_ && gameInfoPanel_ && !campaign)

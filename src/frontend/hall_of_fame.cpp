@@ -38,7 +38,8 @@ const char* TableName(std::uint8_t mode) {
 
 }  // namespace
 
-TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(screens), paintGuard_(screens) {
+TF88_SKOR::TF88_SKOR(Screens& screens)
+    : platform::Form(800, 600), screens_(screens), paintGuard_(screens, *this) {
     SetBorderless(true);
     const platform::FontSpec title = Font("Arial", 19, kNavy, true);
     Label1 = new platform::Label(this, 293, 6, 142, 22, "HALL OF FAME", title, std::nullopt,
@@ -70,7 +71,6 @@ TF88_SKOR::TF88_SKOR(Screens& screens) : platform::Form(800, 600), screens_(scre
 }
 
 void TF88_SKOR::FormActivate() {
-    paintGuard_.Reset();
     Guarded(screens_, [this] { LoadHallMedals(); });
     btCLEAN->show();
 }
@@ -81,14 +81,15 @@ void TF88_SKOR::LoadHallMedals() {
 
 void TF88_SKOR::FormPaint() {
     Game& game = *screens_.game;
+    std::uint8_t nation = game.state.PlayerNation;
+    if (nation == 0) {
+        game.random.Randomize();
+        nation = static_cast<std::uint8_t>(1 + game.random.Next(4));
+    }
+    platform::Canvas& c = GetCanvas();
+    paintGuard_.Run(
+        [&] { c.Draw(0, 0, ScreenPicture(game, NationBackdropPath(game.globals.Edition, nation))); });
     paintGuard_.Run([&] {
-        std::uint8_t nation = game.state.PlayerNation;
-        if (nation == 0) {
-            game.random.Randomize();
-            nation = static_cast<std::uint8_t>(1 + game.random.Next(4));
-        }
-        platform::Canvas& c = GetCanvas();
-        c.Draw(0, 0, ScreenPicture(game, NationBackdropPath(game.globals.Edition, nation)));
         const platform::Picture emblem =
             ScreenPicture(game, "\\BMP\\MENI" + std::to_string(game.globals.Edition) + "\\ZNAK.BMP");
         platform::Bitmap stretched(68, 49);

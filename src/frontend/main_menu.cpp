@@ -129,13 +129,12 @@ void TF2_MENI::CheckDesktopAfterSplash() {
 void TF2_MENI::FormPaint() {
     const Game& game = *screens_.game;
     lbVERZIJA->setText(platform::FromLatin1(game.globals.VersionStrings[game.globals.Edition]));
-    paintGuard_.Run([&] {
-        platform::Canvas& canvas = GetCanvas();
-        DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\uvod1024.bmp"));
-        DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP"));
-        DrawTransparentPicture(game, canvas, 777, 257, "\\BMP\\MENI\\LOGO.BMP");
-        DrawFormFrame(canvas, ScreenWidth, ScreenHeight);
-    });
+    platform::Canvas& canvas = GetCanvas();
+    paintGuard_.Run([&] { DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\uvod1024.bmp")); });
+    paintGuard_.Run(
+        [&] { DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP")); });
+    paintGuard_.Run([&] { DrawTransparentPicture(game, canvas, 777, 257, "\\BMP\\MENI\\LOGO.BMP"); });
+    DrawFormFrame(canvas, ScreenWidth, ScreenHeight);
 }
 
 void TF2_MENI::StartNewGame(std::uint8_t gameType) {

@@ -41,7 +41,7 @@ class TF2_MENI : public platform::Form {
     void SBoptionsClick();
 
     Screens& screens_;
-    PaintGuard paintGuard_{screens_};
+    PaintGuard paintGuard_{screens_, *this};
     platform::Button* BTsSCEN;
     platform::Button* SBtCAMP;
     platform::Button* SBtDEATH;

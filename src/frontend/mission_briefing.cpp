@@ -36,7 +36,7 @@ platform::FontSpec Font(const char* name, int pixels, bool bold, platform::Color
 
 }  // namespace
 
-TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens) {
+TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), paintGuard_(screens, *this) {
     SetBorderless(true);
     SetColor(kGrey);
     auto label = [this](int left, int top, int width, int height, platform::FontSpec font, const char* hint) {
@@ -102,7 +102,6 @@ TF08_UVOD::TF08_UVOD(Screens& screens) : Form(800, 600), screens_(screens), pain
 }
 
 void TF08_UVOD::FormActivate() {
-    paintGuard_.Reset();
     Game& game = *screens_.game;
     GameState& s = game.state;
     platform::Canvas& c = GetCanvas();
@@ -173,17 +172,22 @@ void TF08_UVOD::ShowBriefingInfo() {
 
 void TF08_UVOD::FormPaint() {
     platform::Canvas& c = GetCanvas();
-    paintGuard_.Run([this, &c] {
-        const Game& game = *screens_.game;
-        const GameState& s = game.state;
-        const std::uint8_t edition = game.globals.Edition;
-        const std::string background = BriefingBackgroundName(s.PlayerNation);
+    // Each picture on its own, so that one missing leaves the others.
+    const Game& game = *screens_.game;
+    const GameState& s = game.state;
+    const std::uint8_t edition = game.globals.Edition;
+    const std::string background = BriefingBackgroundName(s.PlayerNation);
+    paintGuard_.Run([&] {
         if (!background.empty()) c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(edition, background)));
+    });
+    paintGuard_.Run([&] {
         if (GamePictures* pictures = ActivePictures(screens_))
             IMzastava->SetPicture(pictures->FlagImages.Cell(s.PlayerNation - 1));
         c.StretchDraw(
             16, 80, 78, 125,
             platform::WithCornerTransparent(ScreenPicture(game, MenuPicturePath(edition, "\\ZNAK.BMP"))));
+    });
+    paintGuard_.Run([&] {
         if (s.GameType == kCampaign) DrawCampaignMedals();
     });
     DrawFormFrame(c, width(), height());

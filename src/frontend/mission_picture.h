@@ -18,7 +18,7 @@ class TF_JPG : public platform::Form {
     void FormPaint();
 
     Screens& screens_;
-    PaintGuard paintGuard_{screens_};
+    PaintGuard paintGuard_{screens_, *this};
     platform::Label* Label1;
     platform::Label* Label2;
 };

@@ -41,7 +41,10 @@ std::string AddressSetting() {
 }  // namespace
 
 TFSUBMIT::TFSUBMIT(Screens& screens)
-    : platform::Form(800, 600), RecipientAddress(AddressSetting()), screens_(screens), paintGuard_(screens) {
+    : platform::Form(800, 600),
+      RecipientAddress(AddressSetting()),
+      screens_(screens),
+      paintGuard_(screens, *this) {
     SetBorderless(true);
     const platform::FontSpec field = Arial(13, platform::colors::Black);
 

@@ -183,12 +183,11 @@ void TF0_KARA::Timer1Timer() {
 void TF0_KARA::FormPaint() {
     if (!paintEnabled_) return;
     const Game& game = *screens_.game;
-    paintGuard_.Run([&] {
-        platform::Canvas& canvas = GetCanvas();
-        DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\sareni1024.JPG"));
-        DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP"));
-        DrawTransparentPicture(game, canvas, 777, 257, "\\BMP\\MENI\\LOGO.BMP");
-    });
+    platform::Canvas& canvas = GetCanvas();
+    paintGuard_.Run([&] { DrawPicture(game, canvas, 0, 0, EditionPicture(game, "\\sareni1024.JPG")); });
+    paintGuard_.Run(
+        [&] { DrawTransparentPicture(game, canvas, 747, 99, EditionPicture(game, "\\ZNAK.BMP")); });
+    paintGuard_.Run([&] { DrawTransparentPicture(game, canvas, 777, 257, "\\BMP\\MENI\\LOGO.BMP"); });
 }
 
 }  // namespace kestrane

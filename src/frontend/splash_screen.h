@@ -51,7 +51,7 @@ class TF0_KARA : public platform::Form {
     void Timer1Timer();
 
     Screens& screens_;
-    PaintGuard paintGuard_{screens_};
+    PaintGuard paintGuard_{screens_, *this};
     bool paintEnabled_ = false;  // SplashPaintEnabled: off while the display mode is under test
     platform::Label* LBverzija;
     platform::Label* Shape3;

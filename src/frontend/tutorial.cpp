@@ -179,7 +179,7 @@ void TFTUTOR::LoadTutorialPagePicture() {
     // A missing picture leaves the page without it.
     image.GetCanvas().SetBrushColor(platform::Color(192, 192, 192));
     image.GetCanvas().FillRect(0, 0, image.width(), image.height());
-    Guarded(screens_, [&] {
+    paintGuard_.Run([&] {
         DrawPicture(*screens_.game, image.GetCanvas(), 0, 0,
                     EditionPicture(*screens_.game, kPages[page].picture));
     });

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/paint_box.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {
@@ -36,6 +37,7 @@ class TFTUTOR : public platform::Form {
     platform::PaintBox& PageImage(int page);
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
     platform::Label* Label1;
     platform::PageControl* PC;
     platform::Button* btBACK;

@@ -46,7 +46,7 @@ TF90_FLOTA::TF90_FLOTA(Screens& screens) : platform::Form(800, 600), screens_(sc
     btOK->OnClick = [this] { btOKClick(); };
     OnClick = [this](int, int) { btOKClick(); };
     OnCloseRequest = [this] { btOKClick(); };
-    OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
 }
 
 void TF90_FLOTA::btOKClick() {
@@ -66,7 +66,9 @@ void TF90_FLOTA::DrawOrderOfBattle() {
     const Game& game = *screens_.game;
     const GameState& s = game.state;
     platform::Canvas& c = GetCanvas();
-    c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, OrderOfBattlePicture(s.PlayerNation))));
+    paintGuard_.Run([&] {
+        c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, OrderOfBattlePicture(s.PlayerNation))));
+    });
 
     platform::FontSpec f = platform::FontSpec::Points("Arial", ScaledFontSize(game, 9), true);
     f.Color = kYellow;
@@ -112,7 +114,7 @@ void TF90_FLOTA::DrawLosses() {
     const Game& game = *screens_.game;
     const GameState& s = game.state;
     platform::Canvas& c = GetCanvas();
-    c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "PORAZ.JPG")));
+    paintGuard_.Run([&] { c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "PORAZ.JPG"))); });
     if (GamePictures* pictures = ActivePictures(screens_)) {
         pictures->FlagImages.Draw(c, 102, 260, s.PlayerNation - 1);
         pictures->FlagImages.Draw(c, 500, 260, s.ComputerNation - 1);
@@ -129,9 +131,11 @@ void TF90_FLOTA::DrawLosses() {
     DrawSideLosses(1, 2);
     DrawSideLosses(2, 400);
 
-    const platform::Picture emblem = ScreenPicture(game, MenuPicturePath(game, "ZNAK.BMP"));
-    const platform::Picture scaled = platform::Scaled(emblem, 119 - 57, 115 - 70);
-    c.DrawTransparent(57, 70, scaled, platform::AutoTransparentColor(emblem));
+    paintGuard_.Run([&] {
+        const platform::Picture emblem = ScreenPicture(game, MenuPicturePath(game, "ZNAK.BMP"));
+        const platform::Picture scaled = platform::Scaled(emblem, 119 - 57, 115 - 70);
+        c.DrawTransparent(57, 70, scaled, platform::AutoTransparentColor(emblem));
+    });
     c.SetBrushStyle(platform::BrushStyle::Solid);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {
@@ -23,6 +24,7 @@ class TF90_FLOTA : public platform::Form {
     void btOKClick();
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
 };
 
 }  // namespace kestrane

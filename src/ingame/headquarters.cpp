@@ -99,7 +99,7 @@ TF95_HQ::TF95_HQ(Screens& screens) : platform::Form(800, 600), screens_(screens)
     sbtTECH->setVisible(edition >= 0 && edition < static_cast<int>(tech.size()) && tech[edition] != 0);
 
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
     OnClick = [this](int, int) { btRETURNClick(); };
     OnCloseRequest = [this] { btRETURNClick(); };
 }
@@ -116,7 +116,7 @@ void TF95_HQ::FormPaint() {
     const Game& game = *screens_.game;
     platform::Canvas& c = GetCanvas();
     if (game.state.GameType >= DeathMatch && game.state.GameType <= Campaign)
-        c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "HQ.BMP")));
+        paintGuard_.Run([&] { c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "HQ.BMP"))); });
     if (GamePictures* pictures = ActivePictures(screens_))
         pictures->FlagImages.Draw(c, 13, 13, game.state.PlayerNation - 1);
     c.SetPenColor(platform::colors::Black);

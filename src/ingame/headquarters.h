@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 #include "state/ids.h"
 
@@ -43,6 +44,7 @@ class TF95_HQ : public platform::Form {
     void cbSoundClick();
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
 };
 
 }  // namespace kestrane

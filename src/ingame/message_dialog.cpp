@@ -86,7 +86,7 @@ TF70_PORUKA::TF70_PORUKA(Screens& screens) : MessageScreen(kWidth, kHeight), scr
     OnKeyDown = [this](int, platform::KeyModifiers) { CloseNotice(); };
     OnCloseRequest = [this] { CloseNotice(); };
     OnActivate = [this] { Guarded([this] { FormActivate(); }); };
-    OnPaint = [this] { Guarded([this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
 }
 
 void TF70_PORUKA::FormActivate() {
@@ -144,7 +144,7 @@ void TF70_PORUKA::FormPaint() {
     Game& game = *screens_.game;
     platform::Canvas& canvas = GetCanvas();
     if (game.state.PlayerNation == 0) game.state.PlayerNation = 1;
-    canvas.Draw(0, 0, ScreenPicture(game, NoticeBackground(shownCode_)));
+    paintGuard_.Run([&] { canvas.Draw(0, 0, ScreenPicture(game, NoticeBackground(shownCode_))); });
     const GridSheet& sheet = kFlagSheet;
     platform::PictureList flags(sheet.cellW, sheet.cellH, sheet.transparent);
     flags.AppendSheet(ScreenPicture(game, std::string("\\BMP\\") + sheet.file), sheet.cols, sheet.rows,

@@ -9,6 +9,7 @@
 #include "ingame/message_texts.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
@@ -29,6 +30,7 @@ class TF70_PORUKA : public MessageScreen {
     void BTsaveClick();
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
     std::string caption_;
     int shownCode_ = 0;
     platform::Label* LB1;

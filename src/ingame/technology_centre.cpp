@@ -59,7 +59,7 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     DG1->SetColors(kSilver, kNavy);
     DG1->SetColumnWidths({2, 50, 2, 120, 52, 110, 55, 40});
     DG1->OnDrawCell = [this](platform::Canvas& c, int col, int row, bool) {
-        Guarded(screens_, [&] { DG1DrawCell(c, col, row); });
+        paintGuard_.Run([&] { DG1DrawCell(c, col, row); });
     };
     DG1->OnSelectRow = [this](int) { update(); };
     btKUPI = new platform::Button(this, 655, 123, 129, 35, "BUY TECHNOLOGY", Font("Arial", 12, true, kGreen));
@@ -70,7 +70,7 @@ TF_TECH::TF_TECH(Screens& screens) : platform::Form(800, 600), screens_(screens)
     OnCloseRequest = [this] { Close(); };  // as Finish
 
     OnActivate = [this] { FormActivate(); };
-    OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
 }
 
 void TF_TECH::FormActivate() {
@@ -102,7 +102,7 @@ void TF_TECH::ChooseKind(int kind) {
 void TF_TECH::FormPaint() {
     const Game& game = *screens_.game;
     platform::Canvas& c = GetCanvas();
-    c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "ssTECH.JPG")));
+    paintGuard_.Run([&] { c.Draw(0, 0, ScreenPicture(game, MenuPicturePath(game, "ssTECH.JPG"))); });
     const struct {
         platform::Color bar, text;
         const char* caption;
@@ -188,7 +188,9 @@ void TF_TECH::DrawTechDescription(int n) {
     const Game& game = *screens_.game;
     const GameState& s = game.state;
     platform::Bitmap panel(300, 590);
-    panel.GetCanvas().Draw(-kPanelX, -kPanelY, ScreenPicture(game, MenuPicturePath(game, "ssTECH.JPG")));
+    paintGuard_.Run([&] {
+        panel.GetCanvas().Draw(-kPanelX, -kPanelY, ScreenPicture(game, MenuPicturePath(game, "ssTECH.JPG")));
+    });
     if (n >= 1 && n <= static_cast<int>(list_.size())) {
         const TechEntry& e = list_[static_cast<std::size_t>(n - 1)];
         platform::Canvas& c = panel.GetCanvas();

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {
@@ -40,6 +41,7 @@ class TF_TECH : public platform::Form {
     void ShowPoints();
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
     platform::Label* Label1;
     platform::Label* Label2;
     std::vector<TechRow> table_;

@@ -44,7 +44,7 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : PurchaseScreen(800, 600), screens_(screen
     DG1->SetColumnWidths(kColumnWidths);
     DG1->SetRows(PurchaseRows + 1, 42, 20);
     DG1->OnDrawCell = [this](platform::Canvas& c, int col, int row, bool) {
-        Guarded(screens_, [&] { DG1DrawCell(c, col, row); });
+        paintGuard_.Run([&] { DG1DrawCell(c, col, row); });
     };
     const char* pointsHint = "CURRENT AMOUNT OF PRODUCTION POINTS";
     auto* label2 = new platform::Label(
@@ -77,7 +77,7 @@ TF6_KUPI::TF6_KUPI(Screens& screens) : PurchaseScreen(800, 600), screens_(screen
     OnClose = [this] { open_ = false; };
     // FINISH is the only way out: a visit never ends with the points spent and nothing made.
     OnCloseRequest = [this] { Guarded(screens_, [this] { BTfinishClick(); }); };
-    OnPaint = [this] { Guarded(screens_, [this] { FormPaint(); }); };
+    OnPaint = [this] { paintGuard_.Run([this] { FormPaint(); }); };
 }
 
 void TF6_KUPI::FormShow() {
@@ -114,7 +114,7 @@ void TF6_KUPI::FormPaint() {
     const Game& game = *screens_.game;
     platform::Canvas& c = GetCanvas();
     BTfinish->SetCaption("FINISH");
-    c.Draw(1, 368, ScreenPicture(game, MenuPicturePath(game, "KRATKITIRP.jpg")));
+    paintGuard_.Run([&] { c.Draw(1, 368, ScreenPicture(game, MenuPicturePath(game, "KRATKITIRP.jpg"))); });
     if (GamePictures* pictures = ActivePictures(screens_))
         pictures->FlagImages.Draw(c, 7, 6, game.state.PlayerNation - 1);
     DrawFormFrame(c, width(), height());

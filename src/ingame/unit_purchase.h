@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screen_interfaces.h"
 #include "screens/screens.h"
 
@@ -36,6 +37,7 @@ class TF6_KUPI : public PurchaseScreen {
     void BTfinishClick();
 
     Screens& screens_;
+    PaintGuard paintGuard_{screens_, *this};
     PurchaseList list_;
     bool open_ = false;
 };

@@ -133,6 +133,7 @@ void Form::ShowModeless() {
     windowHandle()->setTransientParent(modal != nullptr ? modal->windowHandle() : nullptr);
     Forget(this);
     shownForms.push_back(this);
+    if (!showing_) ++showings_;
     showing_ = true;
     // The closed forms give their windows, and the window system's copies of their pixels,
     // back; showing one makes them anew. Not at once: a closed form's own input event may still

@@ -42,6 +42,8 @@ class Form : public QWidget {
     // drawn next shows during a busy pause.
     void WaitUntilExposed(int maxMs = 1000);
     bool IsShowing() const { return showing_; }
+    // How often the form has been shown: each showing begins a new visit of the screen.
+    int Showings() const { return showings_; }
     bool IsModal() const { return loop_ != nullptr; }
     bool IsActive() const;
     static Form* ActiveForm();
@@ -88,6 +90,7 @@ class Form : public QWidget {
     QEventLoop* loop_ = nullptr;
     int result_ = 0;
     bool showing_ = false;
+    int showings_ = 0;
     bool inPaint_ = false;
     bool presenting_ = false;
 };

@@ -154,8 +154,15 @@ class PictureCache {
         order_.push_front(Entry{path, time, size, image});
         entries_[path] = order_.begin();
         bytes_ += image.sizeInBytes();
-        while (bytes_ > kBudget && order_.size() > 1) Drop(entries_.find(order_.back().path));
+        Trim();
         return image;
+    }
+
+    std::int64_t SetBudget(std::int64_t bytes) {
+        const std::int64_t old = budget_;
+        budget_ = bytes;
+        Trim();
+        return old;
     }
 
     void Clear() {
@@ -165,7 +172,10 @@ class PictureCache {
     }
 
   private:
-    static constexpr qsizetype kBudget = 4 * 1024 * 1024;
+    // The newest picture stays even when it alone is over the budget: it is about to be drawn.
+    void Trim() {
+        while (bytes_ > budget_ && order_.size() > 1) Drop(entries_.find(order_.back().path));
+    }
 
     struct Entry {
         std::string path;
@@ -184,6 +194,7 @@ class PictureCache {
     Order order_;
     std::unordered_map<std::string, Order::iterator> entries_;
     qsizetype bytes_ = 0;
+    std::int64_t budget_ = 4 * 1024 * 1024;
 };
 
 PictureCache& Cache() {
@@ -241,6 +252,10 @@ QImage CachedPicture(const std::string& path) {
 
 void ForgetCachedPictures() {
     Cache().Clear();
+}
+
+std::int64_t SetCachedPictureBudget(std::int64_t bytes) {
+    return Cache().SetBudget(bytes);
 }
 
 }  // namespace kestrane::platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,8 @@ QImage LoadPicture(const std::string& path);
 QImage CachedPicture(const std::string& path);
 // Lets every kept picture go.
 void ForgetCachedPictures();
+// The bytes the kept pictures may take together (4 MB unless changed, as tests do); returns the
+// budget it replaces. Pictures beyond it are let go at once, the least recently used first.
+std::int64_t SetCachedPictureBudget(std::int64_t bytes);
 
 }  // namespace kestrane::platform

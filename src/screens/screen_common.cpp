@@ -122,4 +122,25 @@ bool Guarded(Screens& screens, const std::function<void()>& action) {
     }
 }
 
+bool PaintGuard::Run(const std::function<void()>& drawing) {
+    try {
+        drawing();
+        return true;
+    } catch (const std::exception& e) {
+        if (form_.Showings() != showing_) {
+            showing_ = form_.Showings();
+            shown_.clear();
+        }
+        const std::string text = FailureText(e);
+        if (!shown_.insert(text).second) return false;
+        Screens* screens = &screens_;
+        // Dropped with the form: a test's screens may be gone before the loop runs again.
+        platform::Defer(&form_, [screens, text] {
+            if (screens->services.dialogs != nullptr)
+                screens->services.dialogs->ShowMessage(text, "", platform::MessageIcon::Error);
+        });
+        return false;
+    }
+}
+
 }  // namespace kestrane

@@ -1,15 +1,17 @@
 // Small routines that every screen uses: the frame at a fixed-size screen's border, the
 // nations' names, font sizes scaled by the screen's pixels per inch, the data paths and
-// pictures of the screens, their sounds and message boxes, and the guard that turns a failed
-// handler into a message box.
+// pictures of the screens, their sounds and message boxes, the guard that turns a failed
+// handler into a message box, and the one for what a screen draws from files.
 #pragma once
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/form.h"
 #include "screens/screens.h"
 #include "state/game.h"
 
@@ -63,5 +65,23 @@ std::string FailureText(const std::exception& e);
 // Runs a handler or a paint; a missing or broken file, or a bad index, is shown in a message box
 // at once and abandons only this action (false).
 bool Guarded(Screens& screens, const std::function<void()>& action);
+
+// For what a screen draws from files, in its paints and the drawing its handlers do: a failure is
+// shown in a box once the drawing is over (a box inside a paint would make the screen paint
+// again when it closes), and each failure once per showing of `form`, however often it paints.
+class PaintGuard {
+  public:
+    PaintGuard(Screens& screens, platform::Form& form) : screens_(screens), form_(form) {}
+    // Runs the drawing; false when it failed, the rest of the drawing left out.
+    bool Run(const std::function<void()>& drawing);
+    // The failures already shown may be shown again within this showing.
+    void Reset() { shown_.clear(); }
+
+  private:
+    Screens& screens_;
+    platform::Form& form_;
+    int showing_ = -1;
+    std::set<std::string> shown_;
+};
 
 }  // namespace kestrane

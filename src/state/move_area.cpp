@@ -7,9 +7,6 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "state/game.h"
 #include "state/screen_services.h"
@@ -115,29 +112,6 @@ void ExpandMoveAreaCell(Game& game, MoveAreaSearch& search, int px, int py) {
 }
 
 namespace {
-
-// Bit i set where p[i] < limit, for the n <= 21 cells of one run of a map column.
-std::uint32_t PackBelow(const std::uint16_t* p, int n, unsigned limit) {
-#if defined(__SSE2__)
-    alignas(16) std::uint16_t cells[24] = {};
-    std::memcpy(cells, p, static_cast<std::size_t>(n) * sizeof *p);
-    // SSE2 compares signed words: both sides moved down by 0x8000 compare as unsigned ones.
-    const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
-    const __m128i bound = _mm_set1_epi16(static_cast<short>(limit ^ 0x8000u));
-    auto below = [&](int i) {
-        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(cells + i));
-        return _mm_cmplt_epi16(_mm_xor_si128(v, bias), bound);
-    };
-    const auto low = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(0), below(8))));
-    const auto high =
-        static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(below(16), _mm_setzero_si128())));
-    return (low | high << 16) & ((1u << n) - 1u);
-#else
-    std::uint32_t bits = 0;
-    for (int i = 0; i < n; ++i) bits |= static_cast<std::uint32_t>(p[i] < limit) << i;
-    return bits;
-#endif
-}
 
 // Byte i of entry b is bit i of b: eight cells of a bit row as eight grid bytes.
 constexpr auto kByteSpread = [] {

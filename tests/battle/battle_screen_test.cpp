@@ -299,8 +299,11 @@ TEST(BattleScreen, APictureThatCannotBeDrawnIsReportedAndLeftOut) {
         f.SetUpScenario(65);
         f.state().PlayerMoney = 600;
         f.Show();
-        f.form->repaint();
-        ASSERT_FALSE(f.dialogs.messages.empty());
+        for (int paint = 0; paint < 3; ++paint) {
+            f.form->repaint();
+            QTest::qWait(20);  // the box comes once the paint is over
+        }
+        ASSERT_EQ(f.dialogs.messages.size(), 1u) << "once, not at every paint";
         EXPECT_NE(f.dialogs.messages.front().find("backmain1024.BMP"), std::string::npos)
             << f.dialogs.messages.front();
         EXPECT_EQ(f.form->Widgets().LBpare->Text(), "PP: 600");

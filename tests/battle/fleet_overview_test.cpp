@@ -71,14 +71,28 @@ TEST(FleetOverview, LossesOfBothSidesAreCountedUnderTheirCodes) {
     EXPECT_FALSE(f.fleet->IsShowing());
 }
 
-TEST(FleetOverview, MissingPictureIsReportedAndTheScreenStillCloses) {
-    InGameFixture f;
-    f.game().globals.Edition = 2;
-    ShowAndGrab(f, 1);
-    ASSERT_FALSE(f.dialogs.messages.empty());
-    EXPECT_NE(f.dialogs.messages[0].find("GOTOVUSA.JPG"), std::string::npos);
-    InGameFixture::Click(*f.fleet, f.fleet->btOK);
-    EXPECT_FALSE(f.fleet->IsShowing());
+// Each missing picture of a page is reported once however often it paints, the two of the
+// losses page both (neither hides the other), and OK still closes the screen.
+TEST(FleetOverview, MissingPicturesAreReportedOnceEachAndTheScreenStillCloses) {
+    const struct {
+        int mode;
+        std::vector<std::string> files;
+    } cases[] = {{1, {"GOTOVUSA.JPG"}}, {2, {"PORAZ.JPG", "ZNAK.BMP"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        InGameFixture f;
+        f.game().globals.Edition = 2;
+        ShowAndGrab(f, c.mode);
+        for (int paint = 0; paint < 3; ++paint) {
+            f.fleet->repaint();
+            InGameFixture::Settle();
+        }
+        ASSERT_EQ(f.dialogs.messages.size(), c.files.size());
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+            EXPECT_NE(f.dialogs.messages[i].find(c.files[i]), std::string::npos) << f.dialogs.messages[i];
+        InGameFixture::Click(*f.fleet, f.fleet->btOK);
+        EXPECT_FALSE(f.fleet->IsShowing());
+    }
 }
 
 TEST(StateDump, ListsTheRunningMissionAtEachPaint) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/image_checks.h"
 #include "battle/in_game_screens_fixture.h"
 #include "drawing/palette.h"
@@ -176,18 +178,39 @@ TEST(Headquarters, HelpOpensThePageInTheBrowserAndSaysSoWhenItIsMissing) {
               1);
 }
 
-TEST(Headquarters, MissingBackgroundIsReportedAndTheScreenStillCloses) {
+// However often the screen paints, the missing background is reported once a visit, and the
+// rest of the screen is drawn and works: the roster, EXIT TO MENU's question, RETURN TO GAME.
+TEST(Headquarters, MissingBackgroundIsReportedOnceAVisitAndTheScreenStillWorks) {
     InGameFixture f;
     f.game().globals.Edition = 2;
+    const auto reports = [&] {
+        return std::count_if(f.dialogs.messages.begin(), f.dialogs.messages.end(),
+                             [](const std::string& m) { return m.find("HQ.BMP") != std::string::npos; });
+    };
+    QImage shot;
     bool closed = false;
     InGameFixture::RunModal(*f.hq, [&] {
-        InGameFixture::Grab(*f.hq);
+        for (int paint = 0; paint < 3; ++paint) {
+            f.hq->repaint();
+            InGameFixture::Settle();
+        }
+        shot = InGameFixture::Grab(*f.hq);
+        InGameFixture::Settle();
+        InGameFixture::Click(*f.hq, f.hq->btEND);  // answered No
+        EXPECT_TRUE(f.hq->IsShowing());
         InGameFixture::Click(*f.hq, f.hq->btRETURN);
         closed = !f.hq->IsShowing();
     });
-    ASSERT_FALSE(f.dialogs.messages.empty());
-    EXPECT_NE(f.dialogs.messages[0].find("HQ.BMP"), std::string::npos);
+    InGameFixture::Settle();
+    SaveScreenshot(shot, "hq_missing_background.png");
+    EXPECT_EQ(reports(), 1) << "reported once, not at every paint";
+    EXPECT_EQ(f.dialogs.questions, std::vector<std::string>{"Are you sure you want to quit the mission?"});
     EXPECT_TRUE(closed);
+    EXPECT_TRUE(HasColour(shot, QRect(10 + 172, 72 + 5, 12, 3), platform::ToQColor(kRed))) << "the roster";
+
+    InGameFixture::RunModal(*f.hq, [&] { InGameFixture::Grab(*f.hq); });
+    InGameFixture::Settle();
+    EXPECT_EQ(reports(), 2) << "once more at the next visit";
 }
 
 TEST(Headquarters, EscortMissionCountsDeliveredShips) {

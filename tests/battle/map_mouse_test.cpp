@@ -437,6 +437,24 @@ TEST_F(MapMouse, StandAndRepairRefuseAUnitThatHasActedAndAGroup) {
     s().GroupMode = 0;
 }
 
+// A bought plane still waiting off the map (its deployment ended without room) may be the
+// marked unit; STAND gives it no move, no scan and no take-off cell.
+TEST_F(MapMouse, StandRefusesAUnitWaitingOffTheMap) {
+    const UnitId plane = PlayerUnitId(++s().BrBROD);
+    PlaceTestUnit(f.game, plane, 80, 0, 0);
+    UnitRecord& u = s().Units[plane];
+    u.Y2 = 3;  // its row in the deployment list
+    u.X3 = 7, u.Y3 = 9;
+    ASSERT_EQ(s().AirDeploymentMode, 0);
+    s().GMARKobj = plane;
+    f.Click(w().btSTAND);
+    EXPECT_EQ(u.Done, 0);
+    EXPECT_EQ(u.Y2, 3);
+    EXPECT_EQ(u.X3, 7);
+    EXPECT_EQ(u.Y3, 9);
+    EXPECT_EQ(s().GMARKobj, plane);
+}
+
 int MoveAreaCells(const GameState& s) {
     int n = 0;
     for (int y = 1; y <= s.MapHeight; ++y)

@@ -30,11 +30,21 @@ struct Loaded {
     bool ok = false;
 };
 
+// The test's own folder for its saved games, gone with the test.
+struct SaveFolder {
+    const fs::path path = fs::temp_directory_path() / ("kestrane_bought_" + std::to_string(::getpid()));
+    SaveFolder() { fs::create_directories(path); }
+    ~SaveFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+};
+
 // The turn briefing's SAVE GAME (the previous turn) into a file, then LOAD GAME from the menu of
 // a fresh program.
-std::unique_ptr<Loaded> SaveAndLoad(InGameFixture& f, const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("kestrane_bought_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+std::unique_ptr<Loaded> SaveAndLoad(InGameFixture& f, const fs::path& folder, const std::string& name) {
     Game& game = f.game();
     FakeScreen saver(&game.state);
     saver.saveAnswer = (folder / name).string();
@@ -116,6 +126,7 @@ std::optional<Cell> PlacementCell(InGameFixture& f) {
 }
 
 TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
+    const SaveFolder folder;
     InGameFixture f(65, false);
     GameState& s = f.state();
     s.PlayerMoney = 3000;
@@ -140,7 +151,7 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
     ASSERT_EQ(s.GVREME, 1);
     {
         // Saved at the turn-1 briefing while the three still wait for placement.
-        const auto loaded = SaveAndLoad(f, "Waiting");
+        const auto loaded = SaveAndLoad(f, folder.path, "Waiting");
         ASSERT_TRUE(loaded->ok);
         ExpectSamePlayerSide(s, loaded->t.state());
         EXPECT_EQ(UnitsWaitingForPlacement(loaded->t.state()), 3);
@@ -199,7 +210,7 @@ TEST(PurchasedUnits, BoughtPlacedAndRaisedUnitsSurviveSaveAndLoadAndPlayOn) {
     ASSERT_EQ(s.Units[destroyer].TIP, PurchaseRowClass(5));
     EXPECT_EQ(s.Units[destroyer].oklop, s.UnitClassTable[s.Units[destroyer].TIP].Armor + 1);
 
-    const auto loaded = SaveAndLoad(f, "Bought");
+    const auto loaded = SaveAndLoad(f, folder.path, "Bought");
     ASSERT_TRUE(loaded->ok);
     ExpectSamePlayerSide(s, loaded->t.state());
 

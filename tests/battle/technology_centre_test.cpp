@@ -114,11 +114,14 @@ TEST(TechnologyCentre, MissingBackgroundIsReportedAndFinishCloses) {
     f.game().globals.Edition = 2;
     bool closed = false;
     InGameFixture::RunModal(*f.tech, [&] {
-        InGameFixture::Grab(*f.tech);
+        for (int paint = 0; paint < 3; ++paint) {
+            f.tech->repaint();
+            InGameFixture::Settle();
+        }
         InGameFixture::Click(*f.tech, f.tech->btKraj);
         closed = !f.tech->IsShowing();
     });
-    ASSERT_FALSE(f.dialogs.messages.empty());
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << "once, not at every paint";
     EXPECT_NE(f.dialogs.messages[0].find("ssTECH.JPG"), std::string::npos);
     EXPECT_TRUE(closed);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "battle/image_checks.h"
 #include "battle/panel_layout.h"
@@ -345,9 +346,10 @@ TEST_F(UnitPanelsTest, MissingPanelPictureIsReportedByNameAndOnlyThatDrawingIsAb
     fresh.DrawGroupPanel();
     fresh.DrawUnitInfo(PlayerUnitId(1), true);  // nothing to compose in: nothing drawn, no crash
     battle->game.data = kept;
-    ASSERT_EQ(battle->dialogs.messages.size(), 2u);
-    for (const std::string& m : battle->dialogs.messages)
-        EXPECT_NE(m.find("maska.BMP"), std::string::npos) << m;
+    QTest::qWait(20);  // the box comes once the drawing is over
+    ASSERT_EQ(battle->dialogs.messages.size(), 1u) << "the file once, though made and drawn from";
+    EXPECT_NE(battle->dialogs.messages[0].find("maska.BMP"), std::string::npos)
+        << battle->dialogs.messages[0];
     fresh.CreatePanelBitmaps();
     EXPECT_TRUE(fresh.PanelBitmapsReady()) << "made once the file is back";
 }
@@ -365,6 +367,7 @@ TEST_F(UnitPanelsTest, UnitOfAClassOutsideTheTableIsReportedAndNothingDrawn) {
     s().Unit(id).TIP = 200;
     panels->DrawUnitInfo(id, true);
     s().Unit(id).TIP = 43;
+    QTest::qWait(20);
     ASSERT_EQ(battle->dialogs.messages.size(), 1u);
     EXPECT_TRUE(SameImage(Panel(), before));
 }

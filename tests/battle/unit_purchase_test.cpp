@@ -252,11 +252,14 @@ TEST(UnitPurchase, MissingPictureIsReportedAndFinishStillWorks) {
     f.game().globals.Edition = 2;
     bool closed = false;
     InGameFixture::RunModal(*f.purchase, [&] {
-        InGameFixture::Grab(*f.purchase);
+        for (int paint = 0; paint < 3; ++paint) {
+            f.purchase->repaint();
+            InGameFixture::Settle();
+        }
         InGameFixture::Click(*f.purchase, f.purchase->BTfinish);
         closed = !f.purchase->IsShowing();
     });
-    ASSERT_FALSE(f.dialogs.messages.empty());
+    ASSERT_EQ(f.dialogs.messages.size(), 1u) << "once, not at every paint";
     EXPECT_NE(f.dialogs.messages[0].find("KRATKITIRP.jpg"), std::string::npos);
     EXPECT_TRUE(closed);
 }

@@ -17,6 +17,7 @@
 #include "land_pieces.h"
 #include "name_lists.h"
 #include "state/game_state.h"
+#include "state/port_names.h"
 #include "state/scenario_catalogue.h"
 #include "state/scenario_maps.h"
 #include "state/unit_classes.h"
@@ -147,6 +148,60 @@ TEST(GeneratedMaps, EveryMapParsesToItsTableEntry) {
             EXPECT_LE(m.textures, 3);
         } else
             EXPECT_GE(m.textures, 2 * named);
+    }
+}
+
+// A port's name shows on the map as its two texture tiles side by side next to it (tiles 2p - 1
+// and 2p of the region's row carry the name of port p), and only there.
+TEST(GeneratedMaps, NamedPortsShowTheirNamesBesideThemAndNowhereElse) {
+    for (const auto& spec : ScenarioMapTable) {
+        SCOPED_TRACE(spec.MapNumber);
+        MapFile m = ParseMap(spec.MapNumber);
+        for (int y = 1; y <= m.h; ++y)
+            for (int x = 1; x <= m.w; ++x) {
+                const int tile = m.At(x, y) - 100;
+                if (tile < 1 || tile > 20) continue;
+                const int port = (tile + 1) / 2;
+                if (NamedPortName(spec.Region, port).empty()) continue;
+                SCOPED_TRACE("tile " + std::to_string(tile) + " at " + std::to_string(x) + "," +
+                             std::to_string(y));
+                ASSERT_LE(port, static_cast<int>(m.ports.size())) << "a name of a port the map lacks";
+                const int left = tile % 2 == 1 ? x : x - 1;  // the name's first half
+                EXPECT_TRUE(left >= 1 && left < m.w && m.At(left, y) == 100 + 2 * port - 1 &&
+                            m.At(left + 1, y) == 100 + 2 * port)
+                    << "both halves of the name, side by side";
+                const auto& at = m.ports[static_cast<std::size_t>(port - 1)];
+                const int away = std::min(std::max(std::abs(at[1] - left), std::abs(at[2] - y)),
+                                          std::max(std::abs(at[1] - left - 1), std::abs(at[2] - y)));
+                EXPECT_LE(away, 3) << "beside its port";
+            }
+    }
+}
+
+// Every port an objective names can be found: its name is on the map beside it and in the
+// notices; the count the objective gives is a victory and a major one needs no fewer (the fleet
+// list gives the player the ships for it).
+TEST(GeneratedMaps, EveryPortAnObjectiveNamesCarriesItsNameAndItsCountsAgree) {
+    for (const CatalogueRow& row : ScenarioCatalogueRows()) {
+        if ((row.Type != 1 && row.Type != 2) || row.Objective.Kind != EscortToPort) continue;
+        SCOPED_TRACE(std::string(row.Name) + " " + std::to_string(row.Id));
+        const int port = row.Objective.Port;
+        const std::string name = NamedPortName(row.MapRegion, port);
+        EXPECT_FALSE(name.empty()) << "port " << port << " of region " << int{row.MapRegion};
+        MapFile m = ParseMap(row.MapNumber);
+        ASSERT_LE(port, static_cast<int>(m.ports.size()));
+        EXPECT_LE(port, m.textures / 2) << "the notices name it";
+        const auto& at = m.ports[static_cast<std::size_t>(port - 1)];
+        bool shown = false;
+        for (int y = std::max(1, at[2] - 3); y <= std::min(m.h, at[2] + 3); ++y)
+            for (int x = std::max(1, at[1] - 3); x < std::min(m.w, at[1] + 3); ++x)
+                shown = shown || (m.At(x, y) == 100 + 2 * port - 1 && m.At(x + 1, y) == 100 + 2 * port);
+        EXPECT_TRUE(shown) << name << " is not written beside port " << port;
+
+        const MissionObjectiveRecord& o = row.Objective;
+        EXPECT_GE(o.Threshold3, 1);
+        EXPECT_LE(o.Threshold3, o.Threshold2) << "escorting the count given is at least a victory";
+        EXPECT_LE(o.Threshold2, o.Threshold1);
     }
 }
 

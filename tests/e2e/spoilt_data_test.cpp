@@ -237,5 +237,39 @@ TEST(SpoiltData, SpoiltSplashAndMenuPicturesAreReportedInBoxesThatCloseAndTheMen
     EXPECT_EQ(session.WaitForExit(15s), 0) << session.GameLog();
 }
 
+// The headquarters' picture missing: one box names it, however often the screen paints, and
+// the rest of the screen works: EXIT TO MENU asks its question, Yes ends the mission, and the
+// menu comes back.
+TEST(SpoiltData, AMissingHeadquartersPictureIsReportedOnceAndTheMissionCanBeLeft) {
+    Session session;
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(session.DataRoot() + "/BMP/MENI0/HQ.BMP")));
+    session.StartGame();
+    NewGameToBriefing(session, at::MenuDeathMatch, 1);
+    BriefingToBattle(session);
+    session.Click(600, 300);  // the turn message
+    ASSERT_TRUE(session.WaitFor([](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); }, 10s));
+
+    ClickAt(session, at::BattleHq);
+    ASSERT_TRUE(MessageBoxShown(session, 15s)) << "no box for the missing picture\n" << session.GameLog();
+    QThread::msleep(800);
+    ASSERT_EQ(Boxes(session).size(), 1u) << "one box";
+    CloseMessageBox(session, "missing-hq-picture-message");
+    session.MoveMouse(at::HqExitToMenu[0], at::HqExitToMenu[1]);  // the buttons paint under the mouse
+    EXPECT_FALSE(MessageBoxShown(session, 1500ms)) << "the box came back";
+    session.Screenshot("missing-hq-picture-headquarters");
+
+    ClickAt(session, at::HqExitToMenu);
+    ASSERT_TRUE(MessageBoxShown(session, 10s)) << "no question";
+    ASSERT_EQ(Boxes(session).size(), 1u);
+    session.Screenshot("missing-hq-picture-question");
+    session.Key("y");
+    E2E_EXPECT_SCREEN(session, AbortedShown, "missing-hq-picture-aborted", 15s);
+    EXPECT_FALSE(MessageBoxShown(session, 300ms));
+    ClickAt(session, at::EndOk);
+    E2E_EXPECT_SCREEN(session, MenuShown, "missing-hq-picture-menu", 15s);
+    ClickAt(session, at::MenuExitGame);
+    EXPECT_EQ(session.WaitForExit(15s), 0) << session.GameLog();
+}
+
 }  // namespace
 }  // namespace kestrane::e2e

@@ -69,6 +69,16 @@ TEST_F(PathSearchTest, EqualDetoursAroundASymmetricWallTakeTheSideTheNeighbourOr
          {{2, -1}, {2, 0}, {2, 1}},
          {{11, 9, 7}, {12, 8, 7}, {13, 9, 1}, {14, 10, 1}}},  // north first
         {10, 14, {{-1, 2}, {0, 2}, {1, 2}}, {{9, 11, 3}, {8, 12, 3}, {9, 13, 1}, {10, 14, 1}}},  // west first
+        // The start's diagonal neighbours and the one towards the target closed: the first step
+        // is orthogonal, to either side, and the orthogonal order decides.
+        {12,
+         10,
+         {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {1, 0}},
+         {{10, 9, 6}, {11, 8, 7}, {12, 9, 1}, {12, 10, 2}}},  // north before south
+        {10,
+         12,
+         {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {0, 1}},
+         {{9, 10, 4}, {8, 11, 3}, {9, 12, 1}, {10, 12, 0}}},  // west before east
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tx) + "," + std::to_string(c.ty));

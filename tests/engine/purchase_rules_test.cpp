@@ -294,11 +294,32 @@ TEST_F(PurchaseFixture, TheDeploymentStaysOnWhileUnitsOfAnEarlierVisitWait) {
     }
 }
 
+// Units that wait for a cell when none is free would hold the turn for good: the deployment
+// stays off, and the player's turn goes on without them.
+TEST_F(PurchaseFixture, TheDeploymentStaysOffWhileNoCellWouldTakeAWaitingUnit) {
+    s.PlayerMoney = 5000;
+    Change(80, BuyUnit);
+    ASSERT_TRUE(CreatePurchasedUnits(h.game(), list).DeploymentStarted);
+    FillLandNearPorts();
+    ASSERT_EQ(PlacementCellCount(s), 0);
+    for (const int shipOrNothing : {40, 0}) {
+        SCOPED_TRACE(shipOrNothing);
+        list.Clear();
+        if (shipOrNothing != 0) Change(shipOrNothing, BuyUnit);
+        const CreatedPurchase made = CreatePurchasedUnits(h.game(), list);
+        EXPECT_EQ(s.AirDeploymentMode, 0);
+        EXPECT_FALSE(made.DeploymentStarted);
+        EXPECT_EQ(UnitsWaitingForPlacement(s), 1);
+    }
+}
+
 // The purchase stops at the cells that would take what waits, counting the units of earlier
-// visits; ships are not held back. A take-off cell of a plane that has acted takes nothing.
+// visits; ships are not held back and hold no cell. A take-off cell of a plane that has acted
+// takes nothing.
 TEST_F(PurchaseFixture, DeployableUnitsAreRefusedOnceTheFreeCellsCannotHoldThemAll) {
     LeaveFreeCells(3);
     s.PlayerMoney = 5000;
+    for (const int ship : {40, 63, 30}) ASSERT_EQ(Change(ship, BuyUnit).Outcome, PurchaseOutcome::Changed);
     EXPECT_EQ(Change(100, BuyUnit).Outcome, PurchaseOutcome::Changed);
     EXPECT_EQ(Change(80, BuyUnit).Outcome, PurchaseOutcome::Changed);
     const std::int32_t money = s.PlayerMoney;

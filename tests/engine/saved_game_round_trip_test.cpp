@@ -198,6 +198,18 @@ TEST(SavedGameInPlay, UnitsStillWaitingForPlacementComeBackToBePlaced) {
     EXPECT_EQ(l.state().UnitsToDeploy, 3);
     for (UnitId id : bought) EXPECT_TRUE(WaitsForPlacement(l.state(), id)) << id;
 
+    // Saved after the player lost every port: no cell would take them, so no deployment holds
+    // the turn.
+    for (int port = 1; port <= s.PortCount(); ++port)
+        if (s.Ports[port].Owner == OwnerPlayer) s.Ports[port].Owner = OwnerComputer;
+    SaveAtStartOfTurn(h.game(), h.screen(), folder / "NoPort");
+    TestGame n;
+    PrepareMenuState(n.game, kRoot);
+    n.screen.openAnswer = (folder / "noport.sav").string();
+    ASSERT_TRUE(LoadGameFlow(n.game));
+    EXPECT_EQ(UnitsWaitingForPlacement(n.state()), 3);
+    EXPECT_EQ(n.state().AirDeploymentMode, 0);
+
     // Placed before the save: nothing waits, no deployment after the load.
     for (std::size_t i = 0; i < bought.size(); ++i) s.Units[bought[i]].Alive = 0;
     s.AirDeploymentMode = 0;

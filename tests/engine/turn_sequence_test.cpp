@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "state/tech_bonus.h"
@@ -403,6 +404,39 @@ TEST(AircraftReturn, ATakenTakeOffCellKeepsItsUnitAndTheAircraftWaits) {
         const auto problems = ConsistencyProblems(s);
         EXPECT_TRUE(problems.empty()) << problems.front();
     }
+}
+
+// Two aircraft that took off from one cell: the earlier slot lands on it, the later one waits
+// where it is with its take-off cell kept, so neither hides the other.
+TEST(AircraftReturn, TwoAircraftWithOneTakeOffCellLandOneAtATime) {
+    TestGame t;
+    GameState& s = t.state();
+    BuildPracticeMission(t.game, PracticeMission{96, 0, 0, false});
+    s.MissionObjectives[1].Kind = ObjectiveNone;
+    s.MapGrid(30, 40) = 1500;
+    std::vector<UnitId> planes;
+    for (const auto& [slot, x, y] : {std::tuple{1, 36, 40}, std::tuple{2, 44, 44}}) {
+        const UnitId id = PlaceTestUnit(t.game, PlayerUnitId(slot), 80, x, y);
+        s.Units[id].X3 = 30;
+        s.Units[id].Y3 = 40;
+        s.Units[id].Done = 1;
+        planes.push_back(id);
+    }
+    s.BrBROD = 2;
+    t.screen.active = false;
+
+    EndPlayerPhase(t.game);
+    const UnitRecord& first = s.Units[planes[0]];
+    const UnitRecord& second = s.Units[planes[1]];
+    EXPECT_EQ(s.MapGrid(30, 40), planes[0]);
+    EXPECT_EQ(first.X, 30);
+    EXPECT_EQ(first.POZADINA, 1500);
+    EXPECT_EQ(s.MapGrid(44, 44), planes[1]) << "the later one waits where it is";
+    EXPECT_EQ(second.X, 44);
+    EXPECT_EQ(second.X3, 30);
+    EXPECT_EQ(second.Y3, 40);
+    const auto problems = ConsistencyProblems(s);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST(WholeTurns, ScriptedPlayerPlaysThreeTurnsConsistently) {

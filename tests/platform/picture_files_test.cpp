@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "common/errors.h"
 #include "platform/canvas.h"
@@ -151,6 +153,29 @@ TEST_F(PictureFiles, CachedPicturesAreDecodedOnceAndReadAgainWhenTheFileChanges)
     std::filesystem::remove(bmp);
     ExpectFileError(CachedPicture, bmp, "not found");
     EXPECT_EQ(CachedPicture(jpeg).cacheKey(), first.cacheKey());
+}
+
+// Pictures beyond the budget are let go, the one used least recently first: with room for
+// three, a fourth drops the one not drawn for longest, not the one read first.
+TEST_F(PictureFiles, TheCacheKeepsItsBudgetByDroppingTheLeastRecentlyUsed) {
+    ForgetCachedPictures();
+    const QImage square = Quadrants(16, 16);  // 1 KB in its 32-bit form
+    const std::int64_t old = SetCachedPictureBudget(3 * square.sizeInBytes());
+    std::map<std::string, qint64> key;
+    for (const char* name : {"A.BMP", "B.BMP", "C.BMP", "D.BMP"}) {
+        ASSERT_TRUE(square.save(dir.filePath(name), "BMP"));
+        if (std::string(name) == "D.BMP") CachedPicture(Path("A.BMP"));  // A drawn again
+        key[name] = CachedPicture(Path(name)).cacheKey();
+    }
+    EXPECT_EQ(CachedPicture(Path("A.BMP")).cacheKey(), key["A.BMP"]) << "the first read, used since, kept";
+    EXPECT_EQ(CachedPicture(Path("C.BMP")).cacheKey(), key["C.BMP"]);
+    EXPECT_EQ(CachedPicture(Path("D.BMP")).cacheKey(), key["D.BMP"]);
+    EXPECT_NE(CachedPicture(Path("B.BMP")).cacheKey(), key["B.BMP"]) << "the least recently used let go";
+    // B back in lets A go, now the least recently used.
+    EXPECT_EQ(CachedPicture(Path("D.BMP")).cacheKey(), key["D.BMP"]);
+    EXPECT_NE(CachedPicture(Path("A.BMP")).cacheKey(), key["A.BMP"]);
+    SetCachedPictureBudget(old);
+    ForgetCachedPictures();
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST(SaveFileNames, ProposedNameReplacesWhatAFileNameCannotHold) {
         {"Oran/Mers-el-Kebir", "Oran_Mers-el-Kebir T3"},
         {"C:\\Why? <\"Now\">|*", "C__Why_ __Now____ T3"},
         {"Tab\there", "Tab_here T3"},
+        {"Rub\x7Fout", "Rub_out T3"},
         {"Coral Sea", "Coral Sea T3"},
     };
     const fs::path folder = "/games/Kestrane/SAVE";

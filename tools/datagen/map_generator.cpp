@@ -15,6 +15,7 @@
 #include "geography_text.h"
 #include "land_pieces.h"
 #include "region_geography.h"
+#include "state/port_names.h"
 #include "state/scenario_maps.h"
 
 namespace kestrane::datagen {
@@ -606,16 +607,66 @@ void PlaceHazards(Work& m, DetRandom& rnd, int region) {
     }
 }
 
-void PlaceTextures(Work& m, DetRandom& rnd, const MapRequest& req, std::vector<MapPlacement>& out) {
+// Tiles 2p - 1 and 2p of a region's texture row carry the name of port p, when the region's
+// name list has one; the other tiles of 1..20 are sea details.
+bool NameTile(int region, int tile) {
+    return !NamedPortName(region, (tile + 1) / 2).empty();
+}
+
+// A cell a texture may take: open sea that no port, hazard, mark or label holds.
+bool TextureCellFree(const Work& m, int x, int y) {
+    if (!m.In(x, y)) return false;
+    const auto i = m.I(x, y);
+    return m.mainSea[i] && !m.port[i] && !m.overlay[i] && m.mark[i] == Mark::None && m.label[i] == 0;
+}
+
+// The two cells side by side nearest to port p's cell that take its name, {0, 0} when none
+// lies within reach. A name may lie in the water kept open around a start block, not in it.
+Cell NameCells(const Work& m, Cell port, const std::vector<Cell>& used) {
+    auto free = [&](int x, int y) {
+        if (!m.In(x, y) || std::find(used.begin(), used.end(), Cell{x, y}) != used.end()) return false;
+        const auto i = m.I(x, y);
+        return m.mainSea[i] && !m.port[i] && !m.overlay[i] && m.mark[i] != Mark::Block && m.label[i] == 0;
+    };
+    for (int r = 1; r <= 3; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r - 1; dx <= r; ++dx) {
+                // The nearer of the two cells lies on ring r.
+                const int near =
+                    std::min(std::max(std::abs(dx), std::abs(dy)), std::max(std::abs(dx + 1), std::abs(dy)));
+                if (near != r) continue;
+                const int x = port.x + dx, y = port.y + dy;
+                if (free(x, y) && free(x + 1, y)) return {x, y};
+            }
+    return {};
+}
+
+void PlaceTextures(Work& m, DetRandom& rnd, const MapRequest& req, const std::vector<MapPlacement>& ports,
+                   std::vector<MapPlacement>& out) {
     // Twice the number of ports lets every port of the region's name list show its name.
     const int named = std::min(10, static_cast<int>(req.ports.size()));
     int want = std::max({2 * named, 6, std::min(40, m.w * m.h / 250)});
     if (req.textureCap >= 0) want = std::min(want, req.textureCap);
+    // Each named port gets its name beside it, as far as the lines allowed reach.
+    std::vector<Cell> used;
+    for (int p = 1; p <= std::min(named, want / 2); ++p) {
+        if (!NameTile(req.region, 2 * p)) continue;
+        const auto& port = ports[static_cast<std::size_t>(p - 1)];
+        const Cell c = NameCells(m, {port.x, port.y}, used);
+        if (c.x == 0) continue;
+        out.push_back({100 + 2 * p - 1, c.x, c.y, "NAME"});
+        out.push_back({100 + 2 * p, c.x + 1, c.y, "NAME"});
+        used.push_back(c);
+        used.push_back({c.x + 1, c.y});
+    }
+    std::vector<int> details;
+    for (int t = 1; t <= 20; ++t)
+        if (!NameTile(req.region, t)) details.push_back(t);
     std::vector<Cell> coast, open;
     for (int y = 1; y <= m.h; ++y)
         for (int x = 1; x <= m.w; ++x) {
-            const auto i = m.I(x, y);
-            if (!m.mainSea[i] || m.port[i] || m.overlay[i] || m.mark[i] != Mark::None) continue;
+            if (!TextureCellFree(m, x, y) || std::find(used.begin(), used.end(), Cell{x, y}) != used.end())
+                continue;
             bool nearPort = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
@@ -623,13 +674,14 @@ void PlaceTextures(Work& m, DetRandom& rnd, const MapRequest& req, std::vector<M
             if (nearPort) continue;
             (LandAround(m, x, y, 1) > 0 ? coast : open).push_back({x, y});
         }
-    for (int k = 0; k < want; ++k) {
+    while (static_cast<int>(out.size()) < want && !details.empty()) {
         auto& pool = !coast.empty() ? coast : open;
         if (pool.empty()) throw std::runtime_error("no sea left for textures");
         const auto pick = static_cast<std::size_t>(rnd.Below(static_cast<int>(pool.size())));
         const Cell c = pool[pick];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-        out.push_back({101 + rnd.Below(20), c.x, c.y, "TEXTURE"});
+        const int tile = details[static_cast<std::size_t>(rnd.Below(static_cast<int>(details.size())))];
+        out.push_back({100 + tile, c.x, c.y, "TEXTURE"});
     }
 }
 
@@ -1057,7 +1109,7 @@ GeneratedMap GenerateMap(const MapRequest& req) {
         PlaceHazards(m, rnd, req.region);
         PlaceBorders(m, out.borders);
         FloodMainSea(m, player[0]);
-        PlaceTextures(m, rnd, req, out.textures);
+        PlaceTextures(m, rnd, req, out.ports, out.textures);
         out.cellValue = PieceValues(m);
         BuildZones(m, req, out.ports, out.blocks, out.zones);
         return out;

@@ -1,7 +1,7 @@
 // Map files of the default data root: a believable sea per map number (coasts and islands drawn
-// with consistent land pieces, ports on the coast, textures, hazards, border lines) and the zone
-// table the computer opponent lives in (start pseudo-zones with free start blocks, patrol zones
-// linked into one network, port zones for the ports whose zone matters).
+// with consistent land pieces, ports on the coast with their names beside them, textures, hazards,
+// border lines) and the zone table the computer opponent lives in (start pseudo-zones with free
+// start blocks, patrol zones linked into one network, port zones for the ports whose zone matters).
 #pragma once
 
 #include <array>

@@ -1,13 +1,16 @@
 // Map pictures: sea tiles, map symbols (ports, sector grid, last-seen markers, radar coverage),
 // land pieces and overlays, land shades, the texture rows of the map regions, the land tile sets,
 // and the blank work pictures.
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <cmath>
 
 #include "../datagen/land_pieces.h"
 #include "art.h"
 #include "art_tools.h"
+#include "scene_art.h"
 #include "ship_art.h"
+#include "state/port_names.h"
 
 namespace kestrane::art {
 namespace {
@@ -502,11 +505,44 @@ QImage TextureCellImage(int region, int t) {
     return FlattenOnWhite(img);
 }
 
+// The name of a port on a small plaque over two cells; the map puts texture t = 2p - 2 and
+// t + 1 side by side beside port p.
+QImage NamePlate(const std::string& name) {
+    QImage img = NewCanvas(84, 42);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QString text = QString::fromStdString(name);
+    QFont f = Font(12, true);
+    for (int px = 12; px > 7; --px) {
+        f = Font(px, true);
+        if (QFontMetrics(f).horizontalAdvance(text) <= 74) break;
+    }
+    p.setFont(f);
+    const QRectF plaque(2, 12, 80, 18);
+    p.setPen(QPen(QColor(60, 48, 30), 1));
+    p.setBrush(QColor(236, 224, 184));
+    p.drawRoundedRect(plaque, 3, 3);
+    p.setPen(QColor(20, 20, 20));
+    p.drawText(plaque, Qt::AlignCenter, text);
+    p.end();
+    return img;
+}
+
 void WriteTextures(const Output& out) {
     QImage sheet = NewSheet(kTextureWidth, kTextureHeight, true);
     for (int r = 1; r <= kRegionCount; ++r)
         for (int t = 0; t < kTexturesPerRegion; ++t) {
             const CellRect cr = TextureCell(r, t);
+            const std::string name = t < 20 ? NamedPortName(r, t / 2 + 1) : std::string();
+            if (!name.empty()) {
+                if (t % 2 == 0) {
+                    const QImage plate = FlattenOnWhite(NamePlate(name));
+                    Blit(sheet, plate.copy(0, 0, 42, 42), cr.x, cr.y);
+                    const CellRect right = TextureCell(r, t + 1);
+                    Blit(sheet, plate.copy(42, 0, 42, 42), right.x, right.y);
+                }
+                continue;
+            }
             Blit(sheet, TextureCellImage(r, t), cr.x, cr.y);
         }
     QPainter p(&sheet);
