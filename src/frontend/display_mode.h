@@ -28,7 +28,8 @@ bool IsDesktopTooSmall(int width, int height);
 
 std::string ChangingResolutionText();     // written on the splash while it switches
 std::string AutomaticChangeFailedText();  // the five lines after a failed start
-std::string DesktopTooSmallText(int width, int height);  // names the desktop's size and the least
+// The desktop's size and the least the game needs, in two lines.
+std::string DesktopTooSmallText(int width, int height);
 inline constexpr const char* HelperStartFailedText = "Couldnt execute the application";
 
 }  // namespace kestrane

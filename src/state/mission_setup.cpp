@@ -5,7 +5,6 @@
 #include <set>
 
 #include "common/errors.h"
-
 #include "state/deployment.h"
 #include "state/map_file.h"
 #include "state/screen_services.h"

@@ -66,9 +66,7 @@ TEST(Desktop, ALargerDesktopIsSwitchedAndRestoredAndTheBattleScrollsByItsPanels)
 // game's screens: a box names both sizes, its OK ends the program, and the desktop's own mode
 // is asked for again.
 TEST(Desktop, ASmallerDesktopThatStaysSmallIsNamedInABoxAndTheProgramEnds) {
-    const struct {
-        int width, height;
-    } cases[] = {{800, 600}, {1024, 600}};
+    const struct { int width, height; } cases[] = {{800, 600}, {1024, 600}};
     for (const auto& c : cases) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
         SCOPED_TRACE(size);
@@ -79,9 +77,9 @@ TEST(Desktop, ASmallerDesktopThatStaysSmallIsNamedInABoxAndTheProgramEnds) {
         s.Screenshot("desktop-" + size + "-too-small");
         s.Key("Return");
         EXPECT_EQ(s.WaitForExit(15s), 0) << s.GameLog();
-        EXPECT_EQ(s.StartedPrograms(),
-                  (Starts{{"velmora.bat", "/w1024", "/h768", "/b24"},
-                          {"velmora.bat", "/w" + std::to_string(c.width), "/h" + std::to_string(c.height), "/b24"}}));
+        EXPECT_EQ(s.StartedPrograms(), (Starts{{"velmora.bat", "/w1024", "/h768", "/b24"},
+                                               {"velmora.bat", "/w" + std::to_string(c.width),
+                                                "/h" + std::to_string(c.height), "/b24"}}));
     }
 }
 

@@ -112,7 +112,8 @@ void ToTheMenu(Session& s) {
 }
 
 const QuietSpoil kQuietSpoils[] = {
-    {"fleet_list_without_the_blocks", [](const std::string& root) { DropFleetBlocks(root, kOneTurnDefenceId); },
+    {"fleet_list_without_the_blocks",
+     [](const std::string& root) { DropFleetBlocks(root, kOneTurnDefenceId); },
      [](Session& s) {
          MenuToSelection(s, at::MenuNewMission, at::DifficultyCaptain);
          ChooseGameRow(s, kOneTurnDefenceMissionRow);
@@ -133,7 +134,8 @@ const QuietSpoil kQuietSpoils[] = {
      DifficultyShown, nullptr},
     {"country_text_a_folder",
      [](const std::string& root) {
-         for (const char* name : {"USA.TXT", "ger.TXT", "GB.TXT", "JAP.TXT"}) MakeFolder(root + "/BAZE/TXT/" + name);
+         for (const char* name : {"USA.TXT", "ger.TXT", "GB.TXT", "JAP.TXT"})
+             MakeFolder(root + "/BAZE/TXT/" + name);
      },
      [](Session& s) {
          MenuToSelection(s, at::MenuNewCampaign, at::DifficultyCadet, CampaignSelectionShown);
@@ -171,7 +173,9 @@ TEST_P(QuietlySpoiltData, IsNamedInABoxAndThePlayerGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, QuietlySpoiltData, ::testing::ValuesIn(kQuietSpoils),
-                         [](const ::testing::TestParamInfo<QuietSpoil>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<QuietSpoil>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The message boxes up, the uppermost last.
 std::vector<Session::Window> Boxes(Session& s) {

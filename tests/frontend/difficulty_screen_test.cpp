@@ -195,7 +195,8 @@ TEST(CountryText, AMissingFileOrAFolderInItsPlaceIsNamed) {
         f.difficulty->ShowModeless();
         ASSERT_EQ(f.Messages().size(), 1u);
         EXPECT_NE(f.Messages()[0].find("GB.TXT"), std::string::npos) << f.Messages()[0];
-        EXPECT_NE(f.Messages()[0].find(folder ? "is a folder, not a file" : "cannot be opened"), std::string::npos)
+        EXPECT_NE(f.Messages()[0].find(folder ? "is a folder, not a file" : "cannot be opened"),
+                  std::string::npos)
             << f.Messages()[0];
         EXPECT_TRUE(f.difficulty->Memo->Lines().empty());
         f.difficulty->Close();

@@ -94,11 +94,23 @@ TEST(SplashScreen, ADesktopStillSmallerAfterTheSwitchIsNamedAndTheProgramEnds) {
         Args helperArgs, restoreArgs;
         const char* message;
     } cases[] = {
-        {800, 600, 16, {"/w1024", "/h768", "/b16"}, {"/w800", "/h600", "/b16"},
+        {800,
+         600,
+         16,
+         {"/w1024", "/h768", "/b16"},
+         {"/w800", "/h600", "/b16"},
          "THE DESKTOP IS 800x600.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
-        {1024, 600, 24, {"/w1024", "/h768", "/b24"}, {"/w1024", "/h600", "/b24"},
+        {1024,
+         600,
+         24,
+         {"/w1024", "/h768", "/b24"},
+         {"/w1024", "/h600", "/b24"},
          "THE DESKTOP IS 1024x600.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
-        {1280, 720, 24, {"/w1024", "/h768", "/b24"}, {"/w1280", "/h720", "/b24"},
+        {1280,
+         720,
+         24,
+         {"/w1024", "/h768", "/b24"},
+         {"/w1280", "/h720", "/b24"},
          "THE DESKTOP IS 1280x720.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
     };
     for (const auto& c : cases) {

@@ -289,7 +289,8 @@ TEST(QtDialogs, TheOpenDialogHandsBackAFolderNamedAsItsFileTypeAndOpensAnyOther)
               QDir(dir.path()).filePath("spoilt.sav").toStdString());
     EXPECT_TRUE(shownAfterReturn.isEmpty());
     typeLater("older games");
-    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"), std::nullopt);
+    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"),
+              std::nullopt);
     EXPECT_EQ(shownAfterReturn, QDir(dir.path()).filePath("older games"));
 }
 
@@ -309,8 +310,11 @@ TEST(QtDialogs, ReturnAnswersAQuestionNoAndTheKeyYAnswersYes) {
     const struct {
         Qt::Key key;
         bool yes;
-    } cases[] = {{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, false},
-                 {Qt::Key_N, false},      {Qt::Key_Y, true}};
+    } cases[] = {{Qt::Key_Return, false},
+                 {Qt::Key_Enter, false},
+                 {Qt::Key_Escape, false},
+                 {Qt::Key_N, false},
+                 {Qt::Key_Y, true}};
     QtDialogs dialogs;
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());

@@ -88,7 +88,8 @@ TEST_F(CorruptWorldFiles, FleetListWithoutEitherBlockOfTheScenarioStopsTheSetUp)
     } cases[] = {
         {"no player block", text.substr(0, player) + text.substr(computer),
          "holds no block 101 (the player's fleet of scenario 101)"},
-        {"no computer block", text.substr(0, computer), "holds no block 102 (the computer's fleet of scenario 101)"},
+        {"no computer block", text.substr(0, computer),
+         "holds no block 102 (the computer's fleet of scenario 101)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,7 +249,8 @@ void CutTheComputersBlock(SpoiltFiles& f, FileKind kind) {
 void DropTheScenariosBlocks(SpoiltFiles& f, FileKind kind) {
     std::istringstream in(f.Text(kind));
     std::string text, line;
-    const std::string player = std::to_string(f.scenario.Id) + " ", computer = std::to_string(f.scenario.Id + 1) + " ";
+    const std::string player = std::to_string(f.scenario.Id) + " ",
+                      computer = std::to_string(f.scenario.Id + 1) + " ";
     while (std::getline(in, line)) {
         if (line.rfind(player, 0) == 0 || line.rfind(computer, 0) == 0)
             std::getline(in, line);  // the block's numbers
