@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "end_game_fixture.h"
 #include "engine/mission_rules.h"
 #include "frontend/loss_tables.h"
@@ -275,6 +277,20 @@ TEST(EndOfMission, UnreadableTableIsNamedAndThePlayerGoesOn) {
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].find("SK2.OBJ"), std::string::npos) << f.dialogs.messages[0];
     EXPECT_EQ(std::filesystem::file_size(ScoreFilePath(f.game, Mission)), 100u) << "never overwritten";
+}
+
+// A rank file that names no rank is reported as a missing one is, and the screen goes on.
+TEST(EndOfMission, ARankFileThatNamesNoRankIsNamedAndThePlayerGoesOn) {
+    EndGameScreens f;
+    std::ofstream(f.data / "BAZE/RANK/3RANK.TXT", std::ios::trunc) << "\n";
+    WonMission(f, 5);
+    f.state.GameResult = ResultDefeat;  // the rank shows, no name is asked
+    WhenActive(f.end.get(), [&] { ClickAt(f.end.get(), kEmptySpot); });
+    f.end->ShowModal();
+    EXPECT_FALSE(f.end->IsShowing());
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find("3RANK.TXT: holds no rank names"), std::string::npos)
+        << f.dialogs.messages[0];
 }
 
 // Campaign 211 (USN SUNDRA): mission 1 is scenario 42, 14 missions in all.
