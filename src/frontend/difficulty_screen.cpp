@@ -1,7 +1,6 @@
 // The difficulty and country-text screen.
 #include "frontend/difficulty_screen.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "common/errors.h"
@@ -10,6 +9,7 @@
 #include "frontend/game_selection.h"
 #include "frontend/mission_briefing.h"
 #include "screens/screen_common.h"
+#include "state/file_contents.h"
 
 namespace kestrane {
 
@@ -28,15 +28,6 @@ platform::FontSpec LevelCaption(bool chosen) {
     platform::FontSpec f = platform::FontSpec::Points("Arial", chosen ? 14 : 10, true);
     f.Color = chosen ? kRed : kNavy;
     return f;
-}
-
-std::string ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataFileError(path, "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DataFileError(path, "cannot be read");
-    return text.str();
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -99,7 +90,7 @@ void TF130_TEKST::LoadCountryText() {
     Memo->clear();
     const std::optional<std::string> path = CountryTextPath(nation);
     if (!path) return;
-    Memo->SetLines(SplitLines(ReadTextFile(DataFile(game, *path))));
+    Memo->SetLines(SplitLines(ReadFileContents(DataFile(game, *path))));
     Memo->CenterAllLines();
 }
 
@@ -146,7 +137,9 @@ void TF130_TEKST::DrawLevelChart() {
     c.SetBrushStyle(platform::BrushStyle::Clear);
     for (int n = 1; n <= 3; ++n) c.Rectangle(ChartColumnLeft(n) - 3, 85, 42 * 6 * n + 3, 343);
     const std::string file = DataFile(*screens_.game, kLevelChartFile);
-    const std::vector<ChartItem> items = ParseLevelChart(file, ReadTextFile(file));
+    const std::vector<ChartItem> items = ParseLevelChart(file, ReadFileContents(file));
+    // An empty chart would leave the three columns bare without a word.
+    if (items.empty()) throw DataFileError(file, "holds no chart item");
     c.SetPenColor(kGrey);
     c.SetPenWidth(3);
     for (const ChartItem& item : items) DrawLevelChartItem(item);

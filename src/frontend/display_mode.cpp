@@ -22,6 +22,16 @@ bool IsGameDisplayMode(int width, int height) {
     return width == ScreenWidth && height == ScreenHeight;
 }
 
+bool IsDesktopTooSmall(int width, int height) {
+    return width < ScreenWidth || height < ScreenHeight;
+}
+
+std::string DesktopTooSmallText(int width, int height) {
+    return "THE DESKTOP IS " + std::to_string(width) + "x" + std::to_string(height) +
+           ".\nTHE GAME NEEDS A DESKTOP OF AT LEAST " + std::to_string(ScreenWidth) + "x" +
+           std::to_string(ScreenHeight) + ".";
+}
+
 std::string ChangingResolutionText() {
     return "CHANGING SCREEN RESOLUTION TO " + std::to_string(ScreenWidth) + "x" +
            std::to_string(ScreenHeight) + "....";

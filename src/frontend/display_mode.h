@@ -23,8 +23,13 @@ std::array<std::int32_t, 4> ScreenModeOf(int width, int height, int bitsPerPixel
 // The game's own size; the colour depth does not matter.
 bool IsGameDisplayMode(int width, int height);
 
+// Narrower or lower than the game's layout: its screens would stand partly off the desktop.
+bool IsDesktopTooSmall(int width, int height);
+
 std::string ChangingResolutionText();     // written on the splash while it switches
 std::string AutomaticChangeFailedText();  // the five lines after a failed start
+// The desktop's size and the least the game needs, in two lines.
+std::string DesktopTooSmallText(int width, int height);
 inline constexpr const char* HelperStartFailedText = "Couldnt execute the application";
 
 }  // namespace kestrane

@@ -107,6 +107,8 @@ TF85_KRAJ::TF85_KRAJ(Screens& screens)
     LBenter =
         new platform::Label(this, 336, 318, 109, 16, "Enter your name:", Font("Arial", 13, kYellow), kNavy);
     edIME = new platform::Edit(this, 312, 343, 169, 26, Font("Courier New", 16, kYellow));
+    // The score file keeps one byte per character: what it cannot hold is never typed.
+    edIME->AcceptOnlyOneByteCharacters();
     platform::ApplyBackground(*edIME, kNavy);
     for (platform::Widget* w : std::initializer_list<platform::Widget*>{SBttOK2, SHenter, LBenter, edIME})
         w->hide();
@@ -248,6 +250,8 @@ void TF85_KRAJ::OfferScoreEntry() {
 
 void TF85_KRAJ::edIMEKeyPress() {
     const std::string name = edIME->Text();
+    // A name of blanks only shows as no name in the hall.
+    if (name.find_first_not_of(' ') == std::string::npos) return;
     if (name.size() > kMaxNameLength) {
         if (screens_.services.dialogs) screens_.services.dialogs->ShowMessage("Maximum 15 characters");
         return;

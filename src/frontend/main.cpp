@@ -11,6 +11,7 @@
 
 #include "frontend/exit_signals.h"
 #include "frontend/program.h"
+#include "platform/dialogs.h"
 #include "platform/screen.h"
 
 namespace {
@@ -63,9 +64,12 @@ int main(int argc, char** argv) {
     kestrane::platform::SetUpApplicationLook();
     const fs::path dataRoot = FindDataRoot();
     if (dataRoot.empty()) {
-        std::cerr << "kestrane: no game data here or in "
-                  << QCoreApplication::applicationDirPath().toStdString()
-                  << "/data (a folder with BAZE in it).\n";
+        const std::string message = "kestrane: no game data here or in " +
+                                    QCoreApplication::applicationDirPath().toStdString() +
+                                    "/data (a folder with BAZE in it).";
+        std::cerr << message << "\n";
+        // Started from a desktop launcher, no one reads the terminal.
+        kestrane::platform::QtDialogs().ShowMessage(message, "", kestrane::platform::MessageIcon::Error);
         return 1;
     }
     kestrane::Program program(dataRoot.string());

@@ -107,6 +107,7 @@ void TF2_MENI::FormActivate() {
     if (g.SplashShown == 0) {
         screens_.splash->ShowModal();
         if (!IsShowing()) return;  // the splash could not set the desktop up: the program ends
+        if (screens_.splash->EndOnDesktopTooSmall()) return;
         if (g.FixedLayout[g.Edition] == 1) CheckDesktopAfterSplash();
     }
     if (g.GameDataLoaded == 0) {

@@ -136,6 +136,17 @@ void TF0_KARA::CheckScreenResolution() {
         SizeSecondaryForms();
 }
 
+bool TF0_KARA::EndOnDesktopTooSmall() {
+    // Asked once the splash's loop has run: a switch shows in the desktop's facts only after
+    // the window system's events were taken in.
+    const platform::ScreenFacts desktop = QueryDesktop();
+    if (!IsDesktopTooSmall(desktop.Width, desktop.Height)) return false;
+    screens_.services.dialogs->ShowMessage(DesktopTooSmallText(desktop.Width, desktop.Height), "",
+                                           platform::MessageIcon::Warning);
+    if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
+    return true;
+}
+
 void TF0_KARA::SizeSecondaryForms() {
     std::vector<platform::Form*> small = {screens_.missionPicture};
     small.insert(small.end(), {screens_.selection, screens_.briefing, screens_.difficulty});

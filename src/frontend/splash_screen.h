@@ -32,6 +32,10 @@ class TF0_KARA : public platform::Form {
     explicit TF0_KARA(Screens& screens);
 
     void CheckScreenResolution();
+    // After the splash (and any switch) has run: a desktop still smaller than the game's layout
+    // is named in a box and the program ends, the desktop put back where it was switched. True
+    // then.
+    bool EndOnDesktopTooSmall();
     void SizeSecondaryForms();
     void ShowSplashLogoGroup(int group, bool visible);
 

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTextCursor>
+#include <QValidator>
 
 #include "platform/paint_box.h"
 
@@ -220,6 +221,24 @@ Edit::Edit(QWidget* parent, int left, int top, int width, int height, const Font
     QObject::connect(this, &QLineEdit::textEdited, this, [this] {
         if (OnChange) OnChange();
     });
+}
+
+namespace {
+class OneByteCharacters : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (const QChar c : input) {
+            const char16_t u = c.unicode();
+            if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF) return Invalid;
+        }
+        return Acceptable;
+    }
+};
+}  // namespace
+
+void Edit::AcceptOnlyOneByteCharacters() {
+    setValidator(new OneByteCharacters(this));
 }
 
 Memo::Memo(QWidget* parent, int left, int top, int width, int height, const FontSpec& font, Color fill,

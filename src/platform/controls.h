@@ -135,6 +135,9 @@ class Edit : public QLineEdit {
     void SetText(const std::string& text) { setText(FromLatin1(text)); }
     std::function<void()> OnChange;
     std::function<void()> OnEnter;  // the Return key
+    // Takes only the printable characters that Text() gives back unchanged, one byte each
+    // (Latin-1 without its control codes); a key or a paste of any other is refused whole.
+    void AcceptOnlyOneByteCharacters();
 };
 
 // Several lines of text, read-only unless made editable.

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QWindow>
 
 namespace kestrane::platform {
@@ -37,6 +39,40 @@ std::optional<std::string> Chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
+
+// The patterns of a filter such as "Saved games (*.sav)".
+QStringList PatternsOf(const QString& filter) {
+    const QRegularExpressionMatch m = QRegularExpression(R"(\(([^)]*)\))").match(filter);
+    return (m.hasMatch() ? m.captured(1) : filter).split(' ', Qt::SkipEmptyParts);
+}
+
+// Qt's dialog opens a folder that is chosen as the file; one that bears the file type's name
+// ("game.sav") is handed back instead, so that the reader refuses it by name.
+class OpenFileDialog : public QFileDialog {
+  public:
+    OpenFileDialog(QWidget* parent, const QString& title, const QString& folder, const QString& filter)
+        : QFileDialog(parent, title, folder, filter), patterns_(PatternsOf(filter)) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setFileMode(QFileDialog::ExistingFile);
+        setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    QString chosen;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const QFileInfo info(files.value(0));
+        if (files.size() == 1 && info.isDir() && QDir::match(patterns_, info.fileName())) {
+            chosen = info.absoluteFilePath();
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted) chosen = selectedFiles().value(0);
+    }
+
+  private:
+    QStringList patterns_;
+};
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
@@ -46,13 +82,16 @@ void QtDialogs::ShowMessage(const std::string& text, const std::string& caption,
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Question, CaptionOr(caption), Q(text), QMessageBox::Yes | QMessageBox::No);
+    // Every question's Yes destroys something (a table, a mission): Return must not give it.
+    box.setDefaultButton(QMessageBox::No);
     return RunBox(box) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& title, const std::string& startFolder,
                                                   const std::string& filter) {
-    return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(title), Q(startFolder),
-                                               Q(filter), nullptr, QFileDialog::DontUseNativeDialog));
+    OpenFileDialog dialog(QApplication::activeWindow(), Q(title), Q(startFolder), Q(filter));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return Chosen(dialog.chosen);
 }
 
 std::optional<std::string> QtDialogs::AskSaveFile(const std::string& title, const std::string& startFolder,

@@ -15,7 +15,8 @@ class Dialogs {
     // A modal box with one OK button.
     virtual void ShowMessage(const std::string& text, const std::string& caption = "",
                              MessageIcon icon = MessageIcon::None) = 0;
-    // A modal box with Yes and No; true for Yes.
+    // A modal box with Yes and No; true for Yes. No is the default button, so Return answers No;
+    // Yes is a click or the key Y.
     virtual bool AskYesNo(const std::string& text, const std::string& caption = "") = 0;
     // The chosen file, or nothing when the player cancels. `filter` as "Saved games (*.sav)".
     virtual std::optional<std::string> AskOpenFile(const std::string& title, const std::string& startFolder,

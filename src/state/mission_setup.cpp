@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/errors.h"
 #include "state/deployment.h"
 #include "state/map_file.h"
 #include "state/screen_services.h"
@@ -28,6 +29,14 @@ void CheckNameLists(const Game& game, UnitNameLists& lists, const FleetBlock& bl
         if (g.CountB > 0) classes.insert(g.ClassB);
     }
     for (int cls : classes) FindNameSection(list, cls);
+}
+
+// A mission needs both fleets: a block missing (a list cut short) would start it without them.
+void RequireBlock(const FleetBlock& block, std::uint16_t id, int side) {
+    if (block.Found) return;
+    throw DataFileError(kFleetListPath, "holds no block " + std::to_string(block.Key) + " (the " +
+                                            (side == kPlayerSide ? "player's" : "computer's") +
+                                            " fleet of scenario " + std::to_string(id) + ")");
 }
 
 void ReportLimits(Game& game, const FleetBlock& block, const ForcesResult& r) {
@@ -101,6 +110,8 @@ void SetUpMission(Game& game, GroupBuilder buildGroups) {
         ParseFleetBlock(s, kFleetListPath, fleetList, static_cast<std::uint16_t>(id + kPlayerSide));
     const FleetBlock computer =
         ParseFleetBlock(s, kFleetListPath, fleetList, static_cast<std::uint16_t>(id + kComputerSide));
+    RequireBlock(player, id, kPlayerSide);
+    RequireBlock(computer, id, kComputerSide);
     UnitNameLists names;
     CheckNameLists(game, names, player, s.PlayerNation);
     CheckNameLists(game, names, computer, s.ComputerNation);

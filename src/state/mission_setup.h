@@ -15,9 +15,10 @@ namespace kestrane {
 using GroupBuilder = void (*)(GameState&);
 
 // Does nothing unless GameType is 1..3. Reads and checks both fleet blocks and the name lists
-// they need before anything changes; a bad file raises DataFileError and leaves the state as it
-// was. Limits of the data (a block beyond a side's 100 slots, ships without room in the start
-// blocks) are reported in a message box and the set-up goes on.
+// they need before anything changes; a bad file (a fleet list without either block of the
+// scenario among them) raises DataFileError and leaves the state as it was. Limits of the data
+// (a block beyond a side's 100 slots, ships without room in the start blocks) are reported in a
+// message box and the set-up goes on.
 void SetUpMission(Game& game, GroupBuilder buildGroups);
 
 // What creating one side's units from a block gave.

@@ -195,7 +195,11 @@ std::string RankFileRelativePath(std::uint8_t nation) {
     return "\\BAZE\\RANK\\" + std::to_string(nation) + "RANK.TXT";
 }
 
-std::string RankNameFromText(std::string_view text, std::uint8_t rank) {
+namespace {
+
+// Calls take(number, name) for each line that begins with a number, until take returns true.
+template <class Take>
+void ForEachRankLine(std::string_view text, Take take) {
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
@@ -205,17 +209,35 @@ std::string RankNameFromText(std::string_view text, std::uint8_t rank) {
         while (at < line.size() && line[at] == ' ') ++at;
         int number = 0;
         const auto [next, ec] = std::from_chars(line.data() + at, line.data() + line.size(), number);
-        if (ec != std::errc() || number != rank) continue;
+        if (ec != std::errc()) continue;
         const std::size_t nameAt = static_cast<std::size_t>(next - line.data()) + 6;
-        return nameAt < line.size() ? std::string(Trim(line.substr(nameAt, 23))) : std::string();
+        if (take(number, nameAt < line.size() ? Trim(line.substr(nameAt, 23)) : std::string_view())) return;
     }
-    return {};
+}
+
+}  // namespace
+
+std::string RankNameFromText(std::string_view text, std::uint8_t rank) {
+    std::string name;
+    ForEachRankLine(text, [&](int number, std::string_view found) {
+        if (number != rank) return false;
+        name = found;
+        return true;
+    });
+    return name;
+}
+
+bool HoldsAnyRankName(std::string_view text) {
+    bool any = false;
+    ForEachRankLine(text, [&](int, std::string_view name) { return any = !name.empty(); });
+    return any;
 }
 
 std::string RankName(const Game& game, std::uint8_t nation, std::uint8_t rank) {
-    const std::vector<std::uint8_t> bytes = ReadBytes(game.data.Resolve(RankFileRelativePath(nation)));
-    return RankNameFromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                            rank);
+    const std::filesystem::path path = game.data.Resolve(RankFileRelativePath(nation));
+    const std::string text = ReadFileContents(path);
+    if (!HoldsAnyRankName(text)) throw DataFileError(path.string(), "holds no rank names");
+    return RankNameFromText(text, rank);
 }
 
 }  // namespace kestrane

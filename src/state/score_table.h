@@ -81,7 +81,10 @@ std::uint8_t CampaignRank(const GameState& state);
 // when no line has the rank.
 std::string RankFileRelativePath(std::uint8_t nation);
 std::string RankNameFromText(std::string_view text, std::uint8_t rank);
-// The rank's name for the nation from its file; a missing file raises DataFileError.
+// Whether any line of such a text gives a rank a name.
+bool HoldsAnyRankName(std::string_view text);
+// The rank's name for the nation from its file; a missing file, and one that names no rank at
+// all (empty, for instance), raise DataFileError naming it.
 std::string RankName(const Game& game, std::uint8_t nation, std::uint8_t rank);
 
 }  // namespace kestrane

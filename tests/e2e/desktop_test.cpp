@@ -62,5 +62,26 @@ TEST(Desktop, ALargerDesktopIsSwitchedAndRestoredAndTheBattleScrollsByItsPanels)
                                            {"velmora.bat", "/w1280", "/h1024", "/b24"}}));
 }
 
+// A desktop the helper does not switch (the stand-in switches nothing) that is smaller than the
+// game's screens: a box names both sizes, its OK ends the program, and the desktop's own mode
+// is asked for again.
+TEST(Desktop, ASmallerDesktopThatStaysSmallIsNamedInABoxAndTheProgramEnds) {
+    const struct { int width, height; } cases[] = {{800, 600}, {1024, 600}};
+    for (const auto& c : cases) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        Session s(c.width, c.height);
+        s.StartGame();
+        ASSERT_TRUE(MessageBoxShown(s, 40s)) << s.GameLog();
+        s.WaitForStillScreen(300ms, 5s);
+        s.Screenshot("desktop-" + size + "-too-small");
+        s.Key("Return");
+        EXPECT_EQ(s.WaitForExit(15s), 0) << s.GameLog();
+        EXPECT_EQ(s.StartedPrograms(), (Starts{{"velmora.bat", "/w1024", "/h768", "/b24"},
+                                               {"velmora.bat", "/w" + std::to_string(c.width),
+                                                "/h" + std::to_string(c.height), "/b24"}}));
+    }
+}
+
 }  // namespace
 }  // namespace kestrane::e2e

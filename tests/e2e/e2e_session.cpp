@@ -97,6 +97,10 @@ std::vector<std::vector<std::string>> Session::StartedPrograms() const {
 }
 
 void Session::StartGame() {
+    StartGameFrom(KESTRANE_BUILD_DIR "/kestrane", dataRoot_);
+}
+
+void Session::StartGameFrom(const std::string& program, const std::string& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", QString::fromStdString(display_));
     env.remove("QT_QPA_PLATFORM");
@@ -108,9 +112,9 @@ void Session::StartGame() {
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     env.insert("PULSE_SERVER", "unix:" + dir_.path() + "/no-sound-server");  // silent, and no autospawn
     game_.setProcessEnvironment(env);
-    game_.setWorkingDirectory(QString::fromStdString(dataRoot_));
+    game_.setWorkingDirectory(QString::fromStdString(folder));
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("KESTRANE_E2E_WRAP"));
-    command.append(KESTRANE_BUILD_DIR "/kestrane");
+    command.append(QString::fromStdString(program));
     game_.setProgram(command.takeFirst());
     game_.setArguments(command);
     game_.setStandardOutputFile(dir_.path() + "/game.log");

@@ -37,6 +37,8 @@ class Session {
     // game's path last; for measuring, not for the suite's own runs. The wrapper must wait for
     // the game and pass its exit code on.
     void StartGame();
+    // Starts that program (a copy of the game elsewhere) in that folder instead.
+    void StartGameFrom(const std::string& program, const std::string& folder);
     bool GameRunning();
     // Waits for the program to end; its exit code, or -1 when it did not end in time.
     int WaitForExit(std::chrono::milliseconds timeout);

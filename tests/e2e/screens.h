@@ -141,6 +141,7 @@ constexpr int CountryTextOk[] = {kLeft + 400, kTop + 571};
 constexpr int EndNameField[] = {kLeft + 396, kTop + 356};
 constexpr int HallOfFameOk[] = {kLeft + 744, kTop + 16};
 constexpr int HallOfFameSubmit[] = {kLeft + 581, kTop + 16};
+constexpr int HallOfFameClearTable[] = {kLeft + 212, kTop + 16};
 constexpr int SubmitNickName[] = {kLeft + 120, kTop + 52};
 constexpr int SubmitMail[] = {kLeft + 120, kTop + 109};
 constexpr int SubmitComment1[] = {kLeft + 120, kTop + 296};

@@ -2,9 +2,11 @@
 // back at a menu that works, and the next game is played as if nothing had gone wrong.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <vector>
 
+#include "e2e/derived_data.h"
 #include "e2e/e2e_session.h"
 #include "e2e/flow_steps.h"
 #include "e2e/screens.h"
@@ -69,6 +71,111 @@ TEST(SpoiltData, ARefusedScenarioFileAndAMissingMapLeadBackToTheMenuAndTheNextGa
         session, [](const QImage& i) { return BattleShown(i) && !TurnMessageShown(i); },
         "after-spoilt-battle", 10s);
 }
+
+// The fleet list without the blocks of a scenario (a list cut short loses whole blocks).
+void DropFleetBlocks(const std::string& root, std::uint16_t id) {
+    const std::string path = root + "/BAZE/TAKT.TXT";
+    QByteArray kept;
+    const QList<QByteArray> lines = ReadAll(path).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray head = lines[i].split(' ').value(0);
+        if (head == QByteArray::number(id) || head == QByteArray::number(id + 1))
+            ++i;  // and the block's numbers
+        else
+            kept += lines[i] + '\n';
+    }
+    WriteAll(path, kept);
+}
+
+void MakeFolder(const std::string& path) {
+    QFile::remove(QString::fromStdString(path));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(path)));
+}
+
+// Spoilt files that used to go by without a word: each is named in a box, and after its OK the
+// player is on the screen that follows (or back at the menu), and from the menu EXIT GAME still
+// ends the game.
+struct QuietSpoil {
+    const char* name;
+    void (*spoil)(const std::string& root);
+    void (*walk)(Session& s);  // up to where the file is read
+    bool (*after)(const QImage& screen);
+    const int* leave;  // the click from there back to the menu, if any
+};
+
+void PrintTo(const QuietSpoil& spoil, std::ostream* out) {
+    *out << spoil.name;
+}
+
+void ToTheMenu(Session& s) {
+    E2E_EXPECT_SCREEN(s, MenuShown, "menu", 40s);
+}
+
+const QuietSpoil kQuietSpoils[] = {
+    {"fleet_list_without_the_blocks",
+     [](const std::string& root) { DropFleetBlocks(root, kOneTurnDefenceId); },
+     [](Session& s) {
+         MenuToSelection(s, at::MenuNewMission, at::DifficultyCaptain);
+         ChooseGameRow(s, kOneTurnDefenceMissionRow);
+         ClickAt(s, at::SelectionStart);
+     },
+     BriefingShown, at::BriefingOk},
+    {"empty_chart_file", [](const std::string& root) { WriteAll(root + "/BAZE/LEVEL.TXT", ""); },
+     [](Session& s) {
+         ToTheMenu(s);
+         ClickAt(s, at::MenuNewMission);
+     },
+     DifficultyShown, nullptr},
+    {"chart_file_a_folder", [](const std::string& root) { MakeFolder(root + "/BAZE/LEVEL.TXT"); },
+     [](Session& s) {
+         ToTheMenu(s);
+         ClickAt(s, at::MenuNewMission);
+     },
+     DifficultyShown, nullptr},
+    {"country_text_a_folder",
+     [](const std::string& root) {
+         for (const char* name : {"USA.TXT", "ger.TXT", "GB.TXT", "JAP.TXT"})
+             MakeFolder(root + "/BAZE/TXT/" + name);
+     },
+     [](Session& s) {
+         MenuToSelection(s, at::MenuNewCampaign, at::DifficultyCadet, CampaignSelectionShown);
+         ChooseGameRow(s, 1);
+         ClickAt(s, at::SelectionStart);
+     },
+     CountryTextShown, nullptr},
+    {"saved_game_a_folder", [](const std::string& root) { MakeFolder(root + "/SAVE/spoilt.sav"); },
+     [](Session& s) {
+         ToTheMenu(s);
+         ClickAt(s, at::MenuLoadGame);
+         ASSERT_TRUE(WaitForWindow(s, "Tarn  load game", 15s));
+         s.Type("spoilt.sav");
+         s.Key("Return");
+     },
+     MenuShown, nullptr},
+};
+
+class QuietlySpoiltData : public ::testing::TestWithParam<QuietSpoil> {};
+
+TEST_P(QuietlySpoiltData, IsNamedInABoxAndThePlayerGoesOn) {
+    const QuietSpoil& c = GetParam();
+    const std::string name = std::string("spoilt-") + c.name;
+    Session session;
+    c.spoil(session.DataRoot());
+    session.StartGame();
+    c.walk(session);
+    CloseMessageBox(session, name + "-message");
+    E2E_EXPECT_SCREEN(session, c.after, name + "-after", 15s);
+    if (c.leave) session.Click(c.leave[0], c.leave[1]);
+    if (c.after != MenuShown && !c.leave) return;  // the screen that follows has no way back
+    E2E_EXPECT_SCREEN(session, MenuShown, name + "-menu", 15s);
+    ClickAt(session, at::MenuExitGame);
+    EXPECT_EQ(session.WaitForExit(15s), 0) << session.GameLog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QuietlySpoiltData, ::testing::ValuesIn(kQuietSpoils),
+                         [](const ::testing::TestParamInfo<QuietSpoil>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The message boxes up, the uppermost last.
 std::vector<Session::Window> Boxes(Session& s) {

@@ -50,6 +50,19 @@ TEST(VictoryFlow, AWonMissionEntersTheHallOfFameTheScoreFileAndTheMail) {
     EXPECT_EQ(entered->MajorVictories, 1);
     EXPECT_GT(entered->Score, 0);
 
+    // CLEAR TABLE's question: Return keeps the table, Y clears it.
+    for (const char* answer : {"Return", "y"}) {
+        SCOPED_TRACE(answer);
+        ClickAt(session, at::HallOfFameClearTable);
+        ASSERT_TRUE(MessageBoxShown(session, 10s)) << session.GameLog();
+        session.Screenshot(std::string("victory-clear-table-") + answer);
+        session.Key(answer);
+        ASSERT_TRUE(session.WaitFor([&](const QImage&) { return !MessageBoxShown(session, 0ms); }, 10s));
+        session.WaitForStillScreen(300ms, 5s);
+        EXPECT_EQ(ReadScoreFile(session.DataRoot(), Mission)[0].PlayerName.str(),
+                  answer == std::string("y") ? "" : "Vanya Kord");
+    }
+
     ClickAt(session, at::HallOfFameSubmit);
     E2E_EXPECT_SCREEN(session, SubmissionShown, "victory-submission", 10s);
     ClickAt(session, at::SubmitNickName);

@@ -126,24 +126,38 @@ TEST(LevelChart, ParsesFourBytesALineAndNamesTheFileOfABadLine) {
 }
 
 TEST(DifficultyScreen, BrokenChartOrMissingPortraitIsNamedAndOkStillWorks) {
-    for (const char* file : {"BAZE/LEVEL.TXT", "BMP/1/CAPTAIN.JPG"}) {
+    const struct {
+        const char* file;
+        const char* text;  // nullptr: removed; "/": a folder in its place
+        const char* reason;
+    } cases[] = {
+        {"BAZE/LEVEL.TXT", "1 1 x 40\n", "line 1 has fewer than four numbers"},
+        {"BAZE/LEVEL.TXT", "", "holds no chart item"},
+        {"BAZE/LEVEL.TXT", "\r\n  \n", "holds no chart item"},
+        {"BAZE/LEVEL.TXT", "/", "is a folder, not a file"},
+        {"BMP/1/CAPTAIN.JPG", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.reason);
         FrontEnd f;
         DataCopy data;
         f.game.data = DataRoot(data.root);
-        if (std::string(file).ends_with("TXT"))
-            std::ofstream(data / file) << "1 1 x 40\n";
-        else
-            std::filesystem::remove(data / file);
+        std::filesystem::remove(data / c.file);
+        if (c.text && std::string(c.text) == "/")
+            std::filesystem::create_directory(data / c.file);
+        else if (c.text)
+            std::ofstream(data / c.file) << c.text;
         f.screens.selection = nullptr;  // OK then only closes the screen
         f.difficulty->Tag = 0;
         f.difficulty->ShowModeless();
         f.difficulty->grab();
         QCoreApplication::processEvents();
-        ASSERT_EQ(f.Messages().size(), 1u) << file;
-        EXPECT_NE(f.Messages()[0].find(std::filesystem::path(file).filename().string()), std::string::npos)
-            << f.Messages()[0];
+        EXPECT_EQ(f.Messages().size(), 1u);
+        const std::string said = f.Messages().empty() ? "" : f.Messages()[0];
+        EXPECT_NE(said.find(std::filesystem::path(c.file).filename().string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
         Click(f.difficulty->Button1);
-        EXPECT_FALSE(f.difficulty->IsShowing()) << file;
+        EXPECT_FALSE(f.difficulty->IsShowing());
     }
 }
 
@@ -168,17 +182,25 @@ TEST(CountryText, TheNationsTextOrAnEmptyMemo) {
     EXPECT_TRUE(f.Messages().empty());
 }
 
-TEST(CountryText, MissingFileIsNamed) {
-    FrontEnd f;
-    DataCopy data;
-    f.game.data = DataRoot(data.root);
-    std::filesystem::remove(data / "BAZE/TXT/GB.TXT");
-    f.state.PlayerNation = 3;
-    f.difficulty->Tag = 1;
-    f.difficulty->ShowModeless();
-    ASSERT_EQ(f.Messages().size(), 1u);
-    EXPECT_NE(f.Messages()[0].find("GB.TXT"), std::string::npos) << f.Messages()[0];
-    EXPECT_TRUE(f.difficulty->Memo->Lines().empty());
+TEST(CountryText, AMissingFileOrAFolderInItsPlaceIsNamed) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "missing");
+        FrontEnd f;
+        DataCopy data;
+        f.game.data = DataRoot(data.root);
+        std::filesystem::remove(data / "BAZE/TXT/GB.TXT");
+        if (folder) std::filesystem::create_directory(data / "BAZE/TXT/GB.TXT");
+        f.state.PlayerNation = 3;
+        f.difficulty->Tag = 1;
+        f.difficulty->ShowModeless();
+        ASSERT_EQ(f.Messages().size(), 1u);
+        EXPECT_NE(f.Messages()[0].find("GB.TXT"), std::string::npos) << f.Messages()[0];
+        EXPECT_NE(f.Messages()[0].find(folder ? "is a folder, not a file" : "cannot be opened"),
+                  std::string::npos)
+            << f.Messages()[0];
+        EXPECT_TRUE(f.difficulty->Memo->Lines().empty());
+        f.difficulty->Close();
+    }
 }
 
 }  // namespace

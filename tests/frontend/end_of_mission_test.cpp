@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "end_game_fixture.h"
 #include "engine/mission_rules.h"
 #include "frontend/loss_tables.h"
@@ -214,6 +216,45 @@ TEST(EndOfMission, NameEntryTakesFifteenCharactersAndRefusesSixteen) {
     EXPECT_EQ(LoadScoreTable(f.game, Mission)[0].PlayerName, "Fifteen chars!!");
 }
 
+// The score file keeps one byte per character: a character it cannot hold is not taken by the
+// field, and a name left empty (or blank) is not entered.
+TEST(EndOfMission, NameEntryTakesOnlyWhatTheScoreFileHoldsAndNoEmptyName) {
+    EndGameScreens f;
+    WonMission(f, 400);
+    int hallShown = 0;
+    QTimer hallReader;  // the player leaves the hall of fame whenever it opens
+    hallReader.setInterval(20);
+    QObject::connect(&hallReader, &QTimer::timeout, [&] {
+        if (!f.hall->IsActive()) return;
+        ++hallShown;
+        f.hall->Close();
+    });
+    hallReader.start();
+    WhenActive(f.end.get(), [&] {
+        TF85_KRAJ& end = *f.end;
+        Click(end.SBtOK);
+        ASSERT_FALSE(end.edIME->isHidden());
+        for (const char* blank : {"", "   "}) {
+            Type(end, blank);
+            PressEnter(end);
+            EXPECT_FALSE(end.edIME->isHidden()) << "an empty name was entered: \"" << blank << "\"";
+            if (end.edIME->isHidden()) return end.Close();
+            end.edIME->selectAll();
+        }
+        for (const QChar ch : QString::fromUtf8("\xC4\xB2sbrand \xC5\x81ukasz S\xC3\xB8"))
+            QTest::sendKeyEvent(QTest::Click, end.windowHandle(), Qt::Key_unknown, QString(ch), {});
+        EXPECT_EQ(end.edIME->text(), QString::fromUtf8("sbrand ukasz S\xC3\xB8"));
+        PressEnter(end);
+        EXPECT_TRUE(end.edIME->isHidden()) << "the name was not entered";
+        if (!end.edIME->isHidden()) return end.Close();
+        ClickAt(&end, kEmptySpot);
+    });
+    f.end->ShowModal();
+    EXPECT_EQ(hallShown, 1);
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(LoadScoreTable(f.game, Mission)[0].PlayerName, "sbrand ukasz S\xF8");
+}
+
 TEST(EndOfMission, VictoryThatDoesNotEnterTheTableGoesStraightOn) {
     EndGameScreens f;
     ScoreTable full;
@@ -236,6 +277,20 @@ TEST(EndOfMission, UnreadableTableIsNamedAndThePlayerGoesOn) {
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_NE(f.dialogs.messages[0].find("SK2.OBJ"), std::string::npos) << f.dialogs.messages[0];
     EXPECT_EQ(std::filesystem::file_size(ScoreFilePath(f.game, Mission)), 100u) << "never overwritten";
+}
+
+// A rank file that names no rank is reported as a missing one is, and the screen goes on.
+TEST(EndOfMission, ARankFileThatNamesNoRankIsNamedAndThePlayerGoesOn) {
+    EndGameScreens f;
+    std::ofstream(f.data / "BAZE/RANK/3RANK.TXT", std::ios::trunc) << "\n";
+    WonMission(f, 5);
+    f.state.GameResult = ResultDefeat;  // the rank shows, no name is asked
+    WhenActive(f.end.get(), [&] { ClickAt(f.end.get(), kEmptySpot); });
+    f.end->ShowModal();
+    EXPECT_FALSE(f.end->IsShowing());
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    EXPECT_NE(f.dialogs.messages[0].find("3RANK.TXT: holds no rank names"), std::string::npos)
+        << f.dialogs.messages[0];
 }
 
 // Campaign 211 (USN SUNDRA): mission 1 is scenario 42, 14 missions in all.

@@ -43,7 +43,6 @@ TEST(SplashScreen, DesktopDecidesTheHelperAndItsArgumentsAndTheRestoreAtExit) {
          {"/w1024", "/h768", "/b32"},
          {"/w1280", "/h1024", "/b32"},
          {1000, 4000, 2500}},
-        {96, 800, 600, 16, 1.0, {"/w1024", "/h768", "/b16"}, {"/w800", "/h600", "/b16"}, {1000, 4000, 2500}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "x" + std::to_string(c.bits));
@@ -83,6 +82,49 @@ TEST(SplashScreen, DesktopDecidesTheHelperAndItsArgumentsAndTheRestoreAtExit) {
             EXPECT_EQ(rig.runner.starts[1].program, helper);
             EXPECT_EQ(rig.runner.starts[1].args, c.restoreArgs);
         }
+    }
+}
+
+// A desktop the helper could not switch (no such mode, a desktop that takes no switch) and that
+// is smaller than the game's screens: a box names both sizes, then the program ends with the
+// desktop put back.
+TEST(SplashScreen, ADesktopStillSmallerAfterTheSwitchIsNamedAndTheProgramEnds) {
+    const struct {
+        int width, height, bits;
+        Args helperArgs, restoreArgs;
+        const char* message;
+    } cases[] = {
+        {800,
+         600,
+         16,
+         {"/w1024", "/h768", "/b16"},
+         {"/w800", "/h600", "/b16"},
+         "THE DESKTOP IS 800x600.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
+        {1024,
+         600,
+         24,
+         {"/w1024", "/h768", "/b24"},
+         {"/w1024", "/h600", "/b24"},
+         "THE DESKTOP IS 1024x600.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
+        {1280,
+         720,
+         24,
+         {"/w1024", "/h768", "/b24"},
+         {"/w1280", "/h720", "/b24"},
+         "THE DESKTOP IS 1280x720.\nTHE GAME NEEDS A DESKTOP OF AT LEAST 1024x768."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        ProgramRig rig;
+        rig.desktop = {96, c.width, c.height, c.bits};
+        rig.StartMenu();
+        EXPECT_EQ(rig.dialogs.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(rig.loopEnds, 1);
+        EXPECT_FALSE(rig.Menu().IsShowing());
+        EXPECT_FALSE(rig.Splash().IsShowing());
+        ASSERT_EQ(rig.runner.starts.size(), 2u) << "switched, then put back";
+        EXPECT_EQ(rig.runner.starts[0].args, c.helperArgs);
+        EXPECT_EQ(rig.runner.starts[1].args, c.restoreArgs);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -262,6 +263,37 @@ TEST(QtDialogs, FileDialogsOfferTheFileTypeTheyAreGiven) {
     EXPECT_EQ(offered, (std::vector<QStringList>{{"Saved games (*.sav)"}, {"Saved games (*.sav)"}}));
 }
 
+// A folder named as a saved game is handed back for the loader to refuse by name; any other
+// folder typed into the open dialog is opened, as before.
+TEST(QtDialogs, TheOpenDialogHandsBackAFolderNamedAsItsFileTypeAndOpensAnyOther) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("spoilt.sav"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("older games"));
+    QtDialogs dialogs;
+    QString shownAfterReturn;  // the folder the dialog shows when it is still up
+    auto typeLater = [&](const std::string& name) {
+        shownAfterReturn.clear();
+        QTimer::singleShot(0, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (const char ch : name) QTest::keyClick(dialog->windowHandle(), ch);
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            QTimer::singleShot(500, dialog, [dialog, &shownAfterReturn] {
+                shownAfterReturn = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+        });
+    };
+    typeLater("spoilt.sav");
+    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"),
+              QDir(dir.path()).filePath("spoilt.sav").toStdString());
+    EXPECT_TRUE(shownAfterReturn.isEmpty());
+    typeLater("older games");
+    EXPECT_EQ(dialogs.AskOpenFile("Load game", dir.path().toStdString(), "Saved games (*.sav)"),
+              std::nullopt);
+    EXPECT_EQ(shownAfterReturn, QDir(dir.path()).filePath("older games"));
+}
+
 TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     QtDialogs dialogs;
     PressLater(QMessageBox::Ok);
@@ -270,6 +302,37 @@ TEST(QtDialogs, MessageBoxesReturnWhenAnsweredAndYesNoReportsTheAnswer) {
     EXPECT_TRUE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
     PressLater(QMessageBox::No);
     EXPECT_FALSE(dialogs.AskYesNo("Are you sure you want to quit the mission?", ""));
+}
+
+// Every question's Yes clears a table or ends a mission unsaved: Return and Escape answer No,
+// and Yes is still one key away.
+TEST(QtDialogs, ReturnAnswersAQuestionNoAndTheKeyYAnswersYes) {
+    const struct {
+        Qt::Key key;
+        bool yes;
+    } cases[] = {{Qt::Key_Return, false},
+                 {Qt::Key_Enter, false},
+                 {Qt::Key_Escape, false},
+                 {Qt::Key_N, false},
+                 {Qt::Key_Y, true}};
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        bool stuck = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box->windowHandle(), c.key);
+            // Gone with the box once it is answered.
+            QTimer::singleShot(2000, box, [box, &stuck] {
+                if (!box->isVisible()) return;
+                stuck = true;
+                box->done(0);
+            });
+        });
+        EXPECT_EQ(dialogs.AskYesNo("Are you sure you want to delete Mission Score Table?", ""), c.yes);
+        EXPECT_FALSE(stuck) << "the key did not answer";
+    }
 }
 
 // While a box is up, no form is the active window: what a form's timer does only while it is

@@ -77,14 +77,34 @@ TEST_F(CorruptWorldFiles, FleetListWithItsBlockCutOffStopsTheSetUpBeforeAnything
     EXPECT_EQ(t.screen.Count("LoadTextureImages"), 0);
 }
 
-TEST_F(CorruptWorldFiles, FleetListWithoutTheScenariosBlockGivesThatSideNoUnits) {
+// A list cut short can lose a scenario's blocks whole: the mission would start without that fleet.
+TEST_F(CorruptWorldFiles, FleetListWithoutEitherBlockOfTheScenarioStopsTheSetUp) {
     const std::string text = Read("BAZE/TAKT.TXT");
-    const std::size_t from = text.find("101 player"), to = text.find("102 computer");
-    Write("BAZE/TAKT.TXT", text.substr(0, from) + text.substr(to));
-    SetUpMission(t.game, nullptr);
-    EXPECT_EQ(s().BrBROD, 0);
-    EXPECT_GT(s().ComputerUnitCount, 0);
-    EXPECT_TRUE(t.screen.messageBoxes.empty());
+    const std::size_t player = text.find("101 player"), computer = text.find("102 computer");
+    const struct {
+        const char* name;
+        std::string list;
+        const char* reason;
+    } cases[] = {
+        {"no player block", text.substr(0, player) + text.substr(computer),
+         "holds no block 101 (the player's fleet of scenario 101)"},
+        {"no computer block", text.substr(0, computer),
+         "holds no block 102 (the computer's fleet of scenario 101)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("BAZE/TAKT.TXT", c.list);
+        try {
+            SetUpMission(t.game, nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), kFleetListPath);
+            EXPECT_EQ(e.reason(), c.reason);
+        }
+        EXPECT_EQ(s().MapGrid(1, 1), 1234);
+        EXPECT_EQ(s().BrBROD, 0);
+        EXPECT_EQ(s().ComputerUnitCount, 0);
+    }
 }
 
 TEST_F(CorruptWorldFiles, MapFileWithALetterInItsNumbersIsReportedWithItsNameAndLine) {
@@ -225,6 +245,20 @@ void CutTheComputersBlock(SpoiltFiles& f, FileKind kind) {
     ASSERT_NE(at, std::string::npos);
     f.Replace(kind, text.substr(0, text.find('\n', at + 1) + 1) + "0 63 1\n");
 }
+// The scenario's two blocks are gone, the others stand.
+void DropTheScenariosBlocks(SpoiltFiles& f, FileKind kind) {
+    std::istringstream in(f.Text(kind));
+    std::string text, line;
+    const std::string player = std::to_string(f.scenario.Id) + " ",
+                      computer = std::to_string(f.scenario.Id + 1) + " ";
+    while (std::getline(in, line)) {
+        if (line.rfind(player, 0) == 0 || line.rfind(computer, 0) == 0)
+            std::getline(in, line);  // the block's numbers
+        else
+            text += line + "\n";
+    }
+    f.Replace(kind, text);
+}
 // The list ends after the first name line of the section that the player's first class uses.
 void CutTheFirstSectionNeeded(SpoiltFiles& f, FileKind kind) {
     const FleetBlock block = LoadFleetBlock(f.t.game, f.scenario.Id);
@@ -267,6 +301,8 @@ TEST_F(SpoiltFiles, EveryKindOfFileThatCannotBeUsedIsReportedOnceWithItsName) {
         {FileKind::FleetList, "fleets: the block cut short", CutTheComputersBlock,
          "ends after 3 of its 81 numbers"},
         {FileKind::FleetList, "fleets: text after the last block", AppendJunk, nullptr},
+        {FileKind::FleetList, "fleets: the scenario's blocks gone", DropTheScenariosBlocks,
+         "(the player's fleet of scenario"},
         {FileKind::NameList, "names: a folder", MakeFolder, "is a folder, not a file"},
         {FileKind::NameList, "names: empty", MakeEmpty, "holds no name section"},
         {FileKind::NameList, "names: cut inside a section", CutTheFirstSectionNeeded,

@@ -360,5 +360,36 @@ TEST_F(ScoreFiles, RankNamesComeFromTheNationsFile) {
     EXPECT_THROW(RankName(t_.game, 5, 16), DataFileError);
 }
 
+// A rank file that gives no rank a name would leave every rank blank without a word.
+TEST_F(ScoreFiles, ARankFileThatNamesNoRankIsReportedByName) {
+    const fs::path file = root_ / "BAZE" / "RANK" / "2RANK.TXT";
+    fs::create_directories(file.parent_path());
+    const struct {
+        const char* name;
+        const char* text;  // nullptr: a folder
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "holds no rank names"},
+        {"blank lines", "\r\n   \n", "holds no rank names"},
+        {"numbers without names", "16    -\n17\nKapitaen\n", "holds no rank names"},
+        {"a folder", nullptr, "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        if (c.text)
+            std::ofstream(file, std::ios::binary) << c.text;
+        else
+            fs::create_directory(file);
+        try {
+            RankName(t_.game, 2, 16);
+            ADD_FAILURE() << "no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(fs::path(e.file()).filename(), "2RANK.TXT");
+            EXPECT_EQ(e.reason(), c.reason);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrane
