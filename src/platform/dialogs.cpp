@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include "platform/form.h"
+
 namespace kestrane::platform {
 
 namespace {
@@ -32,7 +34,9 @@ int RunBox(QMessageBox& box) {
         box.winId();
         box.windowHandle()->setTransientParent(over->windowHandle());
     }
-    return box.exec();
+    const int answer = box.exec();
+    DropInputBeganBeforeNow();
+    return answer;
 }
 
 std::optional<std::string> Chosen(const QString& path) {
@@ -90,7 +94,9 @@ bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption) {
 std::optional<std::string> QtDialogs::AskOpenFile(const std::string& title, const std::string& startFolder,
                                                   const std::string& filter) {
     OpenFileDialog dialog(QApplication::activeWindow(), Q(title), Q(startFolder), Q(filter));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const int answer = dialog.exec();
+    DropInputBeganBeforeNow();
+    if (answer != QDialog::Accepted) return std::nullopt;
     return Chosen(dialog.chosen);
 }
 
@@ -98,9 +104,11 @@ std::optional<std::string> QtDialogs::AskSaveFile(const std::string& title, cons
                                                   const std::string& proposedName,
                                                   const std::string& filter) {
     QString start = QDir(Q(startFolder)).filePath(Q(proposedName));
-    return Chosen(
+    const QString chosen =
         QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(title), start, Q(filter), nullptr,
-                                     QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite));
+                                     QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    DropInputBeganBeforeNow();
+    return Chosen(chosen);
 }
 
 }  // namespace kestrane::platform

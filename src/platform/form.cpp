@@ -527,6 +527,11 @@ void Form::closeEvent(QCloseEvent* event) {
         });
 }
 
+void DropInputBeganBeforeNow() {
+    if (InputGate* gate = Gate())
+        for (Form* f : shownForms) gate->MarkActive(f);
+}
+
 void PauseWithoutInput(int ms) {
     InputGate* gate = Gate();
     if (gate) gate->MarkPause(true);

@@ -95,6 +95,10 @@ class Form : public QWidget {
     bool presenting_ = false;
 };
 
+// A message box or file dialog over the forms has gone: what the player pressed before then was
+// aimed at it (the second click of a double click on its OK), not at the forms beneath.
+void DropInputBeganBeforeNow();
+
 // A busy pause: the thread sleeps, handling no events; what the player presses meanwhile is
 // dropped, never played after it.
 void PauseWithoutInput(int ms);

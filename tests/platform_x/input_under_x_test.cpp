@@ -1,12 +1,13 @@
 // What the platform layer does with input only a real X server delivers: the player's presses
-// queued during a busy pause, and the keyboard of a box when a form is activated beneath it.
-// Run under a private Xvfb, with input from xdotool.
+// queued during a busy pause, the later clicks of a double click on a box, and the keyboard of a box when a
+// form is activated beneath it. Run under a private Xvfb, with input from xdotool.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <atomic>
@@ -69,6 +70,49 @@ TEST(InputUnderX, APressMadeDuringAPauseIsDroppedAndOneAfterItActs) {
 
     Xdotool("click 1");
     EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 5000)) << "a click after the pause";
+}
+
+TEST(InputUnderX, TheSecondClickOfADoubleClickOnABoxsOkDoesNotActOnTheFormBeneath) {
+    Form form(600, 400);
+    form.CenterOnScreen();
+    auto* button = new Button(&form, 0, 0, 600, 400, "B", FontSpec::Pixels("Arial", 15, true), false);
+    int clicks = 0;
+    button->OnClick = [&] { ++clicks; };
+    form.ShowModeless();
+    form.WaitUntilExposed();
+    ProcessFor(300);
+    // The clicks come from another thread, so that the box goes at the first one's release,
+    // as it does for a player, and the second lands on the form's window.
+    std::atomic<bool> doubleClicked = false;
+    std::thread player;
+    QTimer::singleShot(300, &form, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QPushButton* ok = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
+        if (ok == nullptr) return;
+        const QPoint at = ok->mapToGlobal(ok->rect().center());
+        player = std::thread([&doubleClicked, at] {
+            const std::string move =
+                "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y());
+            doubleClicked = std::system((move + " click --repeat 2 --delay 150 1").c_str()) == 0;
+        });
+    });
+    QTimer fallback;  // should the click not reach the box, it is closed all the same
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    fallback.start(8000);
+    QtDialogs dialogs;
+    dialogs.ShowMessage("A box", "", MessageIcon::None);
+    ProcessFor(800);
+    if (player.joinable()) player.join();
+    ASSERT_TRUE(doubleClicked) << "no box with an OK to double-click";
+    ProcessFor(300);
+    EXPECT_EQ(clicks, 0) << "the second click on the box's OK acted on the form beneath";
+
+    Xdotool("click 1");
+    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 5000)) << "a later click on the form";
+    form.Close();
 }
 
 TEST(InputUnderX, AFormActivatedWhileABoxIsUpLeavesTheBoxOnTopWithTheKeyboard) {
