@@ -3,8 +3,8 @@
 #pragma once
 
 #include "frontend/front_end_common.h"
-#include "frontend/screen_support.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

@@ -1,7 +1,7 @@
 // The display options: radio buttons that act at once on the battle screen's drawing.
 #include "frontend/display_options.h"
 
-#include "frontend/screen_support.h"
+#include "screens/screen_common.h"
 #include "screens/screen_interfaces.h"
 
 namespace kestrane {

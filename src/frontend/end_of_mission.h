@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_list.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

@@ -1,7 +1,7 @@
 // Pictures of the menu, the splash and the tutorial.
 #include "frontend/front_end_common.h"
 
-#include "frontend/screen_support.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "frontend/front_end_rules.h"
-#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

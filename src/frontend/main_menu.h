@@ -7,9 +7,9 @@
 
 #include "frontend/front_end_common.h"
 #include "frontend/logo_groups.h"
-#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

@@ -4,9 +4,9 @@
 // labels. OK leads to the mission picture and the battle screen, Production to the purchase.
 #pragma once
 
-#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

@@ -2,9 +2,9 @@
 // and the mission name above it; a click anywhere but on the two texts closes it.
 #pragma once
 
-#include "frontend/screen_support.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace kestrane {

@@ -15,7 +15,6 @@
 #include "frontend/mission_briefing.h"
 #include "frontend/mission_picture.h"
 #include "frontend/score_submission.h"
-#include "frontend/screen_support.h"
 #include "frontend/splash_screen.h"
 #include "frontend/tutorial.h"
 #include "ingame/fleet_overview.h"
@@ -28,6 +27,7 @@
 #include "platform/shell.h"
 #include "platform/threaded_sound.h"
 #include "platform/widget.h"
+#include "screens/screen_common.h"
 #include "state/startup.h"
 
 namespace kestrane {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "frontend/screen_support.h"
+#include "screens/screen_common.h"
 
 namespace kestrane {
 namespace {

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "frontend/front_end_common.h"
-#include "frontend/screen_support.h"
 #include "frontend/tutorial_steps.h"
 #include "platform/controls.h"
 #include "platform/form.h"
