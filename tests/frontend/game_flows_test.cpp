@@ -34,9 +34,10 @@ int LivePlayerUnits(const GameState& s) {
     return n;
 }
 
-// Runs `step` once `ready` holds, from whatever loop is running then.
-void When(std::function<bool()> ready, std::function<void()> step) {
-    auto* timer = new QTimer;
+// Runs `step` once `ready` holds, from whatever loop is running then; not at all once `owner`
+// is gone.
+void When(std::function<bool()> ready, std::function<void()> step, QObject* owner = nullptr) {
+    auto* timer = new QTimer(owner);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, ready = std::move(ready), step = std::move(step)] {
         if (!ready()) return;
@@ -306,13 +307,15 @@ TEST(GameFlows, APurchaseInsideTheFireTargetWaitKeepsHqShutUntilTheShotAndTheMis
     // the mission.
     int endScreens = 0;
     auto* end = static_cast<TF85_KRAJ*>(s.endOfMission);
+    QObject endScreenWatch;  // takes the last watch, for an end screen that must not come, with it
     std::function<void()> leaveEndScreen = [&] {
         When([&] { return end->IsModal() && end->IsActive() && !end->SBtOK->isHidden(); },
              [&] {
                  ++endScreens;
                  Click(end->SBtOK);
                  leaveEndScreen();
-             });
+             },
+             &endScreenWatch);
     };
     leaveEndScreen();
     WhenUp(s.hq, [&] { Click(static_cast<TF95_HQ*>(s.hq)->btEND); });
