@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
@@ -179,23 +180,65 @@ std::vector<Session::Window> Session::GameWindows() {
     return windows;
 }
 
-bool Session::Answers(std::chrono::milliseconds timeout) {
+bool Session::Answers(std::chrono::milliseconds timeout, const std::string& name) {
+    answerReport_.clear();
     const std::vector<Window> windows = GameWindows();
-    if (windows.empty()) return false;
+    if (windows.empty()) {
+        answerReport_ = "no window";
+        return false;
+    }
     const QImage before = Screenshot();
+    const auto start = Clock::now();
     for (const Window& w : windows) Run("xdotool", {"windowunmap", "--sync", QString::fromStdString(w.id)});
     for (const Window& w : windows) Run("xdotool", {"windowmap", "--sync", QString::fromStdString(w.id)});
     // A blinking unit or a running clock may change a little; an unpainted window changes much.
-    return WaitFor(
+    int differing = 0, sampled = 0;
+    QImage last;
+    const bool answered = WaitFor(
         [&](const QImage& now) {
+            last = now;
+            differing = 0;
+            sampled = 0;
             if (now.size() != before.size()) return false;
-            int differing = 0, sampled = 0;
             for (int y = 0; y < now.height(); y += 8)
                 for (int x = 0; x < now.width(); x += 8, ++sampled)
                     if (now.pixel(x, y) != before.pixel(x, y)) ++differing;
             return differing * 50 < sampled;
         },
         timeout);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    answerReport_ = (answered ? "answered after " : "not answered after ") + std::to_string(ms) + " ms, " +
+                    std::to_string(differing) + " of " + std::to_string(sampled) + " sampled pixels differ";
+    if (!answered && !name.empty()) {
+        QDir().mkpath(KESTRANE_BUILD_DIR "/e2e");
+        const QString stem = QString(KESTRANE_BUILD_DIR "/e2e/") + QString::fromStdString(name);
+        before.save(stem + "-before.png");
+        last.save(stem + "-after.png");
+    }
+    return answered;
+}
+
+std::string Session::Diagnosis() {
+    std::string out;
+    if (!GameRunning())
+        return "the program is not running (exit code " + std::to_string(game_.exitCode()) + ")";
+    const QString pid = QString::number(game_.processId());
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toStdString() : std::string("?");
+    };
+    out += "process " + pid.toStdString() + ", waiting in " + read("/proc/" + pid + "/wchan") + "\n";
+    for (const QString& task : QDir("/proc/" + pid + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        out +=
+            "  thread " + task.toStdString() + ": " + read("/proc/" + pid + "/task/" + task + "/stat") + "\n";
+    for (const Window& w : GameWindows())
+        out += "  window " + w.id + " \"" + w.title + "\" " + std::to_string(w.width) + "x" +
+               std::to_string(w.height) + "+" + std::to_string(w.x) + "+" + std::to_string(w.y) + "\n";
+    if (QStandardPaths::findExecutable("gdb").isEmpty()) return out + "(no gdb for the stacks)\n";
+    QByteArray stacks;
+    Run("gdb", {"-p", pid, "-batch", "-nx", "-ex", "set pagination off", "-ex", "thread apply all bt 40"},
+        &stacks);
+    return out + stacks.toStdString();
 }
 
 void Session::MoveMouse(int x, int y) {
