@@ -25,6 +25,9 @@ constexpr const char* kStandIn =
     "f=\"$KESTRANE_E2E_STARTS/$(date +%s%N)-$$\"\n"
     "printf '%s\\0' \"$(basename \"$0\")\" \"$@\" > \"$f.part\" && mv \"$f.part\" \"$f\"\n";
 
+// What the root shows, where no window covers it, while the program is asked to paint again.
+constexpr Rgb kUnpainted{13, 242, 201};
+
 void CopyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
@@ -125,7 +128,9 @@ bool Session::GameRunning() {
 }
 
 int Session::WaitForExit(std::chrono::milliseconds timeout) {
-    if (!game_.waitForFinished(static_cast<int>(timeout.count()))) return -1;
+    // Once it has ended, waiting says false: what ended it is told all the same.
+    if (game_.state() != QProcess::NotRunning && !game_.waitForFinished(static_cast<int>(timeout.count())))
+        return -1;
     return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -2;
 }
 
@@ -188,27 +193,35 @@ bool Session::Answers(std::chrono::milliseconds timeout, const std::string& name
         return false;
     }
     const QImage before = Screenshot();
+    // Uncovered, the root shows a colour that the game never paints, and a window mapped again
+    // keeps showing it until its program paints it: a hung program leaves it there. Whatever
+    // the program paints then counts, since it may have gone on to another screen meanwhile.
+    Run("xsetroot", {"-solid", QString::asprintf("#%02x%02x%02x", kUnpainted.r, kUnpainted.g, kUnpainted.b)});
     const auto start = Clock::now();
     for (const Window& w : windows) Run("xdotool", {"windowunmap", "--sync", QString::fromStdString(w.id)});
     for (const Window& w : windows) Run("xdotool", {"windowmap", "--sync", QString::fromStdString(w.id)});
-    // A blinking unit or a running clock may change a little; an unpainted window changes much.
-    int differing = 0, sampled = 0;
+    int unpainted = 0, sampled = 0;
     QImage last;
     const bool answered = WaitFor(
         [&](const QImage& now) {
             last = now;
-            differing = 0;
+            unpainted = 0;
             sampled = 0;
-            if (now.size() != before.size()) return false;
-            for (int y = 0; y < now.height(); y += 8)
-                for (int x = 0; x < now.width(); x += 8, ++sampled)
-                    if (now.pixel(x, y) != before.pixel(x, y)) ++differing;
-            return differing * 50 < sampled;
+            for (const Window& w : windows)
+                for (int y = w.y - originY_; y < w.y - originY_ + w.height; y += 8)
+                    for (int x = w.x - originX_; x < w.x - originX_ + w.width; x += 8) {
+                        if (x < 0 || y < 0 || x >= now.width() || y >= now.height()) continue;
+                        ++sampled;
+                        if (Near(PixelOf(now, x, y), kUnpainted, 0)) ++unpainted;
+                    }
+            return unpainted * 50 < sampled;
         },
         timeout);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    answerReport_ = (answered ? "answered after " : "not answered after ") + std::to_string(ms) + " ms, " +
-                    std::to_string(differing) + " of " + std::to_string(sampled) + " sampled pixels differ";
+    Run("xsetroot", {"-def"});
+    answerReport_ = (answered ? "painted after " : "not painted after ") + std::to_string(ms) + " ms, " +
+                    std::to_string(unpainted) + " of " + std::to_string(sampled) +
+                    " sampled pixels of its windows unpainted";
     if (!answered && !name.empty()) {
         QDir().mkpath(KESTRANE_BUILD_DIR "/e2e");
         const QString stem = QString(KESTRANE_BUILD_DIR "/e2e/") + QString::fromStdString(name);

@@ -65,9 +65,10 @@ class Session {
     };
     std::vector<Window> GameWindows();
     // Whether the program still paints: its windows are unmapped and mapped again, and within
-    // the timeout the screen shows what it showed before (a hung program leaves them empty).
-    // When it does not and `name` is given, the screens before and at the end are saved as
-    // <name>-before and <name>-after. AnswerReport() tells how long it took or what differed.
+    // the timeout it has painted them (a hung program leaves them empty). What it paints may be
+    // another screen than before: a turn that ended goes on by itself. When it does not and
+    // `name` is given, the screens before and at the end are saved as <name>-before and
+    // <name>-after. AnswerReport() tells how long it took, or how much stayed unpainted.
     bool Answers(std::chrono::milliseconds timeout, const std::string& name = "");
     const std::string& AnswerReport() const { return answerReport_; }
     // What the program is doing, for a failure message: its process and thread states, its

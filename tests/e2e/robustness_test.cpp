@@ -17,14 +17,15 @@ namespace kestrane::e2e {
 namespace {
 
 // Places a random click must not hit: the menu's EXIT GAME and the headquarters' EXIT TO
-// WINDOWS end the program by design.
+// WINDOWS end the program by design. Their whole buttons (170 and 187 by 33, the
+// headquarters at the 800 by 600 screens' place) and a few pixels round them: a click on the
+// headquarters' button beside its middle and a Return once ended a walk.
 struct Area {
     int x1, y1, x2, y2;
-    bool Holds(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    bool Holds(int x, int y) const { return x >= x1 - 3 && x <= x2 + 3 && y >= y1 - 3 && y <= y2 + 3; }
 };
-constexpr Area kExits[] = {{0, 488, 190, 522},
-                           {at::HqExitToWindows[0] - 70, at::HqExitToWindows[1] - 16,
-                            at::HqExitToWindows[0] + 70, at::HqExitToWindows[1] + 16}};
+constexpr Area kExits[] = {{4, 488, 4 + 170, 488 + 33},
+                           {kLeft + 574, kTop + 388, kLeft + 574 + 187, kTop + 388 + 33}};
 
 // Keys a player may press anywhere; no modifier, so no Alt+F4.
 constexpr const char* kKeys[] = {"Return", "Escape", "space", "Tab",   "Up",   "Down",      "Left",
@@ -84,6 +85,23 @@ QStringList RandomEvents(std::mt19937& random, int count) {
     return chain;
 }
 
+constexpr std::pair<const char*, bool (*)(const QImage&)> kScreens[] = {
+    {"menu", MenuShown},
+    {"difficulty", DifficultyShown},
+    {"selection", SelectionShown},
+    {"campaign-selection", CampaignSelectionShown},
+    {"briefing", BriefingShown},
+    {"purchase", PurchaseShown},
+    {"mission-picture", MissionPictureShown},
+    {"battle", BattleShown},
+    {"turn-message", TurnMessageShown},
+    {"country-text", CountryTextShown},
+    {"end-of-mission", EndOfMissionShown},
+    {"aborted", AbortedShown},
+    {"hall-of-fame", HallOfFameShown},
+    {"submission", SubmissionShown},
+};
+
 // The walk's seed: the test's own, or KESTRANE_E2E_SEED's to replay or vary a walk.
 std::uint32_t Seed(std::uint32_t own) {
     const QByteArray given = qgetenv("KESTRANE_E2E_SEED");
@@ -106,8 +124,12 @@ class WalkLog {
         file_.write(QByteArray::fromStdString(std::to_string(ms) + " ms: " + text + "\n"));
         file_.flush();
     }
-    void Windows(Session& session) {
-        std::string text = "windows";
+    // The screen shown, as far as the flows' probes tell, and the program's windows.
+    void Screen(Session& session) {
+        const QImage shown = session.Screenshot();
+        std::string text = "screen";
+        for (const auto& [name, probe] : kScreens)
+            if (probe(shown)) text += std::string(" ") + name;
         for (const Session::Window& w : session.GameWindows())
             text += " [" + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "]";
         Line(text);
@@ -130,7 +152,10 @@ class WalkLog {
 
 // Runs `batches` chains of `perBatch` events, checking after each that the program runs and
 // shows a window, and at the end that it still paints.
-void RandomWalk(Session& session, std::uint32_t seed, const std::string& name, int batches, int perBatch) {
+void RandomWalk(Session& session, std::uint32_t seed, const std::string& walk, int batches, int perBatch) {
+    // A seed of one's own keeps its files apart, so that several walks can run at once.
+    const std::string name =
+        qEnvironmentVariableIsSet("KESTRANE_E2E_SEED") ? walk + "-" + std::to_string(seed) : walk;
     std::mt19937 random(seed);
     WalkLog log(name, seed);
     for (int b = 0; b < batches; ++b) {
@@ -138,10 +163,11 @@ void RandomWalk(Session& session, std::uint32_t seed, const std::string& name, i
         log.Line("batch " + std::to_string(b) + ": " + events.join(' ').toStdString());
         session.Xdotool(events);
         log.Line("batch " + std::to_string(b) + " sent");
-        ASSERT_TRUE(session.GameRunning()) << name << ": the program ended in batch " << b << "\n"
+        ASSERT_TRUE(session.GameRunning()) << name << ": the program ended in batch " << b << " (exit code "
+                                           << session.WaitForExit(0ms) << ")\n"
                                            << log.Replay() << "\n"
                                            << session.GameLog();
-        log.Windows(session);
+        log.Screen(session);
         ASSERT_FALSE(session.GameWindows().empty()) << name << ": no window after batch " << b << "\n"
                                                     << log.Replay() << "\n"
                                                     << session.Diagnosis();
