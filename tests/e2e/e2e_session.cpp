@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +24,9 @@ constexpr const char* kStandIn =
     "#!/bin/sh\n"
     "f=\"$KESTRANE_E2E_STARTS/$(date +%s%N)-$$\"\n"
     "printf '%s\\0' \"$(basename \"$0\")\" \"$@\" > \"$f.part\" && mv \"$f.part\" \"$f\"\n";
+
+// What the root shows, where no window covers it, while the program is asked to paint again.
+constexpr Rgb kUnpainted{13, 242, 201};
 
 void CopyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -128,7 +132,9 @@ bool Session::GameRunning() {
 }
 
 int Session::WaitForExit(std::chrono::milliseconds timeout) {
-    if (!game_.waitForFinished(static_cast<int>(timeout.count()))) return -1;
+    // Once it has ended, waiting says false: what ended it is told all the same.
+    if (game_.state() != QProcess::NotRunning && !game_.waitForFinished(static_cast<int>(timeout.count())))
+        return -1;
     return game_.exitStatus() == QProcess::NormalExit ? game_.exitCode() : -2;
 }
 
@@ -183,23 +189,73 @@ std::vector<Session::Window> Session::GameWindows() {
     return windows;
 }
 
-bool Session::Answers(std::chrono::milliseconds timeout) {
+bool Session::Answers(std::chrono::milliseconds timeout, const std::string& name) {
+    answerReport_.clear();
     const std::vector<Window> windows = GameWindows();
-    if (windows.empty()) return false;
+    if (windows.empty()) {
+        answerReport_ = "no window";
+        return false;
+    }
     const QImage before = Screenshot();
+    // Uncovered, the root shows a colour that the game never paints, and a window mapped again
+    // keeps showing it until its program paints it: a hung program leaves it there. Whatever
+    // the program paints then counts, since it may have gone on to another screen meanwhile.
+    Run("xsetroot", {"-solid", QString::asprintf("#%02x%02x%02x", kUnpainted.r, kUnpainted.g, kUnpainted.b)});
+    const auto start = Clock::now();
     for (const Window& w : windows) Run("xdotool", {"windowunmap", "--sync", QString::fromStdString(w.id)});
     for (const Window& w : windows) Run("xdotool", {"windowmap", "--sync", QString::fromStdString(w.id)});
-    // A blinking unit or a running clock may change a little; an unpainted window changes much.
-    return WaitFor(
+    int unpainted = 0, sampled = 0;
+    QImage last;
+    const bool answered = WaitFor(
         [&](const QImage& now) {
-            if (now.size() != before.size()) return false;
-            int differing = 0, sampled = 0;
-            for (int y = 0; y < now.height(); y += 8)
-                for (int x = 0; x < now.width(); x += 8, ++sampled)
-                    if (now.pixel(x, y) != before.pixel(x, y)) ++differing;
-            return differing * 50 < sampled;
+            last = now;
+            unpainted = 0;
+            sampled = 0;
+            for (const Window& w : windows)
+                for (int y = w.y - originY_; y < w.y - originY_ + w.height; y += 8)
+                    for (int x = w.x - originX_; x < w.x - originX_ + w.width; x += 8) {
+                        if (x < 0 || y < 0 || x >= now.width() || y >= now.height()) continue;
+                        ++sampled;
+                        if (Near(PixelOf(now, x, y), kUnpainted, 0)) ++unpainted;
+                    }
+            return unpainted * 50 < sampled;
         },
         timeout);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    Run("xsetroot", {"-def"});
+    answerReport_ = (answered ? "painted after " : "not painted after ") + std::to_string(ms) + " ms, " +
+                    std::to_string(unpainted) + " of " + std::to_string(sampled) +
+                    " sampled pixels of its windows unpainted";
+    if (!answered && !name.empty()) {
+        QDir().mkpath(KESTRANE_BUILD_DIR "/e2e");
+        const QString stem = QString(KESTRANE_BUILD_DIR "/e2e/") + QString::fromStdString(name);
+        before.save(stem + "-before.png");
+        last.save(stem + "-after.png");
+    }
+    return answered;
+}
+
+std::string Session::Diagnosis() {
+    std::string out;
+    if (!GameRunning())
+        return "the program is not running (exit code " + std::to_string(game_.exitCode()) + ")";
+    const QString pid = QString::number(game_.processId());
+    auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toStdString() : std::string("?");
+    };
+    out += "process " + pid.toStdString() + ", waiting in " + read("/proc/" + pid + "/wchan") + "\n";
+    for (const QString& task : QDir("/proc/" + pid + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        out +=
+            "  thread " + task.toStdString() + ": " + read("/proc/" + pid + "/task/" + task + "/stat") + "\n";
+    for (const Window& w : GameWindows())
+        out += "  window " + w.id + " \"" + w.title + "\" " + std::to_string(w.width) + "x" +
+               std::to_string(w.height) + "+" + std::to_string(w.x) + "+" + std::to_string(w.y) + "\n";
+    if (QStandardPaths::findExecutable("gdb").isEmpty()) return out + "(no gdb for the stacks)\n";
+    QByteArray stacks;
+    Run("gdb", {"-p", pid, "-batch", "-nx", "-ex", "set pagination off", "-ex", "thread apply all bt 40"},
+        &stacks);
+    return out + stacks.toStdString();
 }
 
 void Session::MoveMouse(int x, int y) {

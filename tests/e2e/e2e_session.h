@@ -67,8 +67,15 @@ class Session {
     };
     std::vector<Window> GameWindows();
     // Whether the program still paints: its windows are unmapped and mapped again, and within
-    // the timeout the screen shows what it showed before (a hung program leaves them empty).
-    bool Answers(std::chrono::milliseconds timeout);
+    // the timeout it has painted them (a hung program leaves them empty). What it paints may be
+    // another screen than before: a turn that ended goes on by itself. When it does not and
+    // `name` is given, the screens before and at the end are saved as <name>-before and
+    // <name>-after. AnswerReport() tells how long it took, or how much stayed unpainted.
+    bool Answers(std::chrono::milliseconds timeout, const std::string& name = "");
+    const std::string& AnswerReport() const { return answerReport_; }
+    // What the program is doing, for a failure message: its process and thread states, its
+    // windows, and the stacks of its threads (gdb attached for a moment).
+    std::string Diagnosis();
     // One xdotool run with the given command chain (many events in one go).
     void Xdotool(const QStringList& args);
     // A close request as a desktop sends it on Alt+F4 or the title bar's close: a
@@ -86,6 +93,7 @@ class Session {
     int originX_ = 0, originY_ = 0;  // where the centred 1024 by 768 layout starts
     std::string dataRoot_;
     std::string display_;
+    std::string answerReport_;
     QProcess xserver_;
     QProcess game_;
 };

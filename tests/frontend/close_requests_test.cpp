@@ -6,6 +6,7 @@
 #include "end_game_fixture.h"
 #include "frontend/backdrop.h"
 #include "frontend/main_menu.h"
+#include "frontend/tutorial.h"
 #include "ingame/unit_purchase.h"
 #include "program_fixture.h"
 #include "state/unit_classes.h"
@@ -126,6 +127,35 @@ TEST(CloseRequests, AfterTheMissionEachScreenLeavesByItsOwnWay) {
     f.end->ShowModal();
     EXPECT_TRUE(endClosed) << "an abandoned mission leaves its end screen as by a click";
 
+    // A won mission: the request is a click too, so the score entry and the hall of fame come.
+    f.state.GameType = Mission;
+    f.state.GameResult = ResultVictory;
+    f.state.PlayerNation = 3;
+    f.state.MissionScore = 400;  // the empty table takes it
+    f.state.CurrentScenario.Id = 178;
+    f.state.CurrentScenario.Name = "ALERT";
+    bool entryOffered = false, hallShown = false, endLeft = false;
+    WhenActive(f.end.get(), [&] {
+        TF85_KRAJ& end = *f.end;
+        RequestClose(&end);
+        entryOffered = end.IsShowing() && !end.edIME->isHidden();
+        if (!entryOffered) return;
+        Type(end, "Nimitz");
+        WhenActive(f.hall.get(), [&] {
+            hallShown = true;
+            f.hall->Close();
+        });
+        PressEnter(end);
+        RequestClose(&end);  // after the entry it leaves
+        endLeft = !end.IsShowing();
+        if (!endLeft) end.Close();
+    });
+    f.end->ShowModal();
+    EXPECT_TRUE(entryOffered) << "the end screen stays and offers the name entry";
+    EXPECT_TRUE(hallShown);
+    EXPECT_TRUE(endLeft);
+    EXPECT_EQ(LoadScoreTable(f.game, Mission)[0].PlayerName, "Nimitz");
+
     for (platform::Form* form : std::initializer_list<platform::Form*>{f.hall.get(), f.submit.get()}) {
         bool closed = false;
         WhenActive(form, [&] {
@@ -136,6 +166,31 @@ TEST(CloseRequests, AfterTheMissionEachScreenLeavesByItsOwnWay) {
         form->ShowModal();
         EXPECT_TRUE(closed);
     }
+}
+
+// The tutorial's way out is its CLOSE, with its click, wherever the reader is.
+TEST(CloseRequests, OnTheTutorialItIsClose) {
+    ProgramRig rig;
+    TFTUTOR& tutorial = *rig.S().tutorial;
+    bool closed = false;
+    int clicks = 0;
+    WhenActive(&tutorial, [&] {
+        for (QPushButton* b : tutorial.findChildren<QPushButton*>())
+            if (b->text() == "NEXT") {
+                Click(b);
+                Click(b);
+            }
+        EXPECT_EQ(tutorial.ActivePage(), 2);
+        const int before = rig.Clicks();
+        RequestClose(&tutorial);
+        closed = !tutorial.IsShowing();
+        clicks = rig.Clicks() - before;
+        if (!closed) tutorial.Close();
+    });
+    tutorial.ShowFromFirstPage();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(clicks, 1) << "as by CLOSE, which sounds";
+    EXPECT_EQ(tutorial.ActivePage(), 0) << "CLOSE leaves the first page selected";
 }
 
 }  // namespace

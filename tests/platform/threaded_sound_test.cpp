@@ -16,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "common/errors.h"
@@ -52,6 +53,9 @@ void WriteTone(const std::string& path, double hz, double seconds) {
         << "fmt " << le(16, 4) << le(1, 2) << le(1, 2) << le(kAudioRate, 4) << le(kAudioRate * 2, 4)
         << le(2, 2) << le(16, 2) << "data" << le(data.size(), 4) << data;
 }
+
+// The root mean square of a window that holds the test tone (silence is 0, the tone about 8500).
+constexpr double kLoud = 2000;
 
 // A private sound server with one null sink, and a recorder of the sink's monitor.
 class SoundServer {
@@ -112,9 +116,14 @@ class SoundServer {
             std::int16_t chunk[kAudioRate / 100];
             int err = 0;
             while (recording_ && pa_simple_read(recorder_, chunk, sizeof chunk, &err) >= 0) {
+                const auto now = Clock::now();
+                double sum = 0;
+                for (std::int16_t v : chunk) sum += double(v) * v;
                 std::lock_guard lock(samplesMutex_);
                 samples_.insert(samples_.end(), std::begin(chunk), std::end(chunk));
-                arrivals_.push_back({Clock::now(), samples_.size()});
+                arrivals_.push_back({now, samples_.size()});
+                if (firstLoud_.load() == 0 && std::sqrt(sum / std::size(chunk)) > kLoud)
+                    firstLoud_ = now.time_since_epoch().count();
             }
         });
         // Silence first: the monitor starts delivering some time after the stream is made.
@@ -156,6 +165,13 @@ class SoundServer {
         recorder_ = keeper_ = nullptr;
         return samples_;
     }
+    // When the first loud chunk reached the recorder, if one has (read without a lock: the
+    // test's thread spins on it).
+    std::optional<Clock::time_point> FirstLoudArrival() const {
+        const Clock::rep ticks = firstLoud_.load();
+        if (ticks == 0) return std::nullopt;
+        return Clock::time_point(Clock::duration(ticks));
+    }
     std::size_t Recorded() {
         std::lock_guard lock(samplesMutex_);
         return samples_.size();
@@ -193,6 +209,7 @@ class SoundServer {
     std::thread recordThread_;
     std::mutex samplesMutex_;
     std::vector<std::int16_t> samples_;
+    std::atomic<Clock::rep> firstLoud_{0};
 };
 
 // Root mean square of each 20 ms window.
@@ -239,16 +256,19 @@ TEST_F(ThreadedSound, AHitIsHeardWhileTheGameThreadBusyWaits) {
     ThreadedSoundPlayer player(server_.Address());
     player.Preload({hit_});
     server_.StartRecording();
+    ASSERT_GE(server_.Recorded(), std::size_t{kAudioRate / 5}) << "no silence recorded before the sound";
     const auto asked = Clock::now();
     player.PlayAsync(hit_);
-    BusyWaitMs(500);  // a bomber's hit pause; no events are processed
-    const auto pauseEnd = Clock::now();
+    // A bomber's hit pause, processing no events, here lasting until the hit reaches the
+    // recording: the audio thread, the server and the recorder may wait for a core on a loaded
+    // machine longer than the game's 500 ms. A sound that waits for the game thread never comes.
+    const auto giveUp = asked + std::chrono::seconds(10);
+    while (!server_.FirstLoudArrival() && Clock::now() < giveUp) {
+    }
+    const std::optional<Clock::time_point> heard = server_.FirstLoudArrival();
     const auto energy = WindowEnergy(server_.StopRecording());
-    const std::size_t start = server_.SampleAt(asked) / kWindow, end = server_.SampleAt(pauseEnd) / kWindow;
-    ASSERT_GT(start, 10u) << "no silence recorded before the sound";
-    ASSERT_GE(energy.size(), end) << "the pause was not recorded";
-    EXPECT_LT(Max(energy, 0, start), 100.0) << Describe(energy);
-    EXPECT_GT(Max(energy, start, end), 2000.0) << "not heard during the pause: " << Describe(energy);
+    ASSERT_TRUE(heard) << "not heard during a pause of 10 s: " << Describe(energy);
+    EXPECT_GT(*heard, asked) << "heard before it was asked for: " << Describe(energy);
 }
 
 TEST_F(ThreadedSound, ANewSoundCutsOffTheOnePlaying) {
