@@ -1,7 +1,9 @@
 // Routines shared by every screen.
 #include "screens/screen_common.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 
 #include "common/errors.h"
@@ -132,7 +134,12 @@ bool PaintGuard::Run(const std::function<void()>& drawing) {
             shown_.clear();
         }
         const std::string text = FailureText(e);
-        if (!shown_.insert(text).second) return false;
+        // Data paths are matched regardless of case: one file asked for in two spellings is
+        // one failure.
+        std::string key = text;
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+        if (!shown_.insert(key).second) return false;
         Screens* screens = &screens_;
         // Dropped with the form: a test's screens may be gone before the loop runs again.
         platform::Defer(&form_, [screens, text] {

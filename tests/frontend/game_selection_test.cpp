@@ -317,5 +317,22 @@ TEST(GameSelection, MissingMapIsNamedAndStartStaysDisabled) {
     });
 }
 
+// The screen and its information panel ask for the backdrop in two spellings: the resolver
+// takes either, and a missing file is one box however it is spelt.
+TEST(GameSelection, AMissingBackdropIsOneBoxForTheScreenAndItsPanel) {
+    FrontEnd f;
+    DataCopy data;
+    f.game.data = DataRoot(data.root);
+    std::filesystem::remove(data.root / "BMP" / "MENI0" / "tirp.JPG");
+    OpenSelection(f, 2, [&] {
+        QTest::qWait(50);
+        ClickGridRow(*f.selection, 2);
+        f.selection->repaint();
+        QTest::qWait(50);
+        ASSERT_EQ(f.Messages().size(), 1u);
+        EXPECT_NE(f.Messages()[0].find("tirp"), std::string::npos) << f.Messages()[0];
+    });
+}
+
 }  // namespace
 }  // namespace kestrane::testing_support
