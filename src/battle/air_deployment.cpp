@@ -95,8 +95,13 @@ void TForm1::DrawDeploymentRow(UnitId unit, bool show) {
         EndAirDeployment();
     else if (PlacementCellCount(s) == 0)
         EndAirDeployment(kNoRoomMessage);  // the rest can never be placed: the turn goes on
-    else
+    else if (const DeploymentWindow next = DeploymentWindowAfterPlacement(s, deployWindow_);
+             next != deployWindow_) {
+        deployWindow_ = next;  // the page is all placed: one that still has units
+        BeginAirDeployment();
+    } else {
         DrawDeploymentPager();  // its count of the units still waiting
+    }
 }
 
 // A list longer than the window: the tenth row's place pages it, "<< UP" on the left half,

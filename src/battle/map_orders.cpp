@@ -208,6 +208,28 @@ DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWind
     return DeploymentListWindow(state, window.first + (direction < 0 ? -window.shown : window.shown));
 }
 
+namespace {
+bool ShowsAWaitingUnit(const GameState& state, const DeploymentWindow& window) {
+    for (int row = 1; row <= window.shown; ++row)
+        if (DeploymentRowUnit(state, DeploymentListRow(window, row)) != 0) return true;
+    return false;
+}
+}  // namespace
+
+DeploymentWindow DeploymentWindowAfterPlacement(const GameState& state, const DeploymentWindow& window) {
+    const DeploymentWindow current = DeploymentListWindow(state, window.first);
+    for (int direction : {-1, 1}) {
+        DeploymentWindow w = current;
+        while (!ShowsAWaitingUnit(state, w)) {
+            const DeploymentWindow next = PageDeploymentList(state, w, direction);
+            if (next == w) break;
+            w = next;
+        }
+        if (ShowsAWaitingUnit(state, w)) return w;
+    }
+    return current;
+}
+
 int DeploymentListRow(const DeploymentWindow& window, int windowRow) {
     if (windowRow < 1 || windowRow > window.shown) return 0;
     return window.first + windowRow;

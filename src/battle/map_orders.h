@@ -92,6 +92,9 @@ struct DeploymentWindow {
 DeploymentWindow DeploymentListWindow(const GameState& state, int first);
 // The window one page up (direction < 0) or down.
 DeploymentWindow PageDeploymentList(const GameState& state, const DeploymentWindow& window, int direction);
+// The window to show once a unit is placed: the same one while it still shows a waiting unit,
+// else the nearest page that does, those above first.
+DeploymentWindow DeploymentWindowAfterPlacement(const GameState& state, const DeploymentWindow& window);
 // The list row under the window's row `windowRow` (from 1), or 0 when the window shows none there.
 int DeploymentListRow(const DeploymentWindow& window, int windowRow);
 // The pager's count, "11-18/20": the waiting units in the window by their place among all the

@@ -166,9 +166,8 @@ TEST_F(AirDeployment, ALongListPagesAndEveryUnitIsPlaced) {
         EXPECT_EQ(s().Units[bought[static_cast<std::size_t>(i)]].X, cells[static_cast<std::size_t>(i)].x);
     };
     for (int i = 0; i < 9; ++i) place(i, i + 1);  // the first page: rows 1..9
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, downHalf);
-    // The last page, rows 10..13: the pager's count follows every placement, as a fresh paint
-    // of the list shows it.
+    // The first page all placed, the list goes on to the last one, rows 10..13, by itself. The
+    // pager's count follows every placement, as a fresh paint of the list shows it.
     auto pager = [&] { return w().PBAVION->Image().copy(0, 9 * 23, 195, 21); };
     for (int i = 9; i < 13; ++i) {
         place(i, i + 1 - 9);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/scripted_player.h"
 #include "support/test_game.h"
 
@@ -320,6 +322,35 @@ TEST_F(GroupOrders, TheDeploymentPagerStepsAPageAtATimeAndCountsTheUnitsStillWai
     s.Units[PlayerUnitId(3)].Y2 = 0;
     EXPECT_EQ(DeploymentPagerText(s, DeploymentListWindow(s, 9)), "1-1/1");
     EXPECT_EQ(DeploymentPagerText(s, DeploymentListWindow(s, 0)), "-/1") << "a page of placed rows";
+}
+
+// A page whose last waiting unit is placed gives way to the nearest page that still has one,
+// above first; a list that no longer needs paging shows whole.
+TEST_F(GroupOrders, AnAllPlacedDeploymentPageGivesWayToOneWithUnits) {
+    GameState& s = t.state();
+    struct Case {
+        int rows;
+        std::vector<int> waiting;  // the rows still waiting
+        int first;                 // the page's first row - 1
+        DeploymentWindow want;
+    };
+    const Case cases[] = {
+        {23, {14}, 0, {9, 9, true}},  {23, {3, 20}, 9, {0, 9, true}},  {23, {11, 20}, 9, {9, 9, true}},
+        {23, {20}, 0, {18, 9, true}}, {16, {2, 5}, 9, {0, 10, false}},
+    };
+    for (const Case& c : cases) {
+        for (int slot = 1; slot <= 99; ++slot) s.Units[PlayerUnitId(slot)] = UnitRecord{};
+        for (int slot = 1; slot <= c.rows; ++slot) s.Units[Put(slot, 100, 20 + slot, 20)].X = 0;
+        GiveDeploymentRows(s);
+        const DeploymentWindow before = DeploymentListWindow(s, c.first);
+        for (int slot = 1; slot <= c.rows; ++slot)
+            if (std::find(c.waiting.begin(), c.waiting.end(), slot) == c.waiting.end()) {
+                s.Units[PlayerUnitId(slot)].X = static_cast<std::uint8_t>(20 + slot);
+                s.Units[PlayerUnitId(slot)].Y2 = 0;
+            }
+        EXPECT_EQ(DeploymentWindowAfterPlacement(s, before), c.want)
+            << c.rows << " rows, page from " << c.first;
+    }
 }
 
 TEST(MapOrders, CellValuesNameTheFrontOfEachSidesUnits) {
