@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/game_pictures.h"
 #include "platform/paint_box.h"
@@ -34,6 +35,15 @@ struct BattleGraphics {
     platform::PaintBox* mapView = nullptr;     // EKR
     platform::PaintBox* miniMap = nullptr;     // SMPBox
     platform::Canvas* screenCanvas = nullptr;  // the battle screen's own canvas
+
+    // The inverting view frames standing on the mini-map's picture (one, but for the moment
+    // between erasing the old frame and drawing the new): a redraw of the picture puts back
+    // these, so that a paint coming in that moment adds no second frame.
+    struct FrameRect {
+        int x1, y1, x2, y2;
+        bool operator==(const FrameRect&) const = default;
+    };
+    std::vector<FrameRect> miniMapFrames;
 
     bool Strategic() const { return viewSwitchCaption == "TAC"; }
     GameState& state() { return game.state; }

@@ -1,6 +1,8 @@
 // Map view and mini-map: whole-view redraws and the mini-map's cells and frame.
 #include "drawing/map_view.h"
 
+#include <algorithm>
+
 #include "drawing/cell_drawing.h"
 #include "drawing/palette.h"
 #include "state/rounding.h"
@@ -112,6 +114,29 @@ void DrawOverviewMap(BattleGraphics& g) {
     if (g.mapView != nullptr) g.mapView->GetCanvas().Draw(0, 0, p.ViewBitmap.Image());
 }
 
+namespace {
+BattleGraphics::FrameRect FrameAt(const BattleGraphics& g, int ox, int oy) {
+    const GameState& s = g.state();
+    const double f = g.Strategic() ? OverviewGridFor(s).factor : 1.0;
+    const int scale = s.MiniMapScale;
+    return {scale * ox, scale * oy, scale * ox + static_cast<int>(RoundHalfEven(f * scale * MapViewCols)),
+            scale * oy + static_cast<int>(RoundHalfEven(f * scale * MapViewRows))};
+}
+
+void InvertFrame(Canvas& c, const BattleGraphics::FrameRect& r) {
+    const platform::PenMode mode = c.GetPenMode();
+    const platform::Color pen = c.PenColor();
+    const platform::BrushStyle brush = c.GetBrushStyle();
+    c.SetPenMode(platform::PenMode::NotXor);
+    c.SetPenColor(kRed);
+    c.SetBrushStyle(platform::BrushStyle::Clear);
+    c.Rectangle(r.x1, r.y1, r.x2, r.y2);
+    c.SetPenMode(mode);
+    c.SetPenColor(pen);
+    c.SetBrushStyle(brush);
+}
+}  // namespace
+
 void LayoutMiniMap(BattleGraphics& g) {
     GameState& s = g.state();
     const int longest = s.MapWidth >= s.MapHeight ? s.MapWidth : s.MapHeight;
@@ -128,6 +153,8 @@ void LayoutMiniMap(BattleGraphics& g) {
     if (g.miniMap != nullptr)
         g.miniMap->SetBounds(MapViewCols * CellSize + 4 + s.MiniMapOffsetX, s.MiniMapOffsetY + 3,
                              scale * s.MapWidth, scale * s.MapHeight);
+    // A new battle's picture is drawn with its one frame where the view stands.
+    g.miniMapFrames = {FrameAt(g, s.ViewOriginX, s.ViewOriginY)};
 }
 
 void DrawMiniMap(BattleGraphics& g) {
@@ -164,26 +191,20 @@ void DrawMiniMap(BattleGraphics& g) {
             MiniMapRect(c, scale * (x - 1), scale * (y - 1), scale * x, scale * y, colour, colour);
         }
     c.SetPenColor(kBlue);
-    DrawMiniMapViewFrame(g, s.ViewOriginX, s.ViewOriginY);
+    for (const BattleGraphics::FrameRect& r : g.miniMapFrames) InvertFrame(c, r);
 }
 
 void DrawMiniMapViewFrame(BattleGraphics& g, int ox, int oy) {
     if (g.miniMap == nullptr) return;
-    const GameState& s = g.state();
-    const double f = g.Strategic() ? OverviewGridFor(s).factor : 1.0;
-    const int scale = s.MiniMapScale;
-    Canvas& c = g.miniMap->GetCanvas();
-    const platform::PenMode mode = c.GetPenMode();
-    const platform::Color pen = c.PenColor();
-    const platform::BrushStyle brush = c.GetBrushStyle();
-    c.SetPenMode(platform::PenMode::NotXor);
-    c.SetPenColor(kRed);
-    c.SetBrushStyle(platform::BrushStyle::Clear);
-    c.Rectangle(scale * ox, scale * oy, scale * ox + static_cast<int>(RoundHalfEven(f * scale * MapViewCols)),
-                scale * oy + static_cast<int>(RoundHalfEven(f * scale * MapViewRows)));
-    c.SetPenMode(mode);
-    c.SetPenColor(pen);
-    c.SetBrushStyle(brush);
+    const BattleGraphics::FrameRect r = FrameAt(g, ox, oy);
+    // Noted first: showing the change may run a paint of the screen, which redraws the picture.
+    auto& frames = g.miniMapFrames;
+    const auto standing = std::find(frames.begin(), frames.end(), r);
+    if (standing != frames.end())
+        frames.erase(standing);
+    else
+        frames.push_back(r);
+    InvertFrame(g.miniMap->GetCanvas(), r);
 }
 
 void DrawMiniMapCell(BattleGraphics& g, int x, int y, int x2, int y2) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,11 @@ class QuickBattleScreen : public TForm1 {
   public:
     using TForm1::TForm1;
     long pausedMs = 0;
-    void DelayMs(int ms) override { pausedMs += ms; }
+    std::function<void()> onPause;  // what a test looks at in each pause
+    void DelayMs(int ms) override {
+        pausedMs += ms;
+        if (onPause) onPause();
+    }
 };
 
 struct BattleScreenFixture {

@@ -1,7 +1,11 @@
 // Scrolling, the view switch and the blinking through the battle screen's window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "battle/battle_screen_fixture.h"
+#include "ingame/message_dialog.h"
 
 namespace kestrane {
 namespace {
@@ -237,6 +241,106 @@ TEST_F(Scrolling, BlinkingStopsWhereItMustNot) {
     EXPECT_FALSE(toggled) << "another screen active";
     // The unit shows its mark again once the screen is active.
     EXPECT_TRUE(BlinksWithin(f.form->BlinkPhase(), 3000));
+}
+
+// Pixels of the mini-map that none of its cell colours explain: the inverting view frame.
+// Scenario 65's land is olive; the frame over it and over every other cell colour is none of them.
+struct FrameCount {
+    int onFrame = 0, elsewhere = 0, frameLength = 0;
+};
+FrameCount CountFramePixels(const QImage& mini, const GameState& s) {
+    static const QRgb kCellColours[] = {qRgb(0, 0, 255),   qRgb(0, 0, 128),     qRgb(255, 0, 0),
+                                        qRgb(255, 255, 0), qRgb(192, 192, 192), qRgb(128, 128, 0)};
+    const int scale = s.MiniMapScale, left = scale * s.ViewOriginX, top = scale * s.ViewOriginY;
+    const int right = left + scale * MapViewCols - 1, bottom = top + scale * MapViewRows - 1;
+    FrameCount n;
+    for (int y = 0; y < mini.height(); ++y)
+        for (int x = 0; x < mini.width(); ++x) {
+            const bool outline = x >= left && x <= right && y >= top && y <= bottom &&
+                                 (x == left || x == right || y == top || y == bottom);
+            n.frameLength += outline;
+            const QRgb p = mini.pixel(x, y) | 0xFF000000u;
+            if (std::find(std::begin(kCellColours), std::end(kCellColours), p) != std::end(kCellColours))
+                continue;
+            ++(outline ? n.onFrame : n.elsewhere);
+        }
+    return n;
+}
+
+// The mini-map as the window shows it.
+QImage ShownMiniMap(BattleScreenFixture& f) {
+    const QWidget& mini = f.form->MiniMap();
+    const QImage window = f.form->screen()->grabWindow(f.form->winId()).toImage();
+    return window.copy(QRect(mini.mapTo(f.form.get(), QPoint(0, 0)), mini.size()));
+}
+
+// A turn start with batteries far apart: the turn message closes, the view re-centres on each
+// battery and then on the first ship; in every pause and afterwards the mini-map shows one
+// whole frame, where the view stands.
+TEST(MiniMapViewFrame, OneFrameWhereTheViewStandsThroughATurnStartWithBatteries) {
+    BattleScreenFixture f;
+    TF70_PORUKA message{f.screens};
+    f.screens.message = &message;
+    f.SetUpScenario(65);
+    f.Show();
+    GameState& s = f.state();
+    const Cell corners[] = {{5, 5}, {s.MapWidth - 5, 5}, {5, s.MapHeight - 5}};
+    for (const Cell want : corners) {
+        Cell at{0, 0};
+        for (int r = 0; r < 10 && at.x == 0; ++r)
+            for (int dx = -r; dx <= r && at.x == 0; ++dx)
+                for (int dy = -r; dy <= r && at.x == 0; ++dy) {
+                    const Cell c{want.x + dx, want.y + dy};
+                    if (s.MapGrid(c.x, c.y) < 59901 && s.GpM(c.x, c.y) == 0) at = c;
+                }
+        ASSERT_NE(at.x, 0);
+        const UnitId battery = f.PlaceOwn(100, at);
+        s.Units[battery].Done = 1;  // placed during the turn, as a deployed battery is
+    }
+    auto shown = [&] { return ShownMiniMap(f); };
+    std::set<std::pair<int, int>> origins;
+    int checked = 0;
+    auto check = [&](const char* when) {
+        const FrameCount n = CountFramePixels(shown(), s);
+        EXPECT_EQ(n.elsewhere, 0) << when << " at view " << s.ViewOriginX << "," << s.ViewOriginY;
+        EXPECT_EQ(n.onFrame, n.frameLength) << when << " at view " << s.ViewOriginX << "," << s.ViewOriginY;
+        ++checked;
+    };
+    f.form->onPause = [&] {
+        origins.insert({s.ViewOriginX, s.ViewOriginY});
+        check("in a pause");
+    };
+    for (int i = 0; i < 60 && s.GVREME == 1; ++i) f.Click(f.form->Widgets().btSTAND);
+    f.form->onPause = nullptr;
+    ASSERT_EQ(s.GVREME, 2);
+    EXPECT_GE(f.modalsClosed, 1) << "the turn message";
+    EXPECT_GE(origins.size(), 4u) << "the view did not re-centre on the batteries";
+    EXPECT_GT(checked, 20);
+    check("after the turn start");
+    shown().save(QString::fromStdString(f.ShotPath("mini_map_after_turn_start")));
+}
+
+// A screen closed over the battle screen leaves it to be painted afresh; the mini-map clicked
+// before that paint has run (the paint then comes in the middle of the frame's move) still
+// shows one frame, where the view went.
+TEST(MiniMapViewFrame, AClickRightAfterAScreenOverTheBattleClosedLeavesOneFrame) {
+    BattleScreenFixture f;
+    f.SetUpScenario(65);
+    f.Show();
+    GameState& s = f.state();
+    QWidget& mini = f.form->MiniMap();
+    auto shown = [&] { return ShownMiniMap(f); };
+    const std::pair<int, int> start{s.ViewOriginX, s.ViewOriginY};
+    platform::Form other(300, 200);
+    f.modalCloser.stop();
+    QTimer::singleShot(0, [&] { other.Close(); });
+    other.ShowModal();
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, mini.mapTo(f.form.get(), QPoint(100, 60)));
+    ASSERT_NE(std::make_pair(s.ViewOriginX, s.ViewOriginY), start);
+    const FrameCount n = CountFramePixels(shown(), s);
+    EXPECT_EQ(n.elsewhere, 0);
+    EXPECT_EQ(n.onFrame, n.frameLength);
+    shown().save(QString::fromStdString(f.ShotPath("mini_map_click_after_a_screen_closed")));
 }
 
 }  // namespace
