@@ -110,10 +110,14 @@ void TFSUBMIT::btSENDClick() {
                          ScoreFilePath(game, 2).string(), ScoreFilePath(game, 3).string());
     platform::MailMessage mail = MailFromFields(fields);
     mail.Body = platform::FromLatin1(mail.Body).toStdString();
-    const bool handedOver = screens_.services.shell && screens_.services.shell->ComposeMail(mail);
-    if (!handedOver && screens_.services.dialogs)
-        screens_.services.dialogs->ShowMessage("Error while trying to send email", "Error",
-                                               platform::MessageIcon::Error);
+    // The mail helper can also fail after it started; the player hears of that as well.
+    Screens& screens = screens_;
+    const auto report = [&screens] {
+        if (screens.services.dialogs)
+            screens.services.dialogs->ShowMessage("Error while trying to send email", "Error",
+                                                  platform::MessageIcon::Error);
+    };
+    if (!screens_.services.shell || !screens_.services.shell->ComposeMail(mail, report)) report();
 }
 
 void TFSUBMIT::btCANCELClick() {

@@ -100,8 +100,11 @@ void OpenHelpPage(Screens& screens, const std::string& page) {
         ShowPlainMessage(screens, "The help page " + page + " is missing.");
         return;
     }
-    if (screens.services.shell == nullptr || !screens.services.shell->OpenInBrowser(page))
+    // The browser helper can also fail after it started; the player hears of that as well.
+    const auto report = [&screens, page] {
         ShowPlainMessage(screens, "The help page " + page + " could not be opened.");
+    };
+    if (screens.services.shell == nullptr || !screens.services.shell->OpenInBrowser(page, report)) report();
 }
 
 bool AskYesNo(Screens& screens, const std::string& text) {

@@ -23,7 +23,8 @@ namespace {
 using namespace testing_support;
 
 struct RecordingRunner : platform::ProcessRunner {
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args,
+                       platform::FailureReport) override {
         started.push_back(program);
         for (const std::string& a : args) started.push_back(a);
         return true;

@@ -93,6 +93,20 @@ TEST(MainMenu, BrowserPagesThatCannotBeShownAreReported) {
     }
 }
 
+// The browser helper started, then failed: the same box as for one that could not start.
+TEST(MainMenu, HelpWhoseBrowserFailsAfterStartingIsReported) {
+    ProgramRig rig;
+    rig.StartMenu();
+    ClickAt(&rig.Menu(), MenuButton(2, 300));  // HELP
+    ASSERT_EQ(rig.runner.failureReports.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.messages.empty()) << "nothing while the helper runs";
+    ASSERT_TRUE(rig.runner.failureReports[0]);
+    rig.runner.failureReports[0]();
+    EXPECT_EQ(rig.dialogs.messages,
+              std::vector<std::string>{"The help page " + (DefaultDataRoot() / "help0/help.htm").string() +
+                                       " could not be opened."});
+}
+
 TEST(MainMenu, LoadThenCancelChangesNothingButTheCaptionAndTheClassTable) {
     ProgramRig rig;
     rig.StartMenu();

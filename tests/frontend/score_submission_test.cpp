@@ -109,6 +109,21 @@ TEST(ScoreSubmission, RecipientIsTheSetting) {
                        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+// The mail helper started, then failed: the same box as for one that could not start.
+TEST(ScoreSubmission, MailProgramThatFailsAfterStartingIsReported) {
+    SubmissionScreen s;
+    WhenActive(&s.form, [&] {
+        Click(s.ButtonNamed("SEND (VIA E-MAIL)"));
+        Click(s.ButtonNamed("BACK"));
+    });
+    s.form.ShowModal();
+    ASSERT_EQ(s.f.runner.failureReports.size(), 1u);
+    EXPECT_TRUE(s.f.dialogs.messages.empty()) << "nothing while the helper runs";
+    ASSERT_TRUE(s.f.runner.failureReports[0]);
+    s.f.runner.failureReports[0]();
+    EXPECT_EQ(s.f.dialogs.messages, std::vector<std::string>{"Error while trying to send email"});
+}
+
 TEST(ScoreSubmission, ClearEmptiesTheFieldsAndTicksTheBoxesAndNoMailProgramKeepsThem) {
     SubmissionScreen s;
     s.f.runner.result = false;

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 
 namespace kestrane::platform {
 namespace {
 
 struct RecordingRunner : ProcessRunner {
-    bool StartDetached(const std::string& p, const std::vector<std::string>& a) override {
+    bool StartDetached(const std::string& p, const std::vector<std::string>& a, FailureReport) override {
         program = p;
         args = a;
         return result;
@@ -65,6 +69,40 @@ TEST(ShellServices, MailIsOneArgumentPerFieldAndTheRecipientCannotAddHeaders) {
               (Args{"--utf8", "--subject", "KTR Score Submission", "--body", mail.Body, "--attach",
                     "/games/k/BAZE/SK1.OBJ", "--attach", "/games/k/BAZE/SK2.OBJ", "--attach",
                     "/games/k/BAZE/SK3.OBJ", "mailto:scores@example.org%3Fcc=other@example.org"}));
+}
+
+// A shell script in `dir` with the given body, executable.
+std::string Script(const QTemporaryDir& dir, const char* name, const char* body) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("#!/bin/sh\n") + body + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path.toStdString();
+}
+
+TEST(ProcessRunner, AProgramThatFailsAfterStartingIsReportedOneThatSucceedsIsNot) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string exits3 = Script(dir, "exits3", "exit 3");
+    const std::string crashes = Script(dir, "crashes", "kill -KILL $$");
+    const std::string exits0 = Script(dir, "exits0", "exit 0");
+    std::vector<std::string> reports;
+    {
+        QtProcessRunner runner;
+        EXPECT_TRUE(runner.StartDetached(exits3, {"--x"}, [&] { reports.push_back("exits 3"); }));
+        EXPECT_TRUE(runner.StartDetached(crashes, {}, [&] { reports.push_back("crashes"); }));
+        EXPECT_TRUE(runner.StartDetached(exits0, {}, [&] { reports.push_back("exits 0"); }));
+        EXPECT_FALSE(runner.StartDetached(dir.filePath("missing").toStdString(), {},
+                                          [&] { reports.push_back("missing"); }));
+        EXPECT_TRUE(reports.empty()) << "nothing is reported before the programs end";
+        while (runner.Running() > 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // the reports come from the event loop
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the ended processes
+    std::sort(reports.begin(), reports.end());
+    EXPECT_EQ(reports, (Args{"crashes", "exits 3"}));
 }
 
 }  // namespace

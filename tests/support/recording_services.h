@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -44,11 +45,15 @@ struct RecordingRunner : platform::ProcessRunner {
         std::string program;
         std::vector<std::string> args;
     };
-    bool StartDetached(const std::string& program, const std::vector<std::string>& args) override {
+    bool StartDetached(const std::string& program, const std::vector<std::string>& args,
+                       platform::FailureReport onFailure) override {
         starts.push_back({program, args});
+        failureReports.push_back(std::move(onFailure));
         return result;
     }
     std::vector<Start> starts;
+    // One per start; a test runs one as the program's later failure.
+    std::vector<platform::FailureReport> failureReports;
     bool result = true;  // whether the program "started"
 };
 
