@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := cmake g++ make clang-format googletest libgtest-dev libbenchmark-dev \
               qt6-base-dev libjpeg62-turbo-dev fonts-liberation2 \
               xvfb xauth x11-xserver-utils \
-              libpulse-dev pulseaudio pulseaudio-utils pkg-config xdotool imagemagick time libx11-dev libxcb1-dev \
+              libpulse-dev pulseaudio pulseaudio-utils pkg-config xdotool imagemagick time libx11-dev libxcb1-dev gdb \
               xdg-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
