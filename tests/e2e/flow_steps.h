@@ -43,13 +43,18 @@ inline bool WaitForWindow(Session& s, const std::string& title, std::chrono::mil
     return false;
 }
 
-// A message box: a small window of the game's over the 800 by 600 screens (looked for at
-// least once).
+// A message box: a small window of the game's over the 800 by 600 screens, higher than a
+// button's hint, a one-line window of its own that shows while the mouse rests on the button.
+inline bool IsMessageBox(const Session::Window& w) {
+    return w.width > 0 && w.width < 800 && w.height >= 60 && w.height < 300;
+}
+
+// Whether a message box is up (looked for at least once).
 inline bool MessageBoxShown(Session& s, std::chrono::milliseconds timeout, std::string* title = nullptr) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     do {
         for (const Session::Window& w : s.GameWindows())
-            if (w.width > 0 && w.width < 800 && w.height < 300) {
+            if (IsMessageBox(w)) {
                 if (title) *title = w.title;
                 return true;
             }

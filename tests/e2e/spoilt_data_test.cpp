@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Files, QuietlySpoiltData, ::testing::ValuesIn(kQuietSpo
 std::vector<Session::Window> Boxes(Session& s) {
     std::vector<Session::Window> boxes;
     for (const Session::Window& w : s.GameWindows())
-        if (w.width > 0 && w.width < 800 && w.height < 300) boxes.push_back(w);
+        if (IsMessageBox(w)) boxes.push_back(w);
     return boxes;
 }
 
