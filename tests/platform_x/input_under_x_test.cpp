@@ -69,7 +69,7 @@ TEST(InputUnderX, APressMadeDuringAPauseIsDroppedAndOneAfterItActs) {
     EXPECT_EQ(clicks, 0) << "the click made during the pause acted after it";
 
     Xdotool("click 1");
-    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 5000)) << "a click after the pause";
+    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 15000)) << "a click after the pause";
 }
 
 TEST(InputUnderX, TheSecondClickOfADoubleClickOnABoxsOkDoesNotActOnTheFormBeneath) {
@@ -111,7 +111,7 @@ TEST(InputUnderX, TheSecondClickOfADoubleClickOnABoxsOkDoesNotActOnTheFormBeneat
     EXPECT_EQ(clicks, 0) << "the second click on the box's OK acted on the form beneath";
 
     Xdotool("click 1");
-    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 5000)) << "a later click on the form";
+    EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 15000)) << "a later click on the form";
     form.Close();
 }
 
@@ -124,6 +124,14 @@ TEST(InputUnderX, AFormActivatedWhileABoxIsUpLeavesTheBoxOnTopWithTheKeyboard) {
     over.CenterOnScreen();
     over.SetColor(Color(0, 255, 0));
     bool forced = false, boxShown = false;
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            forced = true;
+            box->close();
+        }
+    });
     QTimer::singleShot(300, &over, [&] {
         over.ShowModeless();
         over.WaitUntilExposed();
@@ -140,17 +148,10 @@ TEST(InputUnderX, AFormActivatedWhileABoxIsUpLeavesTheBoxOnTopWithTheKeyboard) {
             },
             5000);
         std::system("xdotool key Return");
+        // Should Return not reach it, the box is closed all the same, so that the test ends;
+        // timed from the key, however long a loaded machine took to get there.
+        fallback.start(10000);
     });
-    // Should Return not reach it, the box is closed all the same, so that the test ends.
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [&] {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            forced = true;
-            box->close();
-        }
-    });
-    fallback.start(8000);
     QtDialogs dialogs;
     dialogs.ShowMessage("A box", "", MessageIcon::None);
     EXPECT_TRUE(boxShown) << "the form activated under the box covers it";
