@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <atomic>
 #include <chrono>
@@ -81,11 +82,21 @@ TEST(InputUnderX, TheSecondClickOfADoubleClickOnABoxsOkDoesNotActOnTheFormBeneat
     form.ShowModeless();
     form.WaitUntilExposed();
     ProcessFor(300);
+    // Two clicks 150 ms apart are a double click however late a loaded machine sends the second.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(5000);
     // The clicks come from another thread, so that the box goes at the first one's release,
     // as it does for a player, and the second lands on the form's window.
     std::atomic<bool> doubleClicked = false;
     std::thread player;
+    QTimer fallback;  // should the click not reach the box, it is closed all the same
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
     QTimer::singleShot(300, &form, [&] {
+        fallback.start(15000);
         QWidget* box = QApplication::activeModalWidget();
         QPushButton* ok = box != nullptr ? box->findChild<QPushButton*>() : nullptr;
         if (ok == nullptr) return;
@@ -96,21 +107,16 @@ TEST(InputUnderX, TheSecondClickOfADoubleClickOnABoxsOkDoesNotActOnTheFormBeneat
             doubleClicked = std::system((move + " click --repeat 2 --delay 150 1").c_str()) == 0;
         });
     });
-    QTimer fallback;  // should the click not reach the box, it is closed all the same
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
-    fallback.start(8000);
     QtDialogs dialogs;
     dialogs.ShowMessage("A box", "", MessageIcon::None);
     ProcessFor(800);
     if (player.joinable()) player.join();
+    hints->setMouseDoubleClickInterval(interval);
     ASSERT_TRUE(doubleClicked) << "no box with an OK to double-click";
     ProcessFor(300);
     EXPECT_EQ(clicks, 0) << "the second click on the box's OK acted on the form beneath";
 
-    Xdotool("click 1");
+    Xdotool("mousemove_relative 40 40 click 1");  // away from the double click: a click of its own
     EXPECT_TRUE(ProcessUntil([&] { return clicks == 1; }, 15000)) << "a later click on the form";
     form.Close();
 }
