@@ -455,6 +455,7 @@ void TForm1::SetLabel(platform::Label* label, const std::string& text) {
 
 void TForm1::ShowTurnNumber() {
     const std::string text = std::to_string(std::max<int>(game_.state.GVREME, 1)) + ". turn";
+    if (c_.lbT->Text() == text) return;  // called at every mouse move over the map
     const int room = c_.LBpare->geometry().left() - 1 - c_.lbT->geometry().left() - 2;
     c_.lbT->SetFontSpec(FittedFont(Font("Arial", 13, true), text, room));
     SetLabel(c_.lbT, text);

@@ -141,8 +141,9 @@ bool TF0_KARA::EndOnDesktopTooSmall() {
     // the window system's events were taken in.
     const platform::ScreenFacts desktop = QueryDesktop();
     if (!IsDesktopTooSmall(desktop.Width, desktop.Height)) return false;
-    screens_.services.dialogs->ShowMessage(DesktopTooSmallText(desktop.Width, desktop.Height), "",
-                                           platform::MessageIcon::Warning);
+    if (screens_.services.dialogs)
+        screens_.services.dialogs->ShowMessage(DesktopTooSmallText(desktop.Width, desktop.Height), "",
+                                               platform::MessageIcon::Warning);
     if (screens_.frontEnd) screens_.frontEnd->ExitProgram();
     return true;
 }
